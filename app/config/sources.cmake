@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+  config/installation_settings.h config/installation_settings.cpp
+)

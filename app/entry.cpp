@@ -1,0 +1,25 @@
+// The library's one C entry, called by the host once its view exists.
+#include "main.h"
+#include "services/platform_channels.h"
+#include "tarvellon_app_abi.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickView>
+
+extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *ctx, int argc,
+                                                 const char *const *argv)
+{
+    Q_UNUSED(argc);
+    Q_UNUSED(argv); // the app reads no arguments
+    if (!ctx || ctx->abi_version < 1 || !ctx->qml_engine || !ctx->view)
+        return 1;
+    // Before any QML is loaded: the controls' style, and the qrc root for our module.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    auto *engine = static_cast<QQmlEngine *>(ctx->qml_engine);
+    auto *view = static_cast<QQuickView *>(ctx->view);
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    PlatformChannels::instance().attach(ctx);
+    startApplication(StartupContext{engine, view});
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include "main.h"
+
+#include "l10n/language_service.h"
+#include "services/database_service.h"
+#include "services/platform_channels.h"
+#include "utils/perf_log.h"
+#include "utils/registry.h"
+#include "utils/startup_trace.h"
+#include "views/my_app.h"
+#include "views/navigator.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class StartupStep {
+public:
+    explicit StartupStep(const char *name) : _name(QString::fromLatin1(name))
+    {
+        StartupTrace::record(QStringLiteral("begin ") + _name);
+    }
+    ~StartupStep() { StartupTrace::record(QStringLiteral("end ") + _name); }
+
+private:
+    QString _name;
+};
+
+QCoro::Task<> initWindowPlugin()
+{
+    try {
+        const auto reply = co_await PlatformChannels::instance().invoke(
+            QString::fromLatin1(PlatformChannels::kWindowChannel), QStringLiteral("ensureInitialized"));
+        if (!reply)
+            qInfo("Window plugin not available; going on without it.");
+    } catch (const PlatformChannelError &e) {
+        throw std::runtime_error("The window plugin could not be initialised: " + e.message.toStdString());
+    }
+}
+
+// Closing the error window ends the program with a failure code.
+class ExitOnClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void startFrame(StartupContext ctx)
+{
+    if (!ctx.view)
+        return;
+    ctx.view->setResizeMode(QQuickView::SizeRootObjectToView);
+    ctx.view->setColor(MyApp::instance()->theme()->background);
+    ctx.view->setSource(QUrl(QStringLiteral("qrc:/Tarvellon/views/Main.qml")));
+    if (ctx.view->status() != QQuickView::Ready || !ctx.view->rootObject()) {
+        QStringList errors;
+        for (const QQmlError &e : ctx.view->errors())
+            errors << e.toString();
+        throw std::runtime_error("The main screen could not be loaded: " + errors.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+} // namespace
+
+QCoro::Task<> appMain(StartupContext ctx)
+{
+    {
+        StartupStep s("perf");
+        PerfLog::appStarted();
+    }
+    {
+        StartupStep s("engine");
+        MyApp::instance();
+        Navigator::instance();
+    }
+    {
+        StartupStep s("window");
+        co_await initWindowPlugin();
+    }
+    {
+        StartupStep s("sqlite");
+        DatabaseService::loadSqliteLibrary();
+        DatabaseService::instance();
+    }
+    {
+        StartupStep s("language");
+        co_await PerfLog::time([]() -> QCoro::Task<> {
+            co_await LanguageService::instance()->init();
+        });
+        MyApp::instance()->attachLanguageService();
+    }
+    {
+        StartupStep s("database");
+        co_await PerfLog::time([]() -> QCoro::Task<> { co_await DatabaseService::instance().connect(); });
+    }
+    {
+        // Controllers, registered in this order as their subsystems land: BillingController,
+        // PurchaseController, SalaryController, AuthService, SidebarController. Each starts its own
+        // load on registration; only the sales data is awaited, by the splash.
+        StartupStep s("controllers");
+    }
+    {
+        // CloudAccountService: registered, then its init awaited.
+        StartupStep s("cloud");
+    }
+    {
+        // BusinessProfileSyncService: registered, no init.
+        StartupStep s("sync");
+    }
+    {
+        // DriveAutoBackupService, ActivityHeartbeatService, MessagingService, ReminderSchedulerService:
+        // each registered and its init started, in this order; the four awaited together.
+        StartupStep s("services");
+    }
+    {
+        // UpdateController: registered lazily, built on first lookup.
+        StartupStep s("update");
+    }
+    {
+        StartupStep s("frame");
+        startFrame(ctx);
+    }
+}
+
+void showStartupError(StartupContext ctx, const QString &message, const QString &path)
+{
+    const QString text = path.isEmpty() ? message : message + QStringLiteral("\nDatabase: ") + path;
+    std::fprintf(stderr, "Tarvellon could not start: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                          QGuiApplication::platformName() == QLatin1String("minimal");
+    if (headless || !ctx.view) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+        return;
+    }
+    ctx.view->rootContext()->setContextProperty(QStringLiteral("startupErrorMessage"), message);
+    ctx.view->rootContext()->setContextProperty(QStringLiteral("startupErrorPath"), path);
+    ctx.view->setResizeMode(QQuickView::SizeRootObjectToView);
+    ctx.view->setSource(QUrl(QStringLiteral("qrc:/Tarvellon/views/StartupErrorView.qml")));
+    if (!ctx.view->rootObject()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+        return;
+    }
+    // The window's Close button calls Qt.exit(1); closing the window itself ends the same way.
+    QObject::connect(ctx.view->engine(), &QQmlEngine::exit, QCoreApplication::instance(),
+                     [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    ctx.view->installEventFilter(new ExitOnClose(ctx.view));
+    if (QWindow *w = ctx.view; !w->isVisible())
+        w->show();
+}
+
+QCoro::Task<> startApplication(StartupContext ctx)
+{
+    try {
+        co_await appMain(ctx);
+    } catch (const std::exception &e) {
+        showStartupError(ctx, QString::fromUtf8(e.what()), DatabaseService::getDatabaseFilePath());
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "db_executor.h"
+#include "db_types.h"
+#include "db_worker.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// Owns the one SQLite connection, on one worker thread. Every call is one request to that worker, so
+// calls run one at a time in arrival order; a transaction's action runs there too, whole, so nothing
+// interleaves with it. Every helper connects first when the connection is not open (the lazy connect).
+class DatabaseService {
+public:
+    static constexpr int kSchemaVersion = 20;
+
+    static DatabaseService &instance();
+
+    // ZUB_DATABASE_PATH when set and not empty (used as given), else "zub_database.db" in Documents.
+    static QString getDatabaseFilePath();
+
+    // Loads the SQLite library once and checks it answers; start-up runs this before connecting.
+    static void loadSqliteLibrary();
+
+    QCoro::Task<> connect();
+    QCoro::Task<> close();
+    std::optional<QString> databasePath() const;
+    bool isConnected() const { return databasePath().has_value(); }
+
+    QCoro::Task<DbRows> rawQuery(QString sql, QVariantList args = {});
+    QCoro::Task<DbRows> query(QString table, QString orderBy = {}, QString where = {}, QVariantList whereArgs = {});
+    QCoro::Task<qint64> insert(QString table, QVariantMap row);
+    QCoro::Task<int> update(QString table, QVariantMap values, QVariantList idArgs);
+    QCoro::Task<int> remove(QString table, QString where, QVariantList whereArgs = {});
+
+    // Applies the batch as one request inside its own transaction; stops at the first failing statement,
+    // which rolls the whole batch back and reaches the caller.
+    QCoro::Task<QVariantList> applyBatch(DbBatch batch);
+
+    // Runs the action on the worker inside "BEGIN IMMEDIATE" ... "COMMIT"; a throw rolls back and rethrows.
+    // Whatever in-memory facts the action needs must be read before it starts: it runs on the worker.
+    template <typename T>
+    QCoro::Task<T> transaction(std::function<T(DbExecutor &)> action)
+    {
+        co_return co_await _worker.run<T>([this, action = std::move(action)]() -> T {
+            DbExecutor &ex = openOnWorker();
+            return runInTransaction<T>(ex, QStringLiteral("BEGIN IMMEDIATE"), action);
+        });
+    }
+
+    // Hands every row of a select, on the worker, to decode(statement) by column index.
+    template <typename T>
+    QCoro::Task<QList<T>> read(QString sql, QVariantList args, std::function<T(const DbStatement &)> decode)
+    {
+        co_return co_await _worker.run<QList<T>>([this, sql, args, decode = std::move(decode)]() {
+            return openOnWorker().read<T>(sql, args, decode);
+        });
+    }
+
+    // Runs fn on the worker with the executor of the open connection (and its raw handle), outside any
+    // transaction of ours.
+    template <typename T>
+    QCoro::Task<T> withConnection(std::function<T(DbExecutor &)> fn)
+    {
+        co_return co_await _worker.run<T>([this, fn = std::move(fn)]() -> T { return fn(openOnWorker()); });
+    }
+
+    // Closes the connection, deletes the file and its "-wal", "-shm", "-journal" companions, and opens a
+    // fresh version-20 database. Returns the path.
+    QCoro::Task<QString> resetLocalDatabase();
+
+    template <typename T>
+    static T runInTransaction(DbExecutor &ex, const QString &begin, const std::function<T(DbExecutor &)> &action)
+    {
+        ex.execute(begin);
+        try {
+            if constexpr (std::is_void_v<T>) {
+                action(ex);
+                ex.execute(QStringLiteral("COMMIT"));
+                return;
+            } else {
+                T result = action(ex);
+                ex.execute(QStringLiteral("COMMIT"));
+                return result;
+            }
+        } catch (...) {
+            rollbackQuietly(ex);
+            throw;
+        }
+    }
+
+private:
+    DatabaseService();
+    ~DatabaseService();
+
+    static void rollbackQuietly(DbExecutor &ex);
+    DbExecutor &openOnWorker();
+    void closeOnWorker();
+    void openSequence(const QString &path);
+
+    DbWorker _worker;
+    // Worker-side state: touched only on the worker thread.
+    sqlite3 *_db = nullptr;
+    std::unique_ptr<DbExecutor> _executor;
+    // Readable from any thread.
+    mutable std::mutex _pathMutex;
+    std::optional<QString> _openPath;
+};

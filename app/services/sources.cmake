@@ -1,0 +1,8 @@
+list(APPEND APP_SOURCES
+  services/db_types.h services/db_types.cpp
+  services/db_executor.h services/db_executor.cpp
+  services/db_worker.h services/db_worker.cpp
+  services/database_schema.h services/database_schema.cpp
+  services/database_service.h services/database_service.cpp
+  services/platform_channels.h services/platform_channels.cpp
+)

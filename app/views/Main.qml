@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Tarvellon
+
+// The application frame: routes, page transitions and the responsive sizing of the window.
+Item {
+    id: root
+    objectName: "appFrame"
+
+    readonly property string title: MyApp.title
+
+    onWidthChanged: Sizing.setWindowSize(width, height)
+    onHeightChanged: Sizing.setWindowSize(width, height)
+    Component.onCompleted: Sizing.setWindowSize(width, height)
+
+    Rectangle {
+        anchors.fill: parent
+        color: MyApp.theme.background
+    }
+
+    StackView {
+        id: stack
+        objectName: "appStack"
+        anchors.fill: parent
+
+        property var names: []
+
+        function report() {
+            Navigator.report(names.length > 0 ? names[names.length - 1] : "", depth)
+        }
+
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+        pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
+        popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
+        replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+        replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
+
+        Component.onCompleted: {
+            push(Navigator.routeUrl(MyApp.initialRoute), {}, StackView.Immediate)
+            names = [MyApp.initialRoute]
+            report()
+        }
+    }
+
+    Connections {
+        target: Navigator
+        function onReplaceAllRequested(url, properties, name) {
+            stack.clear(StackView.Immediate)
+            stack.push(url, properties)
+            stack.names = [name]
+            stack.report()
+        }
+        function onPushRequested(url, properties, name) {
+            stack.push(url, properties)
+            stack.names = stack.names.concat([name])
+            stack.report()
+        }
+        function onReplaceRequested(url, properties, name) {
+            stack.replace(url, properties)
+            stack.names = stack.names.slice(0, stack.names.length - 1).concat([name])
+            stack.report()
+        }
+        function onPopRequested() {
+            if (stack.depth > 1) {
+                stack.pop()
+                stack.names = stack.names.slice(0, stack.names.length - 1)
+                stack.report()
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tarvellon
+
+PlaceholderPage {
+    screenName: "/splash"
+}

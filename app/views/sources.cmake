@@ -1,0 +1,13 @@
+list(APPEND APP_SOURCES
+  views/app_theme.h views/app_theme.cpp
+  views/my_app.h views/my_app.cpp
+  views/navigator.h views/navigator.cpp
+)
+list(APPEND APP_QML_FILES
+  views/Main.qml
+  views/SplashView.qml
+  views/HomeView.qml
+  views/WalletView.qml
+  views/StartupErrorView.qml
+  views/components/PlaceholderPage.qml
+)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test; then builds with the address and
+# undefined-behaviour sanitizers and runs the tests that load no QML under them.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/install-deps.sh"
+
+"$root/scripts/build.sh" "$root/build"
+# Screen and window tests need an X server for some cases: give the whole run one.
+xvfb-run -a -s "-screen 0 1366x768x24" \
+  ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600
+
+if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
+  BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF
+  ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 -L unit
+fi

@@ -1,0 +1,2 @@
+#include "support/test_env.h"
+int main() { return 0; }

@@ -1,0 +1,48 @@
+#include "test_env.h"
+
+#include "services/database_service.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+TestEnv::TestEnv()
+{
+    _oldHome = qgetenv("HOME");
+    QDir(_dir.path()).mkpath(QStringLiteral("Documents"));
+    qputenv("HOME", _dir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", path(QStringLiteral("Documents")).toLocal8Bit());
+    qunsetenv("TARVELLON_INITIAL_ADMIN_PASSWORD");
+    qputenv("TARVELLON_INSTALLATION_SETTINGS", path(QStringLiteral("installation.ini")).toLocal8Bit());
+    useDatabase(databasePath());
+}
+
+TestEnv::~TestEnv()
+{
+    closeDatabase();
+    qputenv("HOME", _oldHome);
+}
+
+void TestEnv::useDatabase(const QString &file)
+{
+    closeDatabase();
+    if (file.isEmpty())
+        qunsetenv("ZUB_DATABASE_PATH");
+    else
+        qputenv("ZUB_DATABASE_PATH", file.toLocal8Bit());
+}
+
+void TestEnv::closeDatabase() { QCoro::waitFor(DatabaseService::instance().close()); }
+
+void initTestProcess()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QStringLiteral("en_IN")));
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+}
