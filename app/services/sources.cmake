@@ -6,3 +6,4 @@ list(APPEND APP_SOURCES
   services/database_service.h services/database_service.cpp
   services/platform_channels.h services/platform_channels.cpp
 )
+include(services/pdf/sources.cmake OPTIONAL)

@@ -5,3 +5,6 @@ list(APPEND APP_SOURCES
   utils/preferences.h utils/preferences.cpp
   utils/responsive_sizing.h utils/responsive_sizing.cpp
 )
+# Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.
+include(utils/text_sources.cmake OPTIONAL)
+include(utils/shell_sources.cmake OPTIONAL)

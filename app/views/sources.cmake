@@ -11,3 +11,4 @@ list(APPEND APP_QML_FILES
   views/StartupErrorView.qml
   views/components/PlaceholderPage.qml
 )
+include(views/components/sources.cmake OPTIONAL)
