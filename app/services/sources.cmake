@@ -7,3 +7,4 @@ list(APPEND APP_SOURCES
   services/platform_channels.h services/platform_channels.cpp
 )
 include(services/pdf/sources.cmake OPTIONAL)
+include(services/platform_sources.cmake OPTIONAL)
