@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Money as text. Screens write "₹1,23,456.50", PDFs "Rs. 12,34,567.50"; a negative amount puts its
+// minus before the symbol ("-₹50.00", "-Rs. 0.40"). Digits are always Latin, whatever the language.
+namespace CurrencyFormat {
+
+enum class Grouping {
+    Indian,  // the last three digits, then groups of two: 12,34,567
+    Western, // groups of three: 1,234,567
+    None,
+};
+
+struct Style {
+    QString symbol = QStringLiteral("₹");
+    int decimals = 2;
+    Grouping grouping = Grouping::Indian;
+};
+
+QString format(double amount, const Style &style);
+
+// "₹1,23,456.50": the on-screen currency text.
+QString screen(double amount);
+// "₹1,23,457": on-screen, whole rupees (halves away from zero).
+QString screenWhole(double amount);
+// "Rs. 12,34,567.50": amounts printed in PDFs.
+QString pdf(double amount);
+// "₹123456.50": the plain form of the New Invoice screen, "₹" and the amount with two decimals, no
+// grouping; a negative amount keeps its sign after the symbol ("₹-50.00"), as that screen writes it.
+QString plain(double amount);
+
+// Groups a run of integer digits ("1234567") with "," the given way.
+QString groupDigits(const QString &digits, Grouping grouping);
+
+} // namespace CurrencyFormat
