@@ -1,0 +1,122 @@
+#pragma once
+
+#include "services/pdf/pdf_canvas.h"
+#include "services/pdf/pdf_theme.h"
+#include "services/pdf/qr_matrix.h"
+
+#include <QColor>
+#include <QMarginsF>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A small block layout engine for PDF pages: blocks are measured at a width, then painted into a
+// rectangle. Flowing pages split tables between rows and columns between children (see pdf_document.h).
+namespace pdf {
+
+enum class Align { Start, Center, End };
+enum class MainAlign { Start, Center, End, SpaceBetween };
+enum class CrossAlign { Start, Center, End, Stretch };
+
+struct Paint {
+    Canvas &canvas;
+    const Theme &theme;
+};
+
+class Block;
+using BlockPtr = std::shared_ptr<const Block>;
+using Blocks = std::vector<BlockPtr>;
+
+// The part of a block that fits into the space left on a page, and the rest. No head: nothing fits.
+struct Split {
+    BlockPtr head;
+    BlockPtr tail;
+};
+
+class Block {
+public:
+    virtual ~Block() = default;
+
+    // The width the block takes when nothing limits it, and the least it needs to avoid breaking words.
+    virtual qreal naturalWidth(const Theme &theme) const = 0;
+    virtual qreal minWidth(const Theme &theme) const { return naturalWidth(theme); }
+    // Blocks that fill whatever width they are given (tables, rules, spread rows, aligned boxes).
+    virtual bool fillsWidth() const { return false; }
+    qreal widthIn(const Theme &theme, qreal available) const;
+
+    virtual qreal height(const Theme &theme, qreal width) const = 0;
+    virtual void paint(const Paint &p, const QRectF &rect) const = 0;
+
+    virtual bool splittable() const { return false; }
+    virtual Split split(const Theme &, qreal /*width*/, qreal /*available*/) const { return {}; }
+};
+
+struct Span {
+    QString text;
+    TextStyle style;
+};
+
+struct BoxStyle {
+    QMarginsF padding{};
+    QColor fill{};        // invalid: no fill
+    QColor frame{};       // invalid: no frame
+    qreal frameWidth = 0; // 0: no frame
+    qreal radius = 0;
+    qreal width = 0;  // 0: as wide as the content
+    qreal height = 0; // 0: as tall as the content
+    // When set the box fills the width it is given and places its content this way.
+    std::optional<Align> align{};
+    Align verticalAlign = Align::Start;
+};
+
+struct RowItem {
+    RowItem(BlockPtr b, int f = 0) : block(std::move(b)), flex(f) {}
+    BlockPtr block;
+    int flex = 0; // above 0: takes that share of the width the other items leave
+};
+
+struct TableColumn {
+    enum Kind { Auto, Fixed, Flex };
+    Kind kind = Auto;
+    qreal value = 0; // points for Fixed, the share for Flex
+};
+
+struct TableRow {
+    std::vector<BlockPtr> cells;
+    QColor fill{}; // invalid: no fill
+};
+
+enum class TableLines { None, Grid, Horizontal };
+
+struct TableSpec {
+    std::vector<TableColumn> columns; // empty: every column sized by its content
+    std::vector<TableRow> rows;
+    int headerRows = 0;
+    bool repeatHeader = false; // repeat the header rows at the top of every continuation
+    TableLines lines = TableLines::None;
+    QColor lineColor = QColor(0xBD, 0xBD, 0xBD);
+    qreal lineWidth = 0.5;
+};
+
+// Builders.
+BlockPtr text(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
+BlockPtr rich(std::vector<Span> spans, Align align = Align::Start);
+BlockPtr gap(qreal height);
+BlockPtr hspace(qreal width);
+BlockPtr spacer(qreal width, qreal height);
+// A horizontal line of the given thickness in the middle of a band (16 pt by default); width 0 fills.
+BlockPtr rule(qreal thickness, const QColor &color, qreal width = 0, bool dashed = false, qreal band = 16);
+BlockPtr row(std::vector<RowItem> items, MainAlign main = MainAlign::Start, CrossAlign cross = CrossAlign::Start);
+BlockPtr column(Blocks children, CrossAlign cross = CrossAlign::Start);
+// A column that never splits: it moves to the next page whole when it does not fit.
+BlockPtr keepTogether(Blocks children, CrossAlign cross = CrossAlign::Start);
+BlockPtr box(BlockPtr child, const BoxStyle &style);
+BlockPtr padded(BlockPtr child, const QMarginsF &padding);
+BlockPtr aligned(BlockPtr child, Align align);
+BlockPtr table(TableSpec spec);
+BlockPtr qrCode(const QString &payload, qreal size, const QColor &color = Qt::black);
+
+} // namespace pdf

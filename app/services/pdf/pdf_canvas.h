@@ -1,0 +1,98 @@
+#pragma once
+
+#include "services/pdf/pdf_theme.h"
+#include "services/pdf/qr_matrix.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace pdf {
+
+// What the layout engine draws on. Coordinates are points from the page's top-left corner.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Starts the next page (the first call starts the first one).
+    virtual void beginPage(QSizeF size) = 0;
+    virtual void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
+                          qreal width) = 0;
+    // A rectangle with an optional fill and an optional frame (no frame when frameWidth is 0).
+    virtual void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
+                         qreal radius) = 0;
+    virtual void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) = 0;
+    virtual void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) = 0;
+};
+
+// Paints into a PDF held in memory.
+class PdfCanvas : public Canvas {
+public:
+    PdfCanvas();
+    ~PdfCanvas() override;
+
+    void beginPage(QSizeF size) override;
+    void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
+                  qreal width) override;
+    void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
+                 qreal radius) override;
+    void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
+    void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) override;
+
+    // Ends the document and hands over its bytes.
+    QByteArray finish();
+
+private:
+    QByteArray _bytes;
+    QBuffer _buffer;
+    std::unique_ptr<QPdfWriter> _writer;
+    QPainter _painter;
+};
+
+// Keeps a list of what would have been drawn, for tests and for measuring.
+class RecordingCanvas : public Canvas {
+public:
+    enum class Kind { Text, Box, Line, Qr };
+    struct Op {
+        Kind kind;
+        int page;
+        QRectF rect;  // text: baseline origin at top-left, measured width and font height
+        QString text; // text, or the QR payload
+        TextStyle style;
+        QColor fill;
+        QColor stroke;
+        qreal width = 0;
+        bool dashed = false;
+    };
+
+    void beginPage(QSizeF size) override { _pages.push_back(size); }
+    void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
+                  qreal width) override;
+    void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
+                 qreal radius) override;
+    void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
+    void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) override;
+
+    const std::vector<QSizeF> &pages() const { return _pages; }
+    const std::vector<Op> &ops() const { return _ops; }
+    // The texts drawn, in drawing order; page -1 for all pages.
+    QStringList texts(int page = -1) const;
+    QStringList qrPayloads() const;
+    // The first text op whose text equals the given one, or nullptr.
+    const Op *findText(const QString &text) const;
+
+private:
+    int currentPage() const { return int(_pages.size()) - 1; }
+    std::vector<QSizeF> _pages;
+    std::vector<Op> _ops;
+};
+
+} // namespace pdf
