@@ -518,12 +518,14 @@ void _seedExpenseCategories(DbExecutor &ex)
                   QVariantMap{{QStringLiteral("name"), QString::fromUtf8(name)}, {QStringLiteral("is_default"), 1}});
 }
 
-void _seedDefaultAdmin(DbExecutor &ex)
+void _seedDefaultAdmin(DbExecutor &ex) { seedAdminWithRole(ex, 1); }
+
+void seedAdminWithRole(DbExecutor &ex, long long roleId)
 {
     ex.insert(QStringLiteral("users"), QVariantMap{
                                            {QStringLiteral("username"), QStringLiteral("admin")},
                                            {QStringLiteral("display_name"), QStringLiteral("Administrator")},
-                                           {QStringLiteral("role_id"), 1},
+                                           {QStringLiteral("role_id"), roleId},
                                            {QStringLiteral("is_active"), 1},
                                            {QStringLiteral("password_hash"), InstallationSettings::adminPasswordHash()},
                                        });
@@ -638,7 +640,9 @@ void ensureDefaultAdmin(DbExecutor &ex)
         ex.insert(QStringLiteral("user_roles"), QVariantMap{{QStringLiteral("role_name"), QStringLiteral("ADMIN")},
                                                             {QStringLiteral("permissions_json"),
                                                              QStringLiteral("[\"ALL\"]")}});
-    _seedDefaultAdmin(ex);
+    // A re-created ADMIN role does not get id 1 (AUTOINCREMENT never reuses ids): point at the real one.
+    const DbRows admin = ex.rawQuery(QStringLiteral("SELECT id FROM user_roles WHERE role_name = 'ADMIN'"));
+    seedAdminWithRole(ex, admin.isEmpty() ? 1 : admin.first().at(0).toLongLong());
 }
 
 } // namespace DatabaseSchema

@@ -17,6 +17,7 @@ void _createIndexes(DbExecutor &ex);
 void _seedStateCodes(DbExecutor &ex);
 void _seedExpenseCategories(DbExecutor &ex);
 void _seedDefaultAdmin(DbExecutor &ex);
+void seedAdminWithRole(DbExecutor &ex, long long roleId);
 void _addInvoiceComplianceColumns(DbExecutor &ex);
 
 // Runs steps oldVersion + 1 .. 20.

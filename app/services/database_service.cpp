@@ -147,53 +147,61 @@ void DatabaseService::closeOnWorker()
 
 QCoro::Task<> DatabaseService::connect()
 {
-    co_await _worker.run<void>([this] { openOnWorker(); });
+    auto op = _worker.run<void>([this] { openOnWorker(); });
+    co_await op;
 }
 
 QCoro::Task<> DatabaseService::close()
 {
-    co_await _worker.run<void>([this] { closeOnWorker(); });
+    auto op = _worker.run<void>([this] { closeOnWorker(); });
+    co_await op;
 }
 
 QCoro::Task<DbRows> DatabaseService::rawQuery(QString sql, QVariantList args)
 {
-    co_return co_await _worker.run<DbRows>([this, sql, args] { return openOnWorker().rawQuery(sql, args); });
+    auto op = _worker.run<DbRows>([this, sql, args] { return openOnWorker().rawQuery(sql, args); });
+    co_return co_await op;
 }
 
 QCoro::Task<DbRows> DatabaseService::query(QString table, QString orderBy, QString where, QVariantList whereArgs)
 {
-    co_return co_await _worker.run<DbRows>(
+    auto op = _worker.run<DbRows>(
         [this, table, orderBy, where, whereArgs] { return openOnWorker().query(table, orderBy, where, whereArgs); });
+    co_return co_await op;
 }
 
 QCoro::Task<qint64> DatabaseService::insert(QString table, QVariantMap row)
 {
-    co_return co_await _worker.run<qint64>([this, table, row] { return openOnWorker().insert(table, row); });
+    auto op = _worker.run<qint64>([this, table, row] { return openOnWorker().insert(table, row); });
+    co_return co_await op;
 }
 
 QCoro::Task<int> DatabaseService::update(QString table, QVariantMap values, QVariantList idArgs)
 {
-    co_return co_await _worker.run<int>(
+    auto op = _worker.run<int>(
         [this, table, values, idArgs] { return openOnWorker().update(table, values, idArgs); });
+    co_return co_await op;
 }
 
 QCoro::Task<int> DatabaseService::remove(QString table, QString where, QVariantList whereArgs)
 {
-    co_return co_await _worker.run<int>(
+    auto op = _worker.run<int>(
         [this, table, where, whereArgs] { return openOnWorker().remove(table, where, whereArgs); });
+    co_return co_await op;
 }
 
 QCoro::Task<QVariantList> DatabaseService::applyBatch(DbBatch batch)
 {
-    co_return co_await _worker.run<QVariantList>([this, batch] {
+    auto op = _worker.run<QVariantList>([this, batch] {
         return runInTransaction<QVariantList>(openOnWorker(), QStringLiteral("BEGIN IMMEDIATE"),
                                                [&batch](DbExecutor &ex) { return ex.applyBatch(batch); });
     });
+    co_return co_await op;
 }
 
 QCoro::Task<QString> DatabaseService::resetLocalDatabase()
 {
-    co_return co_await _worker.run<QString>([this] {
+    auto op = _worker.run<QString>([this] {
         QString path;
         {
             std::lock_guard lock(_pathMutex);
@@ -212,4 +220,5 @@ QCoro::Task<QString> DatabaseService::resetLocalDatabase()
         openSequence(path);
         return path;
     });
+    co_return co_await op;
 }

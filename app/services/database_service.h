@@ -47,19 +47,21 @@ public:
     template <typename T>
     QCoro::Task<T> transaction(std::function<T(DbExecutor &)> action)
     {
-        co_return co_await _worker.run<T>([this, action = std::move(action)]() -> T {
+        auto op = _worker.run<T>([this, action = std::move(action)]() -> T {
             DbExecutor &ex = openOnWorker();
             return runInTransaction<T>(ex, QStringLiteral("BEGIN IMMEDIATE"), action);
         });
+        co_return co_await op;
     }
 
     // Hands every row of a select, on the worker, to decode(statement) by column index.
     template <typename T>
     QCoro::Task<QList<T>> read(QString sql, QVariantList args, std::function<T(const DbStatement &)> decode)
     {
-        co_return co_await _worker.run<QList<T>>([this, sql, args, decode = std::move(decode)]() {
+        auto op = _worker.run<QList<T>>([this, sql, args, decode = std::move(decode)]() {
             return openOnWorker().read<T>(sql, args, decode);
         });
+        co_return co_await op;
     }
 
     // Runs fn on the worker with the executor of the open connection (and its raw handle), outside any
@@ -67,7 +69,8 @@ public:
     template <typename T>
     QCoro::Task<T> withConnection(std::function<T(DbExecutor &)> fn)
     {
-        co_return co_await _worker.run<T>([this, fn = std::move(fn)]() -> T { return fn(openOnWorker()); });
+        auto op = _worker.run<T>([this, fn = std::move(fn)]() -> T { return fn(openOnWorker()); });
+        co_return co_await op;
     }
 
     // Closes the connection, deletes the file and its "-wal", "-shm", "-journal" companions, and opens a

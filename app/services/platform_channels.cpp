@@ -62,7 +62,8 @@ QCoro::Task<std::optional<QByteArray>> PlatformChannels::send(QString channel, Q
 {
     if (!hasChannels())
         co_return std::nullopt;
-    co_return co_await ReplyAwaitable{_ctx, channel.toUtf8(), message, std::nullopt, {}};
+    ReplyAwaitable op{_ctx, channel.toUtf8(), message, std::nullopt, {}};
+    co_return co_await op;
 }
 
 QCoro::Task<std::optional<QJsonValue>> PlatformChannels::invoke(QString channel, QString method, QJsonObject args)

@@ -37,7 +37,7 @@ void TestEnv::useDatabase(const QString &file)
         qputenv("ZUB_DATABASE_PATH", file.toLocal8Bit());
 }
 
-void TestEnv::closeDatabase() { QCoro::waitFor(DatabaseService::instance().close()); }
+void TestEnv::closeDatabase() { await(DatabaseService::instance().close()); }
 
 void initTestProcess()
 {
