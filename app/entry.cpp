@@ -1,5 +1,6 @@
 // The library's one C entry, called by the host once its view exists.
 #include "main.h"
+#include "l10n/language_service.h"
 #include "services/platform_channels.h"
 #include "tarvellon_app_abi.h"
 
@@ -19,6 +20,8 @@ extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *c
     auto *engine = static_cast<QQmlEngine *>(ctx->qml_engine);
     auto *view = static_cast<QQuickView *>(ctx->view);
     engine->addImportPath(QStringLiteral("qrc:/"));
+    // A language switch retranslates this engine's bindings.
+    LanguageService::setQmlEngine(engine);
     PlatformChannels::instance().attach(ctx);
     startApplication(StartupContext{engine, view});
     return 0;

@@ -6,20 +6,25 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QSettings>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 class QQmlEngine;
 class QJSEngine;
+class AppTranslator;
 
-// Holds the current UI language and stores the user's choice under "app_language".
+// Holds the current UI language and stores the user's choice under "app_language". A change installs the
+// language's translation table and retranslates the QML engine before currentLanguageChanged is emitted,
+// so a controller that builds texts for QML looks them up again on that signal and gets the new language.
 class LanguageService : public QObject, public Registrable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(AppLanguage currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
     Q_PROPERTY(QString currentCode READ currentCode NOTIFY currentLanguageChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentLanguageChanged)
 
 public:
     static constexpr const char *kPreferenceKey = "app_language";
@@ -36,6 +41,22 @@ public:
     // Sets the current language from the stored code, else from the system locale's language.
     QCoro::Task<> init();
 
+    // Stores and applies the language; choosing the current one does nothing. Without preferences the
+    // switch holds for this run only.
+    QCoro::Task<> setLanguage(AppLanguage language);
+
+    // QML's way in: the picker passes the language's position in the list of languages.
+    Q_INVOKABLE void chooseLanguage(int index);
+
+    // The eleven languages for a list, each {index, code, nativeName, englishName, font}; the font puts
+    // the language's Noto family behind Inter, so each name draws in its own script.
+    Q_INVOKABLE QVariantList languageEntries() const;
+
+    int currentIndex() const { return static_cast<int>(_currentLanguage); }
+
+    // The engine whose bindings a switch retranslates (the frame's; a test's own).
+    static void setQmlEngine(QQmlEngine *engine);
+
     // The system locale's name; tests replace it.
     static void setSystemLocaleOverride(const QString &name);
 
@@ -47,5 +68,8 @@ protected:
     std::unique_ptr<QSettings> _prefs;
 
 private:
+    void applyTranslations();
+
     AppLanguage _currentLanguage = AppLanguage::english;
+    AppTranslator *_translator = nullptr;
 };

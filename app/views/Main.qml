@@ -43,6 +43,9 @@ Item {
         }
     }
 
+    // Toasts float above every screen and dialog.
+    AppToastHost {}
+
     Connections {
         target: Navigator
         function onReplaceAllRequested(url, properties, name) {
