@@ -165,6 +165,9 @@ QCoro::Task<> startApplication(StartupContext ctx)
 {
     try {
         co_await appMain(ctx);
+        // Smoke runs: prove the frame loaded, then leave with success.
+        if (qEnvironmentVariableIntValue("TARVELLON_EXIT_AFTER_STARTUP") == 1)
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     } catch (const std::exception &e) {
         showStartupError(ctx, QString::fromUtf8(e.what()), DatabaseService::getDatabaseFilePath());
     }
