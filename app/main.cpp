@@ -36,8 +36,10 @@ private:
 QCoro::Task<> initWindowPlugin()
 {
     try {
-        const auto reply = co_await PlatformChannels::instance().invoke(
-            QString::fromLatin1(PlatformChannels::kWindowChannel), QStringLiteral("ensureInitialized"));
+        const QString channel = QString::fromLatin1(PlatformChannels::kWindowChannel);
+        const QString method = QStringLiteral("ensureInitialized");
+        auto call = PlatformChannels::instance().invoke(channel, method);
+        const auto reply = co_await std::move(call);
         if (!reply)
             qInfo("Window plugin not available; going on without it.");
     } catch (const PlatformChannelError &e) {
@@ -96,14 +98,20 @@ QCoro::Task<> appMain(StartupContext ctx)
     }
     {
         StartupStep s("language");
-        co_await PerfLog::time([]() -> QCoro::Task<> {
-            co_await LanguageService::instance()->init();
+        auto step = PerfLog::time([]() -> QCoro::Task<> {
+            auto init = LanguageService::instance()->init();
+            co_await std::move(init);
         });
+        co_await std::move(step);
         MyApp::instance()->attachLanguageService();
     }
     {
         StartupStep s("database");
-        co_await PerfLog::time([]() -> QCoro::Task<> { co_await DatabaseService::instance().connect(); });
+        auto step = PerfLog::time([]() -> QCoro::Task<> {
+            auto connecting = DatabaseService::instance().connect();
+            co_await std::move(connecting);
+        });
+        co_await std::move(step);
     }
     {
         // Controllers, registered in this order as their subsystems land: BillingController,

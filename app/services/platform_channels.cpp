@@ -69,7 +69,9 @@ QCoro::Task<std::optional<QByteArray>> PlatformChannels::send(QString channel, Q
 QCoro::Task<std::optional<QJsonValue>> PlatformChannels::invoke(QString channel, QString method, QJsonObject args)
 {
     const QJsonObject request{{QStringLiteral("method"), method}, {QStringLiteral("args"), args}};
-    const auto reply = co_await send(channel, QJsonDocument(request).toJson(QJsonDocument::Compact));
+    const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    auto sending = send(channel, body);
+    const auto reply = co_await std::move(sending);
     if (!reply)
         co_return std::nullopt;
     const QJsonObject envelope = QJsonDocument::fromJson(*reply).object();
