@@ -29,7 +29,7 @@ LanguageService *LanguageService::instance()
 {
     if (auto *s = Registry::find<LanguageService>())
         return s;
-    return Registry::put(new LanguageService());
+    return Registry::put(new LanguageService(nullptr));
 }
 
 LanguageService *LanguageService::create(QQmlEngine *engine, QJSEngine *)

@@ -29,7 +29,10 @@ class LanguageService : public QObject, public Registrable {
 public:
     static constexpr const char *kPreferenceKey = "app_language";
 
-    explicit LanguageService(QObject *parent = nullptr);
+    // No default argument on purpose: Qt 6.4 builds a QML singleton with its default constructor when it
+    // has one, which would give QML a second service that never changes language. Without it, QML asks
+    // create() and gets the registered one.
+    explicit LanguageService(QObject *parent);
 
     // The registered service; registers an English one when there is none.
     static LanguageService *instance();

@@ -35,7 +35,7 @@ private:
 private slots:
     void initTestCase() { initTestProcess(); }
 
-    void init() { _service = std::make_unique<LanguageService>(); }
+    void init() { _service = std::make_unique<LanguageService>(nullptr); }
     void cleanup() { _service.reset(); }
 
     void lookup_data()

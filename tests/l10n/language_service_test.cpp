@@ -88,7 +88,7 @@ private slots:
         QFETCH(AppLanguage, expected);
         store(stored);
         LanguageService::setSystemLocaleOverride(system);
-        LanguageService service;
+        LanguageService service(nullptr);
         QCOMPARE(service.currentLanguage(), AppLanguage::english);
         await(service.init());
         QCOMPARE(service.currentLanguage(), expected);
@@ -97,7 +97,7 @@ private slots:
     void choiceIsStoredAndSurvivesARestart()
     {
         {
-            LanguageService service;
+            LanguageService service(nullptr);
             await(service.init());
             QSignalSpy changed(&service, &LanguageService::currentLanguageChanged);
             await(service.setLanguage(AppLanguage::tamil));
@@ -106,14 +106,14 @@ private slots:
         }
         QCOMPARE(storedLanguage().toString(), QStringLiteral("ta"));
         LanguageService::setSystemLocaleOverride(QStringLiteral("mr_IN"));
-        LanguageService next;
+        LanguageService next(nullptr);
         await(next.init());
         QCOMPARE(next.currentLanguage(), AppLanguage::tamil);
     }
 
     void choosingTheCurrentLanguageWritesNothing()
     {
-        LanguageService service;
+        LanguageService service(nullptr);
         await(service.init());
         QSignalSpy changed(&service, &LanguageService::currentLanguageChanged);
         await(service.setLanguage(AppLanguage::english));
@@ -124,7 +124,7 @@ private slots:
     // Controllers rebuild their texts on the signal; by then the new table must already answer.
     void textsAreInTheNewLanguageWhenTheSignalArrives()
     {
-        LanguageService service;
+        LanguageService service(nullptr);
         await(service.init());
         QString seen;
         connect(&service, &LanguageService::currentLanguageChanged, this,
@@ -135,7 +135,7 @@ private slots:
 
     void chooseLanguageFromAListIndex()
     {
-        LanguageService service;
+        LanguageService service(nullptr);
         await(service.init());
         service.chooseLanguage(int(AppLanguage::kannada));
         QCOMPARE(service.currentLanguage(), AppLanguage::kannada);
@@ -146,7 +146,7 @@ private slots:
 
     void withoutPreferencesTheSwitchStillHolds()
     {
-        LanguageService service; // init never ran: no preferences handle
+        LanguageService service(nullptr); // init never ran: no preferences handle
         await(service.setLanguage(AppLanguage::gujarati));
         QCOMPARE(service.currentLanguage(), AppLanguage::gujarati);
         QVERIFY(!storedLanguage().isValid());
@@ -154,7 +154,7 @@ private slots:
 
     void entriesListEveryLanguageInOrder()
     {
-        LanguageService service;
+        LanguageService service(nullptr);
         const QVariantList entries = service.languageEntries();
         QCOMPARE(entries.size(), 11);
         QCOMPARE(entries.first().toMap().value("nativeName").toString(), QStringLiteral("English"));

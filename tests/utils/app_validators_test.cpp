@@ -147,7 +147,7 @@ private slots:
 
     void messagesComeInTheCurrentLanguage()
     {
-        LanguageService service;
+        LanguageService service(nullptr);
         await(service.setLanguage(AppLanguage::hindi));
         QCOMPARE(AppValidators::requiredText("", "ग्राहक का नाम"), QStringLiteral("ग्राहक का नाम आवश्यक है"));
         QCOMPARE(AppValidators::optionalGstin("07AAAAA0000A1Z5"), QStringLiteral("मान्य 15-अक्षरों का GSTIN दर्ज करें"));
