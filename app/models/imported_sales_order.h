@@ -87,7 +87,7 @@ public:
 
     // Values left out (or none) keep the current ones: a copy cannot clear mappedCustomerId.
     struct Changes {
-        std::optional<QList<ImportedSalesOrderItem>> items;
+        std::optional<QList<ImportedSalesOrderItem>> items{};
         std::optional<qint64> mappedCustomerId{};
         std::optional<ImportedSalesOrderStatus> status{};
         std::optional<QStringList> validationMessages{};
