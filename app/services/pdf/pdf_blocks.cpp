@@ -71,7 +71,7 @@ public:
         if (_natural < 0) {
             qreal w = 0;
             for (const Line &l : lines(t, kUnbounded))
-                w = std::max(w, l.width);
+                w = std::max(w, l.flowWidth);
             _natural = w;
         }
         return _natural;
@@ -139,7 +139,8 @@ private:
     };
     struct Line {
         std::vector<Piece> pieces;
-        qreal width = 0;
+        qreal width = 0;     // as drawn, runs measured whole
+        qreal flowWidth = 0; // as the line breaking counted it, word by word
         qreal ascent = 0;
         qreal descent = 0;
     };
@@ -252,6 +253,8 @@ private:
         }
         for (const auto &pieces : raw) {
             Line line;
+            for (const Piece &piece : pieces)
+                line.flowWidth = std::max(line.flowWidth, piece.x + piece.width);
             for (const Piece &piece : pieces) {
                 if (!line.pieces.empty() && line.pieces.back().span == piece.span)
                     line.pieces.back().text += piece.text;

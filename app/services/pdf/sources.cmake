@@ -6,8 +6,9 @@ list(APPEND APP_SOURCES
   services/pdf/pdf_canvas.h services/pdf/pdf_canvas.cpp
   services/pdf/pdf_blocks.h services/pdf/pdf_blocks.cpp
   services/pdf/pdf_document.h services/pdf/pdf_document.cpp
+  services/pdf/pdf_service.h services/pdf/pdf_service.cpp
+  services/pdf/pdf_classic_layout.cpp
 )
-include(services/pdf/service_sources.cmake OPTIONAL)
 
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 list(APPEND APP_LINK_LIBRARIES PkgConfig::QRENCODE)
