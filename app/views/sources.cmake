@@ -12,3 +12,4 @@ list(APPEND APP_QML_FILES
   views/components/PlaceholderPage.qml
 )
 include(views/components/sources.cmake OPTIONAL)
+include(views/navigation/sources.cmake OPTIONAL)

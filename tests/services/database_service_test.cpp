@@ -200,7 +200,7 @@ private slots:
         const auto rows = await(db().read<Row>("SELECT name, selling_price FROM items ORDER BY id", {},
                                                [](const DbStatement &s) {
                                                    return Row{s.toText(0), s.isNull(1) ? -1.0 : s.toReal(1),
-                                                              QThread::currentThread() != qApp->thread()};
+                                                              QThread::currentThread() != QCoreApplication::instance()->thread()};
                                                }));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).name, QStringLiteral("Pen"));
