@@ -92,6 +92,7 @@ public:
     }
 
     int _dpi = 0;
+    QMargins _framedMargins; // the frame, remembered while full screen has none
 
 protected:
     bool event(QEvent *e) override
@@ -344,6 +345,8 @@ void QtWindowSystem::setStyle(WindowHandle window, uint32_t style)
 {
     TopLevelWindow *w = top(window);
     const bool framed = (style & kStyleOverlapped) == kStyleOverlapped;
+    if (!framed && !w->fullScreenStyle())
+        w->_framedMargins = w->frameMargins();
     w->clearTrackingHints();
     w->setFlag(Qt::FramelessWindowHint, !framed);
 }
@@ -354,7 +357,13 @@ void QtWindowSystem::setOuterRect(WindowHandle window, Rect outer, bool topOfZOr
     w->clearTrackingHints();
     if (w->windowStates() != Qt::WindowNoState)
         w->setWindowStates(Qt::WindowNoState);
-    const QMargins m = w->fullScreenStyle() ? QMargins() : w->frameMargins();
+    QMargins m;
+    if (!w->fullScreenStyle()) {
+        // Right after the frame comes back, the window system may not report it yet.
+        m = w->frameMargins();
+        if (m.isNull())
+            m = w->_framedMargins;
+    }
     w->setGeometry(QRect(outer.left + m.left(), outer.top + m.top(), outer.width() - m.left() - m.right(),
                          outer.height() - m.top() - m.bottom()));
     if (topOfZOrder)
