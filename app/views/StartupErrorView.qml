@@ -10,9 +10,19 @@ Rectangle {
     implicitWidth: 640
     implicitHeight: 360
 
-    ColumnLayout {
+    Rectangle {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 560)
+        width: Math.min(parent.width - 48, 600)
+        height: column.implicitHeight + 56
+        radius: 12
+        color: "#FFFFFF"
+        border.color: "#E8E3DA"
+        border.width: 1
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 28
         spacing: 16
 
         Label {
@@ -33,14 +43,17 @@ Rectangle {
             Layout.fillWidth: true
             wrapMode: Text.WrapAnywhere
             visible: text.length > 0
-            text: typeof startupErrorPath === "undefined" ? "" : "Database: " + startupErrorPath
+            text: typeof startupErrorPath === "undefined" ? "" : "Database file: " + startupErrorPath
             color: "#64748B"
             font.pixelSize: 13
         }
         Button {
             objectName: "startupErrorClose"
+            Layout.alignment: Qt.AlignRight
             text: "Close"
+            highlighted: true
             onClicked: Qt.exit(1)
         }
+    }
     }
 }
