@@ -25,8 +25,10 @@ void MyApp::attachLanguageService()
     if (_attached)
         return;
     _attached = true;
+    // Numbers and dates stay in Latin digits whatever the UI language (mr_IN would give Devanagari), so
+    // the process locale is fixed; the language only chooses texts and fonts.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::India));
     connect(LanguageService::instance(), &LanguageService::currentLanguageChanged, this, [this] {
-        QLocale::setDefault(AppLanguages::locale(LanguageService::instance()->currentLanguage()));
         applyApplicationFont();
         emit themeChanged();
     });
