@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "l10n/language_service.h"
+#include "services/auth_service.h"
 #include "services/database_service.h"
 #include "services/platform_channels.h"
 #include "utils/perf_log.h"
@@ -118,6 +119,7 @@ QCoro::Task<> appMain(StartupContext ctx)
         // PurchaseController, SalaryController, AuthService, SidebarController. Each starts its own
         // load on registration; only the sales data is awaited, by the splash.
         StartupStep s("controllers");
+        Registry::put(new AuthService(nullptr));
     }
     {
         // CloudAccountService: registered, then its init awaited.
