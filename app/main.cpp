@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "controllers/billing_controller.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/database_service.h"
@@ -119,6 +120,7 @@ QCoro::Task<> appMain(StartupContext ctx)
         // PurchaseController, SalaryController, AuthService, SidebarController. Each starts its own
         // load on registration; only the sales data is awaited, by the splash.
         StartupStep s("controllers");
+        Registry::put(new BillingController());
         Registry::put(new AuthService(nullptr));
     }
     {

@@ -1,0 +1,244 @@
+#pragma once
+
+#include "billing_list_models.h"
+#include "dashboard_figures.h"
+#include "shared_completion.h"
+
+#include "models/company_profile.h"
+#include "models/customer.h"
+#include "models/inventory_log.h"
+#include "models/invoice.h"
+#include "models/item.h"
+#include "models/payment.h"
+#include "utils/registry.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DatabaseService;
+class QQmlEngine;
+class QJSEngine;
+
+// The one in-memory store of the sales side: every sales document, the customers, the catalogue, the
+// company profile, the draft invoice of the New Invoice screen and the dashboard figures. Every write
+// of sales documents goes through it.
+class BillingController : public QObject, public Registrable {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QVariant companyProfile READ companyProfileForQml NOTIFY companyProfileChanged)
+    Q_PROPERTY(bool needsBusinessSetup READ needsBusinessSetup NOTIFY companyProfileChanged)
+    Q_PROPERTY(bool chargesGst READ chargesGst NOTIFY companyProfileChanged)
+    Q_PROPERTY(CustomerListModel *customers READ customerModel CONSTANT)
+    Q_PROPERTY(ItemListModel *items READ itemModel CONSTANT)
+    Q_PROPERTY(InvoiceListModel *invoices READ invoiceModel CONSTANT)
+    Q_PROPERTY(QVariant selectedCustomer READ selectedCustomerForQml NOTIFY selectedCustomerChanged)
+    Q_PROPERTY(QVariantList invoiceItems READ invoiceItemsForQml NOTIFY invoiceItemsChanged)
+    Q_PROPERTY(QString currentInvoiceNumber READ currentInvoiceNumber NOTIFY currentInvoiceNumberChanged)
+    Q_PROPERTY(QDateTime invoiceDate READ invoiceDate WRITE setInvoiceDate NOTIFY invoiceDateChanged)
+    Q_PROPERTY(SupplyType supplyType READ supplyType CONSTANT)
+    Q_PROPERTY(QVariant currentInvoicePreview READ currentInvoicePreviewForQml NOTIFY draftChanged)
+    Q_PROPERTY(QString selectedPeriod READ selectedPeriod WRITE changePeriod NOTIFY periodFiguresChanged)
+    Q_PROPERTY(double periodSales READ periodSales NOTIFY periodFiguresChanged)
+    Q_PROPERTY(int periodInvoiceCount READ periodInvoiceCount NOTIFY periodFiguresChanged)
+    Q_PROPERTY(double salesGrowth READ salesGrowth NOTIFY periodFiguresChanged)
+    Q_PROPERTY(QVariantList stateCodes READ stateCodes NOTIFY stateCodesChanged)
+    Q_PROPERTY(QVariantList unpaidInvoices READ unpaidInvoicesForQml NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(QVariantList overdueInvoices READ overdueInvoicesForQml NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(QVariantList thisMonthInvoices READ thisMonthInvoicesForQml NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(double totalOutstanding READ totalOutstanding NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(double thisMonthSales READ thisMonthSales NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(QVariantList salesDataPoints READ salesDataPointsForQml NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(QVariantMap customerSales READ customerSalesForQml NOTIFY derivedFiguresChanged)
+    Q_PROPERTY(QVariantList lowStockItems READ lowStockItemsForQml NOTIFY itemsChanged)
+    Q_PROPERTY(bool isReady READ isReady NOTIFY isReadyChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // The clock gives the current local date and time (the figures, the numbering and the dates of
+    // new documents); tests pin it.
+    explicit BillingController(Clock clock = {}, QObject *parent = nullptr);
+    ~BillingController() override;
+
+    static BillingController *create(QQmlEngine *, QJSEngine *);
+
+    // Starts the first full load; its outcome is initialLoad().
+    void onInit() override;
+
+    // ---- State and loading ----
+    // The first full load, awaitable any number of times, carrying its failure. Invalid before onInit.
+    SharedCompletion initialLoad() const { return _initialLoad; }
+    // Reloads state codes, company profile, customers, items and documents, each step after the last.
+    QCoro::Task<> refreshData();
+    QCoro::Task<> loadCompanyProfile();
+    // Writes the profile's row, then makes it the one in use.
+    QCoro::Task<> updateCompanyProfile(CompanyProfile profile);
+    // The setup wizard hands over the profile it has just written.
+    Q_INVOKABLE void setCompanyProfile(const CompanyProfile &profile);
+
+    std::shared_ptr<const CompanyProfile> companyProfile() const { return _companyProfile; }
+    bool needsBusinessSetup() const;
+
+    const QList<Customer> &customers() const { return _customers.rows(); }
+    const QList<Item> &items() const { return _items.rows(); }
+    const QList<Invoice> &invoices() const { return _invoices.rows(); }
+    CustomerListModel *customerModel() { return &_customers; }
+    ItemListModel *itemModel() { return &_items; }
+    InvoiceListModel *invoiceModel() { return &_invoices; }
+    QVariantList stateCodes() const { return _stateCodes; }
+
+    QList<Invoice> getDocumentsByType(DocumentType type) const;
+    Q_INVOKABLE QVariantList documentsByType(DocumentType type) const;
+
+    // Re-reads one document and puts it at its place; none (and the entry removed) when the row is gone.
+    QCoro::Task<std::optional<Invoice>> _reloadInvoice(qint64 id, bool notify = true);
+    // After every change of the documents: next draft number, then the dashboard figures.
+    void _invoicesChanged();
+    static InvoiceItem _invoiceLineFromRow(const QVariantMap &row);
+
+    // Re-reads the stored stock of these items into the catalogue list (repeats and unknown ids allowed).
+    QCoro::Task<> _refreshItemStock(QList<std::optional<qint64>> itemIds);
+    bool _isKnownItem(std::optional<qint64> itemId) const;
+
+    bool isReady() const { return _isReady; }
+    bool isLoading() const { return _refreshRuns > 0; }
+    bool isSaving() const { return _isSaving; }
+    QString loadError() const { return _loadError; }
+
+    // ---- Dashboard figures ----
+    void updateDashboardStats();
+    void _recomputeDerived();
+    Q_INVOKABLE void changePeriod(const QString &period);
+    QString selectedPeriod() const { return _selectedPeriod; }
+    double periodSales() const { return _period.sales; }
+    int periodInvoiceCount() const { return _period.count; }
+    double salesGrowth() const { return _period.growth; }
+    const QList<Invoice> &unpaidInvoices() const;
+    const QList<Invoice> &overdueInvoices() const;
+    const QList<Invoice> &thisMonthInvoices() const;
+    double totalOutstanding() const { return _derived.outstanding; }
+    double thisMonthSales() const { return _derived.monthSales; }
+    // Seven daily sums, six days ago first; empty before the first load.
+    QList<double> getSalesDataPoints() const { return _salesDataPoints; }
+    // In the order the customers were first met.
+    QList<QPair<qint64, CustomerSalesSummary>> customerSales() const;
+    Q_INVOKABLE CustomerSalesSummary salesFor(qint64 customerId) const;
+
+    // ---- Numbering ----
+    Q_INVOKABLE QString generateNextInvoiceNumber() const;
+    Q_INVOKABLE QString generateNextDocumentNumber(DocumentType type) const;
+    QCoro::Task<QString> _nextDocNumberFromDb(DocumentType type);
+
+    // ---- Draft invoice ----
+    bool chargesGst() const;
+    Q_INVOKABLE double priceMultiplier(const Item &item) const;
+    std::shared_ptr<const Customer> selectedCustomer() const { return _selectedCustomer; }
+    const QList<InvoiceItem> &invoiceItems() const { return _invoiceItems; }
+    QString currentInvoiceNumber() const { return _currentInvoiceNumber; }
+    QDateTime invoiceDate() const { return _invoiceDate; }
+    SupplyType supplyType() const { return SupplyType::B2B; }
+
+    Q_INVOKABLE void selectCustomer(const Customer &customer);
+    // The document form sets the customer to none, and replaces or clears the lines, directly.
+    Q_INVOKABLE void clearSelectedCustomer();
+    void setInvoiceItems(QList<InvoiceItem> lines);
+    Q_INVOKABLE void clearInvoiceItems();
+    Q_INVOKABLE bool addMasterItemToInvoice(const Item &item, double quantity, double rate);
+    Q_INVOKABLE bool updateInvoiceItem(int index, double quantity, double price);
+    InvoiceItem removeInvoiceItem(int index);
+    Q_INVOKABLE void removeInvoiceItemAt(int index) { removeInvoiceItem(index); }
+    void setInvoiceDate(const QDateTime &date);
+    Invoice currentInvoicePreview() const;
+
+    // ---- Items ----
+    QList<Item> lowStockItems() const;
+
+    QDateTime now() const { return _clock(); }
+
+signals:
+    void companyProfileChanged();
+    void selectedCustomerChanged();
+    void invoiceItemsChanged();
+    void currentInvoiceNumberChanged();
+    void invoiceDateChanged();
+    void draftChanged();
+    void periodFiguresChanged();
+    void derivedFiguresChanged();
+    void stateCodesChanged();
+    void customersChanged();
+    void itemsChanged();
+    void invoicesChanged();
+    void isReadyChanged();
+    void isLoadingChanged();
+    void isSavingChanged();
+    void loadErrorChanged();
+
+private:
+    QCoro::Task<> _runRefresh();
+    QCoro::Task<> _loadStateCodes();
+    QCoro::Task<> _loadCustomers();
+    QCoro::Task<> _loadItems();
+    QCoro::Task<> _loadInvoices();
+
+    void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
+    void _setCurrentInvoiceNumber(const QString &number);
+    void _setReady(bool ready);
+    void _setLoadError(const QString &error);
+    void _recalculateAllItems();
+    bool _isIntraState() const;
+    void _rebuildCustomerRefs();
+    std::shared_ptr<const Customer> _customerRef(qint64 id) const;
+    const Item *_findItem(std::optional<qint64> id) const;
+    QString _nextNumberInMemory(DocumentType type, int year) const;
+    QList<Invoice> _documentsAtRows(const std::vector<int> &rows) const;
+
+    QVariant companyProfileForQml() const;
+    QVariant selectedCustomerForQml() const;
+    QVariantList invoiceItemsForQml() const;
+    QVariant currentInvoicePreviewForQml() const;
+    QVariantList unpaidInvoicesForQml() const;
+    QVariantList overdueInvoicesForQml() const;
+    QVariantList thisMonthInvoicesForQml() const;
+    QVariantList salesDataPointsForQml() const;
+    QVariantMap customerSalesForQml() const;
+    QVariantList lowStockItemsForQml() const;
+
+    DatabaseService &db;
+    Clock _clock;
+
+    std::shared_ptr<const CompanyProfile> _companyProfile;
+    CustomerListModel _customers;
+    QHash<qint64, std::shared_ptr<const Customer>> _customerRefs; // first customer of each id
+    ItemListModel _items;
+    std::shared_ptr<const Customer> _selectedCustomer;
+    QList<InvoiceItem> _invoiceItems;
+    QString _currentInvoiceNumber = QStringLiteral("INV-2026-001");
+    QDateTime _invoiceDate;
+    InvoiceListModel _invoices;
+    QString _selectedPeriod = QStringLiteral("Weekly");
+    DashboardFigures::Period _period{0, 0, 0.0};
+    QVariantList _stateCodes;
+    SharedCompletion _initialLoad;
+    DashboardFigures::Derived _derived;
+    QList<double> _salesDataPoints;
+    // The derived lists are built from their rows when first read after a change.
+    mutable std::optional<QList<Invoice>> _unpaidCache, _overdueCache, _thisMonthCache;
+
+    bool _isReady = false;
+    bool _isSaving = false;
+    int _refreshRuns = 0;
+    QString _loadError;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "support/test_env.h"
+
+#include "controllers/billing_controller.h"
+#include "services/database_service.h"
+#include "utils/app_toast.h"
+
+#include <QProcess>
+
+#include <memory>
+
+// A fresh database and a controller on a pinned clock, with helpers that write rows directly.
+namespace BillingFixture {
+
+inline DatabaseService &db() { return DatabaseService::instance(); }
+
+inline qint64 exec(const QString &sql, const QVariantList &args = {})
+{
+    auto op = db().withConnection<qint64>(
+        std::function<qint64(DbExecutor &)>([sql, args](DbExecutor &ex) { return ex.rawInsert(sql, args); }));
+    return await(std::move(op));
+}
+
+inline qint64 addProfile(const QString &name, const QString &gstin, const QString &state)
+{
+    return exec(QStringLiteral("INSERT INTO company_profiles (company_name, gstin, state_code) VALUES (?, ?, ?)"),
+                {name, gstin, state});
+}
+
+inline qint64 addCustomer(const QString &name, const QString &state = QStringLiteral("27"))
+{
+    return exec(QStringLiteral("INSERT INTO customers (name, state_code) VALUES (?, ?)"), {name, state});
+}
+
+inline qint64 addItem(const QString &name, double stock, double gst = 18, const QString &hsn = QStringLiteral("1001"),
+                      double reorder = 0)
+{
+    return exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                               "current_stock, reorder_level) VALUES (?, ?, 'NOS', ?, 0, 50, 100, ?, ?)"),
+                {name, hsn, gst, stock, reorder});
+}
+
+struct Doc {
+    QString number;
+    QString date;
+    QString type = QStringLiteral("INVOICE");
+    double total = 0;
+    double paid = 0;
+    QVariant customerId = QVariant();
+    QVariant due = QVariant();
+    QString status = QStringLiteral("DRAFT");
+};
+
+inline qint64 addDoc(Doc d)
+{
+    // Documents need a customer: without one given they go to a walk-in customer.
+    if (!d.customerId.isValid()) {
+        auto op = db().rawQuery(QStringLiteral("SELECT id FROM customers WHERE name = 'Walk-in'"));
+        const DbRows rows = await(std::move(op));
+        d.customerId = rows.isEmpty() ? addCustomer(QStringLiteral("Walk-in")) : rows.first().at(0).toLongLong();
+    }
+    return exec(QStringLiteral("INSERT INTO invoices (invoice_number, customer_id, invoice_date, due_date, "
+                               "document_type, total_taxable_value, grand_total, paid_amount, status) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {d.number, d.customerId, d.date, d.due, d.type, d.total, d.total, d.paid, d.status});
+}
+
+inline qint64 addLine(qint64 invoiceId, qint64 itemId, double qty, double rate)
+{
+    return exec(QStringLiteral("INSERT INTO invoice_items (invoice_id, item_id, quantity, rate, tax_rate, taxable_value, "
+                               "cgst, sgst, igst, cess, total) VALUES (?, ?, ?, ?, 18, ?, 0, 0, ?, 0, ?)"),
+                {invoiceId, itemId, qty, rate, qty * rate, qty * rate * 0.18, qty * rate * 1.18});
+}
+
+// Reads the file with the sqlite3 command-line tool, independent of our own code.
+inline QString cli(const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {DatabaseService::getDatabaseFilePath(), sql});
+    if (!p.waitForFinished(10000))
+        qFatal("sqlite3 did not finish");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QDateTime at(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+
+// Collects every toast at once: the queue otherwise shows them one after another.
+class Toasts {
+public:
+    Toasts()
+    {
+        auto *q = ToastQueue::instance();
+        q->clear();
+        q->setSlideDuration(std::chrono::milliseconds(0));
+        // Each toast leaves as soon as it is shown, so the next one starts without waiting.
+        QObject::connect(q, &ToastQueue::toastShown, &_ctx, [q](const ToastRecord &) {
+            QMetaObject::invokeMethod(q, [q] { q->dismiss(); }, Qt::QueuedConnection);
+        });
+    }
+    QStringList take()
+    {
+        for (int i = 0; i < 200 && ToastQueue::instance()->active(); ++i)
+            QTest::qWait(1);
+        QStringList out;
+        for (const ToastRecord &r : _rec.records())
+            out << r.title + QStringLiteral(" | ") + r.message;
+        _rec.clear();
+        return out;
+    }
+
+private:
+    QObject _ctx;
+    ToastRecorder _rec;
+};
+
+} // namespace BillingFixture
