@@ -4,6 +4,8 @@
 #include "l10n/app_translations.h"
 #include "models/company_profile.h"
 #include "models/record_enums.h"
+#include "models/session_records.h"
+#include "services/auth_service.h"
 #include "utils/app_toast.h"
 #include "views/navigation/app_nav_groups.h"
 #include "views/navigator.h"
@@ -45,7 +47,25 @@ SidebarController *SidebarController::create(QQmlEngine *, QJSEngine *)
     return controller;
 }
 
-void SidebarController::onInit() {}
+void SidebarController::onInit()
+{
+    if (AuthService *auth = Registry::find<AuthService>())
+        attachSession(auth);
+}
+
+void SidebarController::attachSession(AuthService *auth)
+{
+    const auto follow = [this, auth] {
+        const auto &user = auth->currentUser();
+        if (!user) {
+            setSessionUser(std::nullopt);
+            return;
+        }
+        setSessionUser(SessionUser{user->displayName, user->username, user->roleName()});
+    };
+    connect(auth, &AuthService::currentUserChanged, this, follow);
+    follow();
+}
 
 bool SidebarController::toggle()
 {
@@ -171,13 +191,16 @@ void SidebarController::setSessionUser(const std::optional<SessionUser> &user)
 QCoro::Task<> SidebarController::signOutOfGoogle()
 {
     std::exception_ptr first;
-    if (_logout) {
-        try {
+    try {
+        if (_logout) {
             auto logout = _logout();
             co_await std::move(logout);
-        } catch (...) {
-            first = std::current_exception();
+        } else if (AuthService *auth = Registry::find<AuthService>()) {
+            auto logout = auth->logout();
+            co_await std::move(logout);
         }
+    } catch (...) {
+        first = std::current_exception();
     }
     // Runs after a failed logout too: the user asked to be signed out of the account.
     if (CloudAccountLink *link = CloudAccountLink::current()) {

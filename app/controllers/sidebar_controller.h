@@ -13,6 +13,7 @@
 #include <optional>
 
 struct CompanyProfile;
+class AuthService;
 class QQmlEngine;
 class QJSEngine;
 
@@ -93,6 +94,9 @@ public:
     static HeaderLines headerLinesFor(const CompanyProfile *profile);
     static FooterTexts footerTextsFor(const std::optional<SessionUser> &user);
 
+    // Follows the session user of the service for the footer (done on registration when it is there).
+    void attachSession(AuthService *auth);
+
     void setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void setSessionUser(const std::optional<SessionUser> &user);
 
@@ -103,7 +107,8 @@ public:
     QString avatarLetter() const { return _footer.avatar; }
     bool signingOut() const { return _signingOut; }
 
-    // The local logout step of sign-out; the session service provides it.
+    // Replaces the local logout step of sign-out, which is otherwise AuthService.logout when the
+    // service is registered.
     void setLogoutStep(Step step) { _logout = std::move(step); }
 
     // Ends the local session, then forgets the linked account. The second step runs even when the

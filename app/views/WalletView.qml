@@ -1,6 +1,16 @@
 import QtQuick
 import Tarvellon
 
-PlaceholderPage {
-    screenName: "/wallet"
+// Stands in for the Wallet & Messages screen until its subsystem lands.
+NavScreen {
+    id: root
+
+    screenName: "WalletView"
+    currentKey: "wallet"
+    title: qsTranslate("AppTranslations", "Wallet & Messages")
+
+    NavPlaceholderBody {
+        title: root.title
+        screenName: root.screenName
+    }
 }

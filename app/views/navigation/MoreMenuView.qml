@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// The "More" tab of the mobile home layout: the navigation groups the bottom bar does not cover,
+// then sign-out. An entry pushes its screen over the home layout, which then has a back arrow.
+Page {
+    id: root
+    objectName: "moreMenuView"
+
+    // Rebuilt on every draw (and on a language change).
+    readonly property var sections: {
+        MyApp.localeName
+        return SidebarController.moreSections()
+    }
+
+    background: Rectangle { color: MyApp.theme.background }
+
+    header: ToolBar {
+        objectName: "moreMenuView.headerBar"
+        height: Sizing.h(56)
+        background: Rectangle { color: MyApp.theme.background }
+        Label {
+            objectName: "moreMenuView.title"
+            anchors.centerIn: parent
+            text: qsTranslate("AppTranslations", "More")
+            font.family: MyApp.theme.titleLarge.family
+            font.pixelSize: Sizing.sp(18)
+            font.weight: Font.Bold
+            color: MyApp.theme.onSurface
+        }
+    }
+
+    SignOutAction { id: signOut }
+
+    Flickable {
+        id: list
+        objectName: "moreMenuView.list"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Sizing.h(16)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: Sizing.w(16)
+            y: Sizing.h(16)
+            width: list.width - 2 * Sizing.w(16)
+            spacing: Sizing.h(14)
+
+            Repeater {
+                model: root.sections
+                delegate: MoreSection {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    objectName: "moreMenuView.section." + modelData.key
+                    title: modelData.label
+                    subtitle: modelData.subtitle
+                    entries: modelData.items
+                    onEntryTapped: (key) => SidebarController.pushItem(key)
+                }
+            }
+
+            MoreSection {
+                objectName: "moreMenuView.section.signOut"
+                Layout.fillWidth: true
+                MoreItem {
+                    objectName: "moreMenuView.signOut"
+                    width: parent.width
+                    iconName: "logout"
+                    label: qsTranslate("AppTranslations", "Sign out")
+                    destructive: true
+                    onTapped: signOut.confirmAndLogout()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// A card of the More tab: the group's label and subtitle, then one row per screen.
+Rectangle {
+    id: root
+
+    property string title: ""
+    property string subtitle: ""
+    property var entries: []
+    default property alias extraRows: rows.data
+
+    signal entryTapped(string key)
+
+    implicitHeight: column.implicitHeight
+    radius: Sizing.r(14)
+    color: MyApp.theme.surface
+    border.width: 1
+    border.color: MyApp.theme.outline
+
+    Column {
+        id: column
+        width: parent.width
+
+        Column {
+            visible: root.title !== ""
+            width: parent.width
+            topPadding: Sizing.h(14)
+            bottomPadding: Sizing.h(6)
+            leftPadding: Sizing.w(16)
+            rightPadding: Sizing.w(16)
+            spacing: Sizing.h(2)
+            Label {
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                text: root.title
+                font.family: MyApp.theme.titleMedium.family
+                font.pixelSize: Sizing.sp(15)
+                font.weight: Font.Bold
+                color: MyApp.theme.onSurface
+                elide: Text.ElideRight
+            }
+            Label {
+                width: parent.width - parent.leftPadding - parent.rightPadding
+                text: root.subtitle
+                font.family: MyApp.theme.bodySmall.family
+                font.pixelSize: Sizing.sp(12)
+                color: MyApp.theme.textMuted
+                elide: Text.ElideRight
+            }
+        }
+
+        Column {
+            id: rows
+            width: parent.width
+            topPadding: root.title !== "" ? 0 : Sizing.h(4)
+            bottomPadding: Sizing.h(4)
+
+            Repeater {
+                model: root.entries
+                delegate: MoreItem {
+                    required property var modelData
+                    width: rows.width
+                    objectName: "moreMenuView.item." + modelData.key
+                    iconName: modelData.icon
+                    label: modelData.label
+                    onTapped: root.entryTapped(modelData.key)
+                }
+            }
+        }
+    }
+}

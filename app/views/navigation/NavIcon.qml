@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Shapes
+
+// A line icon on a 24-unit grid, drawn in one colour. Names are the navigation table's and the menus'.
+Item {
+    id: root
+
+    property string name: ""
+    property color color: "#0F172A"
+    property real size: 20
+    property real strokeWidth: 2
+
+    implicitWidth: size
+    implicitHeight: size
+
+    readonly property string _file: "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6"
+    readonly property var _paths: ({
+        "house": "M3 9l9-7 9 7v11a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2z M9 22V12h6v10",
+        "receipt_long": "M4 2v20l2-1 2 1 2-1 2 1 2-1 2 1 2-1 2 1V2l-2 1-2-1-2 1-2-1-2 1-2-1-2 1z M8 7h8 M8 11h8 M8 15h5",
+        "receipt": "M5 3v18l2.5-1.5L10 21l2-1.5 2 1.5 2.5-1.5L19 21V3l-2.5 1.5L14 3l-2 1.5L10 3 7.5 4.5z M9 9h6 M9 13h6",
+        "request_quote": _file + " M16 13H8 M16 17H8 M10 9H8",
+        "document_return": _file + " M10 19l-3-3 3-3 M7 16h6a2 2 0 0 0 0-4h-1",
+        "document_add": _file + " M12 18v-6 M9 15h6",
+        "pdf_file": _file + " M8 19v-6h2a2 2 0 0 1 0 4H8",
+        "file_download": _file + " M12 11v7 M9 15l3 3 3-3",
+        "cloud_download": "M8 17l4 4 4-4 M12 12v9 M20.88 18.09A5 5 0 0 0 18 9h-1.26A8 8 0 1 0 3 16.29",
+        "people": "M17 21v-2a4 4 0 0 0-4-4H5a4 4 0 0 0-4 4v2 M13 7a4 4 0 1 1-8 0a4 4 0 1 1 8 0 M23 21v-2a4 4 0 0 0-3-3.87 M16 3.13a4 4 0 0 1 0 7.75",
+        "inventory": "M21 16V8a2 2 0 0 0-1-1.73l-7-4a2 2 0 0 0-2 0l-7 4A2 2 0 0 0 3 8v8a2 2 0 0 0 1 1.73l7 4a2 2 0 0 0 2 0l7-4A2 2 0 0 0 21 16z M3.27 6.96L12 12.01l8.73-5.05 M12 22.08V12 M7.5 4.21l9 5.19",
+        "local_shipping": "M1 3h15v13H1z M16 8h4l3 3v5h-7z M8 18.5a2.5 2.5 0 1 1-5 0a2.5 2.5 0 1 1 5 0 M21 18.5a2.5 2.5 0 1 1-5 0a2.5 2.5 0 1 1 5 0",
+        "storefront": "M3 9l1.5-5h15L21 9 M3 9a3 3 0 0 0 6 0a3 3 0 0 0 6 0a3 3 0 0 0 6 0 M5 12v9h14v-9 M10 21v-5h4v5",
+        "shopping_bag": "M6 2L3 6v14a2 2 0 0 0 2 2h14a2 2 0 0 0 2-2V6l-3-4z M3 6h18 M16 10a4 4 0 0 1-8 0",
+        "wallet": "M20 12V8H6a2 2 0 0 1-2-2c0-1.1.9-2 2-2h12v4 M4 6v12a2 2 0 0 0 2 2h14v-4 M18 12a2 2 0 0 0 0 4h4v-4z",
+        "money_off": "M2 6h20v12H2z M14 12a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M3 3l18 18",
+        "payments": "M2 7h17v10H2z M13 12a2.5 2.5 0 1 1-5 0a2.5 2.5 0 1 1 5 0 M5 20h17V10",
+        "bar_chart": "M18 20V10 M12 20V4 M6 20v-6 M3 20h18",
+        "account_balance": "M3 21h18 M3 10h18 M12 3l9 5H3z M5 10v11 M9.5 10v11 M14.5 10v11 M19 10v11",
+        "history": "M3 12a9 9 0 1 0 3-6.7L3 8 M3 3v5h5 M12 7v5l4 2",
+        "chat": "M21 11.5a8.38 8.38 0 0 1-.9 3.8 8.5 8.5 0 0 1-7.6 4.7 8.38 8.38 0 0 1-3.8-.9L3 21l1.9-5.7a8.38 8.38 0 0 1-.9-3.8 8.5 8.5 0 0 1 4.7-7.6 8.38 8.38 0 0 1 3.8-.9h.5a8.48 8.48 0 0 1 8 8z",
+        "settings": "M15 12a3 3 0 1 1-6 0a3 3 0 1 1 6 0 M19.4 15a1.65 1.65 0 0 0 .33 1.82l.06.06a2 2 0 0 1-2.83 2.83l-.06-.06a1.65 1.65 0 0 0-1.82-.33 1.65 1.65 0 0 0-1 1.51V21a2 2 0 0 1-4 0v-.09A1.65 1.65 0 0 0 9 19.4a1.65 1.65 0 0 0-1.82.33l-.06.06a2 2 0 0 1-2.83-2.83l.06-.06a1.65 1.65 0 0 0 .33-1.82 1.65 1.65 0 0 0-1.51-1H3a2 2 0 0 1 0-4h.09A1.65 1.65 0 0 0 4.6 9a1.65 1.65 0 0 0-.33-1.82l-.06-.06a2 2 0 0 1 2.83-2.83l.06.06a1.65 1.65 0 0 0 1.82.33H9a1.65 1.65 0 0 0 1-1.51V3a2 2 0 0 1 4 0v.09a1.65 1.65 0 0 0 1 1.51 1.65 1.65 0 0 0 1.82-.33l.06-.06a2 2 0 0 1 2.83 2.83l-.06.06a1.65 1.65 0 0 0-.33 1.82V9a1.65 1.65 0 0 0 1.51 1H21a2 2 0 0 1 0 4h-.09a1.65 1.65 0 0 0-1.51 1z",
+        "style": "M12 2L2 7l10 5 10-5z M2 17l10 5 10-5 M2 12l10 5 10-5",
+        "more_vert": "M12 5h.01 M12 12h.01 M12 19h.01",
+        "chevron_right": "M9 18l6-6-6-6",
+        "chevron_left": "M15 18l-6-6 6-6",
+        "logout": "M9 21H5a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h4 M16 17l5-5-5-5 M21 12H9",
+        "arrow_back": "M19 12H5 M12 19l-7-7 7-7",
+        "menu": "M3 6h18 M3 12h18 M3 18h18",
+        "edit": "M12 20h9 M16.5 3.5a2.12 2.12 0 0 1 3 3L7 19l-4 1 1-4z",
+        "delete": "M3 6h18 M19 6l-1 14a2 2 0 0 1-2 2H8a2 2 0 0 1-2-2L5 6 M10 11v6 M14 11v6 M9 6V4a1 1 0 0 1 1-1h4a1 1 0 0 1 1 1v2",
+        "close": "M18 6L6 18 M6 6l12 12",
+        "whatsapp": "M21 11.5a8.38 8.38 0 0 1-.9 3.8 8.5 8.5 0 0 1-7.6 4.7 8.38 8.38 0 0 1-3.8-.9L3 21l1.9-5.7a8.38 8.38 0 0 1-.9-3.8 8.5 8.5 0 0 1 4.7-7.6 8.38 8.38 0 0 1 3.8-.9h.5a8.48 8.48 0 0 1 8 8z M9 9.5c0 3 2.5 5.5 5.5 5.5",
+        "payment": "M2 5h20v14H2z M2 10h20 M6 15h4"
+    })
+    readonly property bool _dots: name === "more_vert"
+
+    Shape {
+        anchors.fill: parent
+        // Smooth edges on the hardware renderer; the software one antialiases on its own.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.samples: 4
+        layer.smooth: true
+        visible: root.name !== "" && root._paths[root.name] !== undefined
+
+        ShapePath {
+            scale: Qt.size(root.width / 24, root.height / 24)
+            strokeColor: root.color
+            strokeWidth: (root._dots ? 3.2 : root.strokeWidth) * root.width / 24
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            PathSvg { path: root._paths[root.name] !== undefined ? root._paths[root.name] : "" }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import Tarvellon
+
+// The sidebar as a slide-in drawer from the left edge, for narrow windows.
+Drawer {
+    id: root
+    objectName: "slideInDrawer"
+
+    property string currentKey: ""
+
+    edge: Qt.LeftEdge
+    width: drawer.width
+    padding: 0
+    background: Rectangle { color: MyApp.theme.surface }
+
+    AppDrawer {
+        id: drawer
+        objectName: "appDrawer.slideIn"
+        height: root.availableHeight
+        currentKey: root.currentKey
+    }
+}
