@@ -15,6 +15,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +25,18 @@
 #include <optional>
 
 class DatabaseService;
+class DbBatch;
+class DbExecutor;
+
+// What undoes a stored document's stock movements: the stock change per item (in the order the items
+// were first met) and the log rows to delete.
+struct StockReversal {
+    QList<QPair<qint64, double>> itemDeltas;
+    QList<qint64> logIds;
+
+    bool isEmpty() const { return itemDeltas.isEmpty() && logIds.isEmpty(); }
+    bool operator==(const StockReversal &) const = default;
+};
 class QQmlEngine;
 class QJSEngine;
 
@@ -166,9 +179,43 @@ public:
     // ---- Items ----
     QList<Item> lowStockItems() const;
 
+    // ---- Document writes ----
+    // Saves the draft as an invoice, with the amount received as its first payment.
+    QCoro::Task<> saveInvoice(PaymentMode mode, double amountReceived);
+    // Saves the draft as a document of the type, numbered from the database for the current year.
+    QCoro::Task<> saveDocument(std::optional<QString> reason, DocumentType type, std::optional<QDateTime> dueDate,
+                               std::optional<qint64> originalInvoiceId);
+    QCoro::Task<bool> deleteInvoice(qint64 id);
+    // The refusal a document write gets while the documents are not there or another write runs.
+    bool _mayWriteDocuments();
+
+    // ---- Stock effects ----
+    static StockReversal planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
+                                           const QList<QVariantMap> &logRows, DocumentType type);
+    static void _queueStockMove(DbBatch &batch, qint64 itemId, double change, const QDateTime &when,
+                                std::optional<QString> logType = {}, std::optional<QString> referenceId = {},
+                                double taxableAmount = 0, double gstAmount = 0);
+    // Movements of a document's lines whose items are in `known`.
+    static void _queueDocumentStock(DbBatch &batch, const QString &number, const QList<InvoiceItem> &lines,
+                                    DocumentType type, const QSet<qint64> &known, const QDateTime &when);
+    static StockReversal _readStockUndo(DbExecutor &ex, const QString &number,
+                                        const QList<std::optional<qint64>> &lineItemIds, DocumentType type);
+    static void _queueStockUndo(DbBatch &batch, const StockReversal &plan);
+    QSet<qint64> _knownItemIds() const;
+
+    // ---- Payments ----
+    // Writes started without waiting: each reports its own failure in a toast.
+    QCoro::Task<> addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount);
+    QCoro::Task<> markInvoicePaid(Invoice invoice);
+    QCoro::Task<bool> recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference, double amount);
+    QCoro::Task<QList<Payment>> getCustomerPayments(qint64 customerId);
+    static void _queuePayment(DbBatch &batch, const Payment &payment);
+
     QDateTime now() const { return _clock(); }
 
 signals:
+    // A saved document's preview is wanted; the preview screen connects here.
+    void invoicePreviewRequested(const Invoice &invoice);
     void companyProfileChanged();
     void selectedCustomerChanged();
     void invoiceItemsChanged();
@@ -193,6 +240,8 @@ private:
     QCoro::Task<> _loadItems();
     QCoro::Task<> _loadInvoices();
 
+    QCoro::Task<> _afterDocumentWrite(qint64 id, Invoice built, QList<std::optional<qint64>> itemIds, QString failText);
+    void _setSaving(bool saving);
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);
     void _setReady(bool ready);

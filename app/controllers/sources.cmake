@@ -5,4 +5,5 @@ list(APPEND APP_SOURCES
   controllers/billing_list_models.h controllers/billing_list_models.cpp
   controllers/dashboard_figures.h controllers/dashboard_figures.cpp
   controllers/billing_controller.h controllers/billing_controller.cpp
+  controllers/billing_writes.cpp
 )

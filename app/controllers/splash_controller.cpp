@@ -6,7 +6,6 @@
 
 #include <QCoroSignal>
 #include <QCoroTimer>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -145,14 +144,16 @@ void SplashController::startChecks()
 QCoro::Task<> SplashController::runChecks(QPointer<SplashController> self)
 {
     const Timings t = timings();
-    QElapsedTimer begun;
-    begun.start();
+    // Precise timers: a coarse one may fire up to 5 % early, and the minimum is a promise to the eye.
+    QTimer minimum;
+    minimum.setTimerType(Qt::PreciseTimer);
+    minimum.setSingleShot(true);
+    minimum.start(t.minimum);
     self->setStatus(AppTranslations::tr("Loading workspace..."), false);
 
-    const auto left = t.minimum - std::chrono::milliseconds(begun.elapsed());
-    if (left.count() > 0) {
-        auto pause = QCoro::sleepFor(left);
-        co_await std::move(pause);
+    if (minimum.isActive()) {
+        auto elapsed = qCoro(&minimum, &QTimer::timeout);
+        co_await std::move(elapsed);
     }
     if (!self)
         co_return;
@@ -162,7 +163,7 @@ QCoro::Task<> SplashController::runChecks(QPointer<SplashController> self)
         auto watching = openGateWhenLoaded(gate, source->waitInitialLoad());
         Q_UNUSED(watching)
         if (!gate->isOpen()) {
-            QTimer::singleShot(t.loadCap, gate.get(), [g = gate.get()] { g->open(); });
+            QTimer::singleShot(t.loadCap, Qt::PreciseTimer, gate.get(), [g = gate.get()] { g->open(); });
             auto opened = qCoro(gate.get(), &SplashGate::opened);
             co_await std::move(opened);
         }

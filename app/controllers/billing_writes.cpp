@@ -1,0 +1,541 @@
+// Document writes, their stock effects and payments.
+#include "billing_controller.h"
+
+#include "l10n/app_translations.h"
+#include "services/database_service.h"
+#include "utils/app_toast.h"
+#include "utils/number_text.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+QString textOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// Money is stored in whole paise.
+double toPaise(double rupees) { return std::round(rupees * 100) / 100; }
+
+bool isValidAmount(double v) { return std::isfinite(v) && v >= 0; }
+
+const ToastOptions kPaidToast{.backgroundColor = QColor(0xF0, 0xFD, 0xF4), .colorText = QColor(0x16, 0xA3, 0x4A)};
+
+QList<std::optional<qint64>> itemIdsOf(const QList<InvoiceItem> &lines)
+{
+    QList<std::optional<qint64>> ids;
+    for (const InvoiceItem &l : lines)
+        ids.append(l.itemId);
+    return ids;
+}
+
+std::optional<QString> logTypeOf(DocumentType type)
+{
+    switch (type) {
+    case DocumentType::INVOICE:
+    case DocumentType::DEBIT_NOTE:
+        return QStringLiteral("OUT");
+    case DocumentType::CREDIT_NOTE:
+        return QStringLiteral("IN");
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void BillingController::_setSaving(bool saving)
+{
+    if (_isSaving == saving)
+        return;
+    _isSaving = saving;
+    emit isSavingChanged();
+}
+
+bool BillingController::_mayWriteDocuments()
+{
+    if (!_isReady || _refreshRuns > 0) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please wait until your invoices have loaded."));
+        return false;
+    }
+    if (_isSaving) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Please wait until the current save has finished."));
+        return false;
+    }
+    return true;
+}
+
+QSet<qint64> BillingController::_knownItemIds() const
+{
+    QSet<qint64> ids;
+    for (const Item &i : _items.rows()) {
+        if (i.id)
+            ids.insert(*i.id);
+    }
+    return ids;
+}
+
+// ---- Stock effects ----
+
+void BillingController::_queueStockMove(DbBatch &batch, qint64 itemId, double change, const QDateTime &when,
+                                        std::optional<QString> logType, std::optional<QString> referenceId,
+                                        double taxableAmount, double gstAmount)
+{
+    batch.execute(QStringLiteral("UPDATE items SET current_stock = current_stock + ? WHERE id = ?"),
+                  {change, RecordIo::integer(itemId)});
+    if (!logType)
+        return;
+    InventoryLog log{.itemId = itemId,
+                     .transactionType = *logType,
+                     .quantity = std::abs(change),
+                     .taxableAmount = taxableAmount,
+                     .gstAmount = gstAmount,
+                     .transactionDate = when,
+                     .referenceId = referenceId};
+    batch.insert(QStringLiteral("sys_inventory_logs"), log.toMap());
+}
+
+void BillingController::_queueDocumentStock(DbBatch &batch, const QString &number, const QList<InvoiceItem> &lines,
+                                            DocumentType type, const QSet<qint64> &known, const QDateTime &when)
+{
+    const auto logType = logTypeOf(type);
+    if (!logType)
+        return;
+    for (const InvoiceItem &l : lines) {
+        if (!l.itemId || !known.contains(*l.itemId))
+            continue;
+        if (*logType == QLatin1String("OUT"))
+            _queueStockMove(batch, *l.itemId, -l.quantity, when, logType, number, l.taxableValue,
+                            l.cgst + l.sgst + l.igst + l.cess);
+        else
+            _queueStockMove(batch, *l.itemId, l.quantity, when, logType, number);
+    }
+}
+
+StockReversal BillingController::planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
+                                                   const QList<QVariantMap> &logRows, DocumentType type)
+{
+    StockReversal plan;
+    const auto expected = logTypeOf(type);
+    if (!expected)
+        return plan;
+    QSet<qint64> onLines;
+    for (const auto &id : lineItemIds) {
+        if (id)
+            onLines.insert(*id);
+    }
+    auto isInteger = [](const QVariant &v) { return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int; };
+    for (const QVariantMap &row : logRows) {
+        const QVariant id = row.value(QStringLiteral("id")), item = row.value(QStringLiteral("item_id"));
+        if (!isInteger(id) || !isInteger(item) || row.value(QStringLiteral("transaction_type")).toString() != *expected ||
+            !onLines.contains(item.toLongLong()))
+            continue;
+        const double qty = row.value(QStringLiteral("quantity")).isNull() ? 0 : row.value(QStringLiteral("quantity")).toDouble();
+        const double change = *expected == QLatin1String("OUT") ? qty : -qty;
+        bool found = false;
+        for (auto &d : plan.itemDeltas) {
+            if (d.first == item.toLongLong()) {
+                d.second += change;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            plan.itemDeltas.append({item.toLongLong(), change});
+        plan.logIds.append(id.toLongLong());
+    }
+    return plan;
+}
+
+StockReversal BillingController::_readStockUndo(DbExecutor &ex, const QString &number,
+                                                const QList<std::optional<qint64>> &lineItemIds, DocumentType type)
+{
+    const DbRows rows = ex.rawQuery(
+        QStringLiteral("SELECT id, item_id, transaction_type, quantity FROM sys_inventory_logs WHERE reference_id = ?"),
+        {number});
+    QList<QVariantMap> maps;
+    for (const DbRow &r : rows)
+        maps.append(r.toMap());
+    return planStockReversal(lineItemIds, maps, type);
+}
+
+void BillingController::_queueStockUndo(DbBatch &batch, const StockReversal &plan)
+{
+    for (const auto &d : plan.itemDeltas)
+        batch.execute(QStringLiteral("UPDATE items SET current_stock = current_stock + ? WHERE id = ?"),
+                      {d.second, RecordIo::integer(d.first)});
+    if (plan.logIds.isEmpty())
+        return;
+    QStringList marks;
+    QVariantList args;
+    for (qint64 id : plan.logIds) {
+        marks.append(QStringLiteral("?"));
+        args.append(RecordIo::integer(id));
+    }
+    batch.remove(QStringLiteral("sys_inventory_logs"), QStringLiteral("id IN (") + marks.join(u',') + u')', args);
+}
+
+// ---- Saving ----
+
+// After a commit: the stock and the list catch up; a failure here is reported on its own, and the
+// saved document still enters the list, so the next number moves past it.
+QCoro::Task<> BillingController::_afterDocumentWrite(qint64 id, Invoice built, QList<std::optional<qint64>> itemIds,
+                                                     QString failText)
+{
+    std::exception_ptr failure;
+    try {
+        auto stock = _refreshItemStock(itemIds);
+        co_await std::move(stock);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    bool reloaded = false;
+    try {
+        auto reload = _reloadInvoice(id);
+        const auto doc = co_await std::move(reload);
+        reloaded = doc.has_value();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (!reloaded) {
+        built.id = id;
+        _invoices.place(built);
+        _invoicesChanged();
+    }
+    if (failure)
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(failText, {{QStringLiteral("e"), textOf(failure)}}));
+}
+
+QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountReceived)
+{
+    if (!_mayWriteDocuments())
+        co_return;
+    if (!_selectedCustomer || _invoiceItems.isEmpty()) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Cannot save empty invoice or without customer"));
+        co_return;
+    }
+    if (!isValidAmount(amountReceived)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
+        co_return;
+    }
+    const double received = toPaise(amountReceived);
+    Invoice doc;
+    try {
+        if (!_companyProfile)
+            throw std::runtime_error("no company profile is loaded");
+        doc = currentInvoicePreview();
+        doc.documentType = DocumentType::INVOICE;
+        doc.status = InvoiceStatus::DRAFT;
+        doc.isReverseCharge = false;
+        doc.paidAmount = received;
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Failed to save invoice: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    const QSet<qint64> known = _knownItemIds();
+    const QDateTime when = now();
+    const Payment firstPayment{.invoiceId = 0,
+                               .customerId = doc.customerId,
+                               .paymentDate = when,
+                               .amount = received,
+                               .paymentMode = mode,
+                               .transactionReference = QStringLiteral("Initial Payment")};
+    _setSaving(true);
+    qint64 id = 0;
+    try {
+        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, firstPayment](DbExecutor &ex) {
+            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
+            DbBatch batch;
+            for (const InvoiceItem &l : doc.items) {
+                batch.insert(QStringLiteral("invoice_items"), l.toMap(newId));
+                _queueDocumentStock(batch, doc.invoiceNumber, {l}, DocumentType::INVOICE, known, when);
+            }
+            if (firstPayment.amount > 0) {
+                // The invoice row already holds the amount: only the payment row is written.
+                Payment p = firstPayment;
+                p.invoiceId = newId;
+                batch.insert(QStringLiteral("payments"), p.toMap());
+            }
+            ex.applyBatch(batch, false);
+            return newId;
+        }));
+        id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Failed to save invoice: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    // Committed: from here on the save has happened, whatever else fails.
+    auto after = _afterDocumentWrite(
+        id, doc, itemIdsOf(doc.items),
+        AppTranslations::tr("Invoice @invoiceNumber saved, but the list could not be refreshed: @e",
+                            {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
+    co_await std::move(after);
+    _setSaving(false);
+    emit invoicePreviewRequested(doc);
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber saved",
+                                                                          {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
+    clearInvoiceItems();
+    clearSelectedCustomer();
+    _invoiceDate = now();
+    emit invoiceDateChanged();
+    _setCurrentInvoiceNumber(generateNextInvoiceNumber());
+}
+
+QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, DocumentType type,
+                                              std::optional<QDateTime> dueDate, std::optional<qint64> originalInvoiceId)
+{
+    if (!_mayWriteDocuments())
+        co_return;
+    if (!_selectedCustomer || _invoiceItems.isEmpty()) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Cannot save empty document or without customer"));
+        co_return;
+    }
+    _setSaving(true);
+    Invoice doc;
+    qint64 id = 0;
+    try {
+        auto numbering = _nextDocNumberFromDb(type);
+        const QString number = co_await std::move(numbering);
+        if (!_companyProfile)
+            throw std::runtime_error("no company profile is loaded");
+        doc = Invoice::fromItems(_companyProfile, _selectedCustomer, now(), number, _invoiceItems, SupplyType::B2B,
+                                 {.documentType = type,
+                                  .dueDate = dueDate,
+                                  .creditNoteReason = reason,
+                                  .originalInvoiceId = originalInvoiceId});
+        const QSet<qint64> known = _knownItemIds();
+        const QDateTime when = now();
+        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
+            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
+            DbBatch batch;
+            for (const InvoiceItem &l : doc.items)
+                batch.insert(QStringLiteral("invoice_items"), l.toMap(newId));
+            _queueDocumentStock(batch, doc.invoiceNumber, doc.items, doc.documentType, known, when);
+            ex.applyBatch(batch, false);
+            return newId;
+        }));
+        id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to save document: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    const QString label = AppTranslations::translate(doc.documentTypeLabel());
+    auto after = _afterDocumentWrite(
+        id, doc, itemIdsOf(doc.items),
+        AppTranslations::tr("@type @docNumber saved, but the list could not be refreshed: @e",
+                            {{QStringLiteral("type"), label}, {QStringLiteral("docNumber"), doc.invoiceNumber}}));
+    co_await std::move(after);
+    _setSaving(false);
+    emit invoicePreviewRequested(doc);
+    AppToast::showSnackbar(QStringLiteral("Success"),
+                           AppTranslations::tr("@type @docNumber saved", {{QStringLiteral("type"), label},
+                                                                          {QStringLiteral("docNumber"), doc.invoiceNumber}}));
+    clearInvoiceItems();
+    clearSelectedCustomer();
+}
+
+QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
+{
+    const int row = _invoices.rowOfId(id);
+    if (row < 0)
+        co_return false;
+    if (!_mayWriteDocuments())
+        co_return false;
+    const Invoice doc = _invoices.at(row);
+    const QList<std::optional<qint64>> lineIds = itemIdsOf(doc.items);
+    _setSaving(true);
+    StockReversal plan;
+    try {
+        auto op = db.transaction<StockReversal>(std::function<StockReversal(DbExecutor &)>([doc, lineIds, id](DbExecutor &ex) {
+            const StockReversal p = _readStockUndo(ex, doc.invoiceNumber, lineIds, doc.documentType);
+            DbBatch batch;
+            _queueStockUndo(batch, p);
+            batch.remove(QStringLiteral("payments"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
+            batch.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
+            batch.remove(QStringLiteral("invoices"), QStringLiteral("id = ?"), {RecordIo::integer(id)});
+            ex.applyBatch(batch, false);
+            return p;
+        }));
+        plan = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to delete invoice: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return false;
+    }
+    QList<std::optional<qint64>> touched;
+    for (const auto &d : plan.itemDeltas)
+        touched.append(d.first);
+    try {
+        auto stock = _refreshItemStock(touched);
+        co_await std::move(stock);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to delete invoice: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    }
+    // The row is gone: the entry leaves the list whatever the re-read says.
+    const int now = _invoices.rowOfId(id);
+    if (now >= 0)
+        _invoices.removeDocumentAt(now);
+    _invoicesChanged();
+    _setSaving(false);
+    AppToast::showSnackbar(QStringLiteral("Deleted"),
+                           plan.itemDeltas.isEmpty()
+                               ? doc.invoiceNumber
+                               : AppTranslations::tr("Invoice @invoiceNumber has been deleted and stock restored",
+                                                     {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
+    co_return true;
+}
+
+// ---- Payments ----
+
+void BillingController::_queuePayment(DbBatch &batch, const Payment &payment)
+{
+    batch.insert(QStringLiteral("payments"), payment.toMap());
+    batch.execute(QStringLiteral("UPDATE invoices SET paid_amount = ROUND(COALESCE(paid_amount, 0) + ?, 2) WHERE id = ?"),
+                  {payment.amount, RecordIo::integer(payment.invoiceId)});
+}
+
+QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount)
+{
+    if (!isValidAmount(amount)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
+        co_return;
+    }
+    double paise = toPaise(amount);
+    if (paise <= 0 || !invoice.id)
+        co_return;
+    const double balance = toPaise(invoice.grandTotal - invoice.paidAmount);
+    if (std::abs(amount - (invoice.grandTotal - invoice.paidAmount)) < 0.005)
+        paise = balance; // within half a paisa: the balance itself
+    const Payment payment{.invoiceId = *invoice.id,
+                          .customerId = invoice.customerId,
+                          .paymentDate = now(),
+                          .amount = paise,
+                          .paymentMode = mode,
+                          .transactionReference = reference};
+    try {
+        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([payment](DbExecutor &ex) {
+            DbBatch batch;
+            _queuePayment(batch, payment);
+            ex.applyBatch(batch, false);
+            return 0;
+        }));
+        co_await std::move(op);
+        auto reload = _reloadInvoice(*invoice.id);
+        co_await std::move(reload);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record payment: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    AppToast::showSnackbar(QStringLiteral("Success"),
+                           AppTranslations::tr("Payment of ₹@amount recorded successfully",
+                                               {{QStringLiteral("amount"), NumberText::shortest(paise)}}),
+                           kPaidToast);
+}
+
+QCoro::Task<> BillingController::markInvoicePaid(Invoice invoice)
+{
+    if (!invoice.id)
+        co_return;
+    const double balance = toPaise(invoice.grandTotal - invoice.paidAmount);
+    if (balance < 0.005)
+        co_return;
+    auto pay = addPayment(invoice, PaymentMode::CASH, QStringLiteral("Marked as paid"), balance);
+    co_await std::move(pay);
+}
+
+QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference,
+                                                          double amount)
+{
+    if (!std::isfinite(amount) || amount < 0) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
+        co_return false;
+    }
+    if (amount <= 0)
+        co_return false;
+    // Open invoices of the customer, oldest first; one date keeps the list's order.
+    QList<int> rows;
+    const auto &keys = _invoices.keys();
+    for (int i = 0; i < int(keys.size()); ++i) {
+        const Invoice &d = _invoices.at(i);
+        if (d.customerId == customerId && d.documentType == DocumentType::INVOICE &&
+            d.status != InvoiceStatus::CANCELLED && d.paymentStatus() != PaymentStatus::PAID)
+            rows.append(i);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&keys](int a, int b) { return keys[std::size_t(a)].dateMs < keys[std::size_t(b)].dateMs; });
+    const QDateTime when = now();
+    qint64 remaining = std::llround(amount * 100);
+    QList<Payment> payments;
+    for (int r : rows) {
+        if (remaining <= 0)
+            break;
+        const Invoice &d = _invoices.at(r);
+        if (!d.id)
+            continue;
+        const qint64 owed = std::llround((d.grandTotal - d.paidAmount) * 100);
+        const qint64 share = std::min(remaining, owed);
+        if (share <= 0)
+            continue;
+        payments.append({.invoiceId = *d.id,
+                         .customerId = customerId,
+                         .paymentDate = when,
+                         .amount = double(share) / 100,
+                         .paymentMode = mode,
+                         .transactionReference = reference});
+        remaining -= share;
+    }
+    if (payments.isEmpty()) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Nothing is owed on open invoices"));
+        co_return false;
+    }
+    const double allocated = double(std::llround(amount * 100) - remaining) / 100;
+    try {
+        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([payments](DbExecutor &ex) {
+            DbBatch batch;
+            for (const Payment &p : payments)
+                _queuePayment(batch, p);
+            ex.applyBatch(batch, false);
+            return 0;
+        }));
+        co_await std::move(op);
+        for (const Payment &p : payments) {
+            auto reload = _reloadInvoice(p.invoiceId, false);
+            co_await std::move(reload);
+        }
+        _invoicesChanged();
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record customer payment: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return false;
+    }
+    AppToast::showSnackbar(QStringLiteral("Success"),
+                           AppTranslations::tr("Payment of ₹@amount recorded successfully",
+                                               {{QStringLiteral("amount"), NumberText::shortest(allocated)}}),
+                           kPaidToast);
+    co_return true;
+}
+
+QCoro::Task<QList<Payment>> BillingController::getCustomerPayments(qint64 customerId)
+{
+    auto op = db.read<Payment>(QStringLiteral("SELECT * FROM payments WHERE customer_id = ? ORDER BY payment_date DESC"),
+                               {RecordIo::integer(customerId)}, RecordIo::statementDecoder<Payment>());
+    co_return co_await std::move(op);
+}

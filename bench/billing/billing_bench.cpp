@@ -1,0 +1,213 @@
+// The billing controller's hot paths on a generated database:
+//   billing_bench [--documents N] [--runs R] [--cache DIR]
+// prints, as the median of R runs, the full first load (refreshData), its peak memory growth, one
+// change round (_reloadInvoice with the figures and derived lists), and the floor: the same SQL
+// statements stepped into locals on one thread with a warm cache.
+#include "billing_data.h"
+
+#include "controllers/billing_controller.h"
+#include "services/database_service.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <typename T>
+T run(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    std::exception_ptr error;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            result.emplace(co_await std::move(task));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        loop.quit();
+    };
+    auto r = runner();
+    if (!result && !error)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+void run(QCoro::Task<> &&task)
+{
+    auto wrapped = [](QCoro::Task<> t) -> QCoro::Task<bool> {
+        co_await std::move(t);
+        co_return true;
+    }(std::move(task));
+    run(std::move(wrapped));
+}
+
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The statements of refreshData, each row's every column read into locals.
+double floorMs(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char *statements[] = {
+        "SELECT state_code, state_name FROM sys_state_codes ORDER BY state_code ASC",
+        "SELECT * FROM company_profiles ORDER BY id LIMIT 1",
+        "SELECT * FROM customers ORDER BY name ASC",
+        "SELECT * FROM items ORDER BY name ASC",
+        "SELECT * FROM invoices ORDER BY invoice_date DESC, id DESC",
+        "SELECT ii.*, i.name AS item_name, i.hsn_code FROM invoice_items ii JOIN items i ON ii.item_id = i.id "
+        "ORDER BY ii.id",
+    };
+    QElapsedTimer t;
+    t.start();
+    volatile double sink = 0;
+    for (const char *sql : statements) {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    sink = sink + double(sqlite3_column_int64(s, c));
+                    break;
+                case SQLITE_FLOAT:
+                    sink = sink + sqlite3_column_double(s, c);
+                    break;
+                case SQLITE_TEXT: {
+                    const unsigned char *text = sqlite3_column_text(s, c);
+                    sink = sink + double(sqlite3_column_bytes(s, c)) + double(text ? text[0] : 0);
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    sqlite3_close(db);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
+                    QStringLiteral("100000")});
+    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
+                    QStringLiteral("n"), QStringLiteral("5")});
+    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
+                    QStringLiteral("dir"),
+                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/tarvellon-bench")});
+    args.process(app);
+    BillingData::Size size;
+    size.documents = args.value(QStringLiteral("documents")).toInt();
+    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+
+    QElapsedTimer gen;
+    gen.start();
+    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
+    std::printf("database: %s (%d documents x %d lines, %d customers, %d items), ready in %.0f ms\n",
+                qPrintable(cached), size.documents, size.linesPerDocument, size.customers, size.items,
+                double(gen.elapsed()));
+    // Work on a copy, so the change rounds never touch the cached file.
+    const QString path = QDir::temp().filePath(QStringLiteral("billing_bench_%1.db").arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    QFile::copy(cached, path);
+    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    run(DatabaseService::instance().connect());
+
+    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
+    std::vector<double> floors, loads, rounds, roundsWithLists;
+    long peakGrowthKb = 0;
+    floorMs(path); // warm the page cache
+    for (int i = 0; i < runs; ++i) {
+        floors.push_back(floorMs(path));
+        auto *c = new BillingController([now] { return now; });
+        const long before = statusKb("VmRSS:");
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        run(c->refreshData());
+        loads.push_back(double(t.nsecsElapsed()) / 1e6);
+        peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM:") - before);
+        if (i == 0)
+            std::printf("loaded %lld documents, %lld customers, %lld items; outstanding %.2f\n",
+                        qlonglong(c->invoices().size()), qlonglong(c->customers().size()),
+                        qlonglong(c->items().size()), c->totalOutstanding());
+
+        // One change round: a payment lands on a document in the middle of the list and it is re-read;
+        // the second variant also builds the derived lists, as the screens do when they are told.
+        for (int k = 0; k < 2; ++k) {
+            const qint64 id = *c->invoices().at(c->invoices().size() / 2).id;
+            run(DatabaseService::instance().rawQuery(
+                QStringLiteral("UPDATE invoices SET paid_amount = paid_amount + 1 WHERE id = ?"), {id}));
+            QElapsedTimer r;
+            r.start();
+            auto reloaded = run(c->_reloadInvoice(id));
+            qsizetype listed = 0;
+            if (k == 1)
+                listed = c->unpaidInvoices().size() + c->overdueInvoices().size() + c->thisMonthInvoices().size();
+            (k == 0 ? rounds : roundsWithLists).push_back(double(r.nsecsElapsed()) / 1e6);
+            if (k == 1 && i == 0)
+                std::printf("change round re-read %s; derived lists hold %lld documents\n",
+                            qPrintable(reloaded ? reloaded->invoiceNumber : QStringLiteral("none")),
+                            qlonglong(listed));
+        }
+        delete c;
+    }
+    std::printf("\nmedian of %d runs at %d documents:\n", runs, size.documents);
+    std::printf("  floor (same SQL stepped into locals): %8.1f ms\n", median(floors));
+    std::printf("  full first load (refreshData):        %8.1f ms  (%.2fx the floor)\n", median(loads),
+                median(loads) / median(floors));
+    std::printf("  peak memory growth of a load (VmHWM): %8.1f MB\n", double(peakGrowthKb) / 1024);
+    std::printf("  change round (_reloadInvoice + figures): %5.2f ms\n", median(rounds));
+    std::printf("  same, with the derived lists built:   %8.2f ms\n", median(roundsWithLists));
+    run(DatabaseService::instance().close());
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+    return 0;
+}
