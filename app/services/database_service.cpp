@@ -22,8 +22,10 @@ DatabaseService::DatabaseService() = default;
 
 DatabaseService::~DatabaseService()
 {
-    // The worker member is destroyed after this body: close on it first.
+    // Close on the worker and wait for it: the connection and its statements belong to that thread, and
+    // the members below are destroyed right after this body.
     _worker.post([this] { closeOnWorker(); });
+    _worker.shutdown();
 }
 
 QString DatabaseService::getDatabaseFilePath()

@@ -4,14 +4,16 @@
 
 DbWorker::DbWorker() : _thread([this] { loop(); }) {}
 
-DbWorker::~DbWorker()
+DbWorker::~DbWorker() { shutdown(); }
+
+void DbWorker::shutdown()
 {
     {
         std::lock_guard lock(_mutex);
         _stop = true;
     }
     _cv.notify_all();
-    if (_thread.joinable())
+    if (_thread.joinable() && std::this_thread::get_id() != _thread.get_id())
         _thread.join();
 }
 
@@ -19,6 +21,8 @@ void DbWorker::post(std::function<void()> job)
 {
     {
         std::lock_guard lock(_mutex);
+        if (_stop)
+            return;
         _jobs.push_back(std::move(job));
     }
     _cv.notify_one();

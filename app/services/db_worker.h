@@ -25,6 +25,8 @@ public:
     DbWorker &operator=(const DbWorker &) = delete;
 
     void post(std::function<void()> job);
+    // Runs what is queued, then ends the thread; later posts are dropped.
+    void shutdown();
     bool isWorkerThread() const { return std::this_thread::get_id() == _thread.get_id(); }
 
     template <typename T>
