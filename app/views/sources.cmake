@@ -13,3 +13,4 @@ list(APPEND APP_QML_FILES
 )
 include(views/components/sources.cmake OPTIONAL)
 include(views/navigation/sources.cmake OPTIONAL)
+include(views/preview_sources.cmake OPTIONAL)

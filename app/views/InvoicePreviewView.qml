@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarvellon
+
+// The PDF of one sales document as it prints today, with print and save below the pages. Pushed on
+// top of the screen that opened it; back returns there.
+Page {
+    id: root
+    objectName: "InvoicePreviewView"
+
+    // The document handed over by the caller, saved or not.
+    property var invoice
+    readonly property alias controller: preview
+
+    readonly property var _theme: MyApp.theme
+
+    InvoicePreviewController {
+        id: preview
+        objectName: "invoicePreview.controller"
+        invoice: root.invoice
+    }
+
+    background: Rectangle { color: root._theme.background }
+
+    header: ToolBar {
+        objectName: "invoicePreview.appBar"
+        implicitHeight: 56
+        background: Rectangle {
+            color: root._theme.surface
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: root._theme.outline
+            }
+        }
+
+        ToolButton {
+            id: backButton
+            objectName: "invoicePreview.back"
+            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            Accessible.name: qsTranslate("AppTranslations", "Back")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            contentItem: Canvas {
+                implicitWidth: 24
+                implicitHeight: 24
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = root._theme.onSurface
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.lineJoin = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(20, 12); ctx.lineTo(4, 12)
+                    ctx.moveTo(11, 5); ctx.lineTo(4, 12); ctx.lineTo(11, 19)
+                    ctx.stroke()
+                }
+            }
+            onClicked: Navigator.pop()
+        }
+
+        Label {
+            objectName: "invoicePreview.title"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * (backButton.width + 16))
+            text: Tr.fill(qsTranslate("AppTranslations", "Invoice Preview: @invoiceNumber"),
+                          {invoiceNumber: preview.invoiceNumber})
+            font: root._theme.titleLarge
+            Component.onCompleted: font.bold = true
+            color: root._theme.onSurface
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        PreviewPageList {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            controller: preview
+        }
+
+        PreviewToolbar {
+            Layout.fillWidth: true
+            controller: preview
+            onSaveAsRequested: saveDialog.open()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "invoicePreview.saveDialog"
+        title: qsTranslate("AppTranslations", "Save PDF")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: [qsTranslate("AppTranslations", "PDF files (*.pdf)")]
+        currentFolder: preview.suggestedSaveFolder
+        currentFile: preview.suggestedSaveFile
+        onAccepted: preview.saveTo(selectedFile)
+    }
+}

@@ -1,0 +1,11 @@
+# The invoice PDF preview: its screen and the controller that renders the shown document in memory.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Pdf)
+list(APPEND APP_SOURCES
+  controllers/invoice_preview_controller.h controllers/invoice_preview_controller.cpp
+)
+list(APPEND APP_QML_FILES
+  views/InvoicePreviewView.qml
+  views/preview/PreviewPageList.qml
+  views/preview/PreviewToolbar.qml
+)
+list(APPEND APP_LINK_LIBRARIES Qt6::Pdf)

@@ -1,0 +1,416 @@
+#include "controllers/billing_fixture.h"
+#include "pdf/pdf_test_util.h"
+
+#include "controllers/invoice_preview_controller.h"
+#include "services/pdf/pdf_service.h"
+#include "utils/registry.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+
+using namespace BillingFixture;
+
+namespace {
+
+const QDateTime kNow = at(2026, 3, 31, 10);
+
+// What happens elsewhere while the preview is open.
+enum class Change {
+    LayoutAndColour,
+    CompanyName,
+    OwnPayment,
+    OtherPayment,
+    OwnCancelled,
+    SameProfileAgain,
+    FullReload,
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Change)
+
+class InvoicePreviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> _env;
+    BillingController *_billing = nullptr;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickView> _view;
+    qint64 _ownId = 0;
+    qint64 _otherId = 0;
+
+    // A registered business, one customer and two invoices with a line each.
+    void seed(bool withProfile = true)
+    {
+        if (withProfile)
+            addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));
+        const qint64 customer = addCustomer(QStringLiteral("Asha Stores"));
+        const qint64 item = addItem(QStringLiteral("Basmati Rice 5kg"), 40);
+        _ownId = addDoc({.number = QStringLiteral("INV/2026/0001"), .date = QStringLiteral("2026-03-30"),
+                         .total = 1180, .customerId = customer, .status = QStringLiteral("ISSUED")});
+        addLine(_ownId, item, 2, 500);
+        _otherId = addDoc({.number = QStringLiteral("INV/2026/0002"), .date = QStringLiteral("2026-03-31"),
+                           .total = 590, .customerId = customer, .status = QStringLiteral("ISSUED")});
+        addLine(_otherId, item, 1, 500);
+        _billing = Registry::put(new BillingController([] { return kNow; }));
+        await(_billing->initialLoad().wait());
+    }
+
+    const Invoice &stored(qint64 id) const
+    {
+        const int row = _billing->invoiceModel()->rowOfId(id);
+        Q_ASSERT(row >= 0);
+        return _billing->invoices().at(row);
+    }
+
+    InvoicePreviewController *open(const Invoice &handed)
+    {
+        _engine = std::make_unique<QQmlEngine>();
+        _engine->addImportPath(QStringLiteral("qrc:/"));
+        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
+        _view->setResizeMode(QQuickView::SizeRootObjectToView);
+        _view->resize(1100, 820);
+        _view->setInitialProperties({{QStringLiteral("invoice"), QVariant::fromValue(handed)}});
+        _view->setSource(QUrl(QStringLiteral("qrc:/Tarvellon/views/InvoicePreviewView.qml")));
+        if (_view->status() != QQuickView::Ready) {
+            for (const QQmlError &e : _view->errors())
+                qWarning() << e.toString();
+            return nullptr;
+        }
+        _view->show();
+        if (!QTest::qWaitForWindowExposed(_view.get()))
+            return nullptr;
+        return find<InvoicePreviewController>(QStringLiteral("invoicePreview.controller"));
+    }
+
+    template <typename T = QQuickItem>
+    T *find(const QString &name) const
+    {
+        if (!_view || !_view->rootObject())
+            return nullptr;
+        if (T *found = _view->rootObject()->findChild<T *>(name))
+            return found;
+        // List delegates hang from the visual tree only.
+        return qobject_cast<T *>(findItem(_view->rootObject(), name));
+    }
+
+    static QQuickItem *findItem(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Shown and not hidden by any of its parents.
+    static bool shown(QQuickItem *item) { return item && item->isVisible() && item->width() > 0; }
+
+    void click(QQuickItem *item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // A payment recorded elsewhere: its row, the paid amount, and the document read back into the list.
+    void payElsewhere(qint64 invoiceId, double amount)
+    {
+        exec(QStringLiteral("INSERT INTO payments (invoice_id, customer_id, payment_date, amount, payment_mode) "
+                            "SELECT id, customer_id, '2026-03-31T10:00:00', ?, 'CASH' FROM invoices WHERE id = ?"),
+             {amount, invoiceId});
+        exec(QStringLiteral("UPDATE invoices SET paid_amount = COALESCE(paid_amount, 0) + ? WHERE id = ?"),
+             {amount, invoiceId});
+        auto reload = _billing->_reloadInvoice(invoiceId);
+        await(std::move(reload));
+    }
+
+    void updateProfile(const std::function<void(CompanyProfile &)> &edit)
+    {
+        CompanyProfile p = *_billing->companyProfile();
+        edit(p);
+        auto writing = _billing->updateCompanyProfile(p);
+        await(std::move(writing));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initTestProcess();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+
+    void init()
+    {
+        _env = std::make_unique<TestEnv>();
+        await(db().connect());
+    }
+
+    void cleanup()
+    {
+        _view.reset();
+        _engine.reset();
+        Registry::remove<BillingController>();
+        _billing = nullptr;
+        PdfService::setFontFolder(QStringLiteral(":/assets/fonts"));
+        _env.reset();
+    }
+
+    // The stored document is shown as the list holds it, whatever the caller handed over with its id.
+    void rendersTheSavedInvoiceFromTheList()
+    {
+        seed();
+        Invoice handed;
+        handed.id = _ownId;
+        handed.invoiceNumber = QStringLiteral("INV/2026/0001");
+        auto *preview = open(handed);
+        QVERIFY(preview);
+
+        auto *title = find(QStringLiteral("invoicePreview.title"));
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Invoice Preview: INV/2026/0001"));
+
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QCOMPARE(preview->renderCount(), 1);
+        QCOMPARE(preview->pageCount(), 1);
+        QVERIFY(preview->renderedInvoice());
+        QCOMPARE(preview->renderedInvoice()->items.size(), 1);
+        QCOMPARE(preview->renderedInvoice()->companyDetails, _billing->companyProfile());
+
+        const PdfProbe probe(preview->pdfBytes());
+        QCOMPARE(probe.pages(), 1);
+        const QSizeF a4 = probe.pageSize();
+        QVERIFY(qAbs(a4.width() - 595.28) < 0.5 && qAbs(a4.height() - 841.89) < 0.5);
+        const QString text = probe.flatText();
+        for (const char *expected : {"TAX INVOICE", "INV/2026/0001", "Acme Traders", "Asha Stores", "Basmati Rice 5kg",
+                                     "Rs. 1,180.00"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+
+        // The page is drawn: dark ink on white paper where the page item sits.
+        // Delegates are made when the list lays itself out.
+        QTRY_VERIFY(shown(find(QStringLiteral("invoicePreview.page0"))));
+        auto *page = find(QStringLiteral("invoicePreview.page0"));
+        QVERIFY(qAbs(page->height() / page->width() - 841.89 / 595.28) < 0.002); // A4 upright
+        QImage grab = _view->grabWindow();
+        const QRectF onScreen = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+        grab = grab.copy(onScreen.toAlignedRect().intersected(grab.rect()));
+        int dark = 0, white = 0;
+        for (int y = 0; y < grab.height(); y += 2)
+            for (int x = 0; x < grab.width(); x += 2) {
+                const int g = qGray(grab.pixel(x, y));
+                dark += g < 80;
+                white += g > 245;
+            }
+        QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+        QVERIFY(white > dark * 5);
+    }
+
+    void rendersAgainOnlyForItsOwnChanges_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("rendersAgain");
+        QTest::newRow("layout and colour changed in the gallery") << Change::LayoutAndColour << true;
+        QTest::newRow("company name changed") << Change::CompanyName << true;
+        QTest::newRow("payment on the shown invoice") << Change::OwnPayment << true;
+        QTest::newRow("shown invoice cancelled") << Change::OwnCancelled << true;
+        QTest::newRow("payment on another invoice does not re-render") << Change::OtherPayment << false;
+        QTest::newRow("the same profile written again") << Change::SameProfileAgain << false;
+        QTest::newRow("every list reloaded, nothing changed") << Change::FullReload << false;
+    }
+
+    void rendersAgainOnlyForItsOwnChanges()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, rendersAgain);
+        seed();
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QCOMPARE(preview->renderCount(), 1);
+        const QByteArray before = preview->pdfBytes();
+
+        switch (change) {
+        case Change::LayoutAndColour:
+            updateProfile([](CompanyProfile &p) {
+                p.templateId = 3;
+                p.primaryColor = QStringLiteral("0xFF1565C0");
+            });
+            break;
+        case Change::CompanyName:
+            updateProfile([](CompanyProfile &p) { p.companyName = QStringLiteral("Zenith Wholesale"); });
+            break;
+        case Change::OwnPayment:
+            payElsewhere(_ownId, 500);
+            break;
+        case Change::OtherPayment:
+            payElsewhere(_otherId, 590);
+            break;
+        case Change::OwnCancelled: {
+            exec(QStringLiteral("UPDATE invoices SET status = 'CANCELLED' WHERE id = ?"), {_ownId});
+            auto reload = _billing->_reloadInvoice(_ownId);
+            await(std::move(reload));
+            break;
+        }
+        case Change::SameProfileAgain:
+            updateProfile([](CompanyProfile &) {});
+            break;
+        case Change::FullReload: {
+            auto refresh = _billing->refreshData();
+            await(std::move(refresh));
+            break;
+        }
+        }
+
+        QCOMPARE(preview->renderCount(), rendersAgain ? 2 : 1);
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QCOMPARE(*preview->renderedInvoice(), *preview->shownInvoice());
+        if (!rendersAgain) {
+            QCOMPARE(preview->pdfBytes(), before);
+            return;
+        }
+        const QString text = PdfProbe(preview->pdfBytes()).flatText();
+        switch (change) {
+        case Change::LayoutAndColour:
+            QCOMPARE(preview->renderedInvoice()->companyDetails->templateId, 3);
+            QCOMPARE(PdfService::brandColor(*preview->renderedInvoice()), QColor(0x15, 0x65, 0xC0));
+            break;
+        case Change::CompanyName:
+            QVERIFY(text.contains(QLatin1String("Zenith Wholesale")));
+            QVERIFY(!text.contains(QLatin1String("Acme Traders")));
+            break;
+        case Change::OwnPayment:
+            QCOMPARE(preview->renderedInvoice()->paidAmount, 500.0);
+            break;
+        case Change::OwnCancelled:
+            QCOMPARE(preview->renderedInvoice()->status, InvoiceStatus::CANCELLED);
+            break;
+        default:
+            break;
+        }
+        // The pages on screen follow the new bytes.
+        QCOMPARE(preview->pageCount(), PdfProbe(preview->pdfBytes()).pages());
+    }
+
+    // The New Invoice screen's draft: no id, the profile it was built with gives way to today's.
+    void unsavedDocumentShowsAsHandedWithTheCurrentProfile()
+    {
+        seed();
+        CompanyProfile old = *_billing->companyProfile();
+        old.companyName = QStringLiteral("Old Name Traders");
+        Customer walkIn;
+        walkIn.id = 99;
+        walkIn.name = QStringLiteral("Counter Sale");
+        walkIn.stateCode = QStringLiteral("27");
+        Invoice draft = Invoice::fromItems(old, walkIn, kNow, QStringLiteral("INV/2026/0003"),
+                                           stored(_ownId).items, SupplyType::B2B);
+        auto *preview = open(draft);
+        QVERIFY(preview);
+        QCOMPARE(find(QStringLiteral("invoicePreview.title"))->property("text").toString(),
+                 QStringLiteral("Invoice Preview: INV/2026/0003"));
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QCOMPARE(preview->renderedInvoice()->companyDetails, _billing->companyProfile());
+        const QString text = PdfProbe(preview->pdfBytes()).flatText();
+        QVERIFY(text.contains(QLatin1String("INV/2026/0003")));
+        QVERIFY(text.contains(QLatin1String("Counter Sale")));
+        QVERIFY(text.contains(QLatin1String("Acme Traders")));
+        QVERIFY(!text.contains(QLatin1String("Old Name Traders")));
+
+        // A change to the stored documents leaves the draft alone.
+        payElsewhere(_ownId, 100);
+        QCOMPARE(preview->renderCount(), 1);
+    }
+
+    void withoutAProfileTheDocumentRendersWithTheDefaults()
+    {
+        seed(false);
+        QVERIFY(!_billing->companyProfile());
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QVERIFY(!preview->renderedInvoice()->companyDetails);
+        const QString text = PdfProbe(preview->pdfBytes()).flatText();
+        QVERIFY(text.contains(QLatin1String("INV/2026/0001")));
+    }
+
+    // A failed rendering shows in place of the pages; the toolbar stays, and trying again works.
+    void failureShowsInPlaceOfThePages()
+    {
+        seed();
+        PdfService::setFontFolder(_env->path(QStringLiteral("no-fonts")));
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Failed);
+        QVERIFY(!preview->errorText().isEmpty());
+        QVERIFY(!preview->hasPdf());
+        QVERIFY(shown(find(QStringLiteral("invoicePreview.error"))));
+        QCOMPARE(find(QStringLiteral("invoicePreview.errorText"))->property("text").toString(), preview->errorText());
+        QVERIFY(!find(QStringLiteral("invoicePreview.pages"))->isVisible());
+        QVERIFY(shown(find(QStringLiteral("invoicePreview.toolbar"))));
+        auto *saveAs = find(QStringLiteral("invoicePreview.saveAs"));
+        QVERIFY(shown(saveAs));
+        QVERIFY(!saveAs->isEnabled());
+
+        PdfService::setFontFolder(QStringLiteral(":/assets/fonts"));
+        auto *retry = find(QStringLiteral("invoicePreview.retry"));
+        QVERIFY(shown(retry));
+        click(retry);
+        QTRY_COMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QCOMPARE(preview->renderCount(), 2);
+        QVERIFY(!find(QStringLiteral("invoicePreview.error"))->isVisible());
+        QTRY_VERIFY(shown(find(QStringLiteral("invoicePreview.page0"))));
+        QVERIFY(saveAs->isEnabled());
+    }
+
+    // Without the host's print channel Print is absent; "Save as…" writes exactly the shown bytes,
+    // readable by the user alone, and offers "document.pdf".
+    void saveAsWritesTheShownBytes()
+    {
+        seed();
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QVERIFY(!preview->canPrint());
+        QVERIFY(!find(QStringLiteral("invoicePreview.print"))->isVisible());
+        QVERIFY(shown(find(QStringLiteral("invoicePreview.saveAs"))));
+
+        auto *dialog = find<QObject>(QStringLiteral("invoicePreview.saveDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("currentFile").toUrl().fileName(), QStringLiteral("document.pdf"));
+
+        const QString target = _env->path(QStringLiteral("out/document.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY(preview->saveTo(QUrl::fromLocalFile(target)));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), preview->pdfBytes());
+        QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                          QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+    }
+
+    // The paper choice belongs to the preview area: it never changes the document.
+    void paperChoiceLeavesTheDocumentAlone()
+    {
+        seed();
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QCOMPARE(preview->pageFormat(), QStringLiteral("A4"));
+        const QByteArray before = preview->pdfBytes();
+        auto *format = find(QStringLiteral("invoicePreview.pageFormat"));
+        QVERIFY(shown(format));
+        QCOMPARE(format->property("currentText").toString(), QStringLiteral("A4"));
+        format->forceActiveFocus();
+        QTest::keyClick(_view.get(), Qt::Key_Down);
+        QTRY_COMPARE(preview->pageFormat(), QStringLiteral("Letter"));
+        click(find(QStringLiteral("invoicePreview.landscape")));
+        QTRY_VERIFY(preview->landscape());
+        QCOMPARE(preview->renderCount(), 1);
+        QCOMPARE(preview->pdfBytes(), before);
+        QCOMPARE(InvoicePreviewController::paperSize(QStringLiteral("Letter")), QSizeF(612, 792));
+        QCOMPARE(InvoicePreviewController::paperMargin(QStringLiteral("A4")), 56.69);
+    }
+};
+
+QTEST_MAIN(InvoicePreviewTest)
+#include "invoice_preview_test.moc"
