@@ -54,7 +54,11 @@ ToolButton {
         const entries = AppMenuRules.popupEntries(itemBuilder())
         const menu = popupComponent.createObject(root, { entries: entries })
         menu.chosen.connect(function(value) { root.selected(value) })
-        menu.closed.connect(function() { if (root.openMenu === menu) root.openMenu = null; menu.destroy() })
+        menu.closed.connect(function() {
+            if (root && root.openMenu === menu)
+                root.openMenu = null
+            menu.destroy()
+        })
         openMenu = menu
         menu.popup(root, 0, root.height)
     }

@@ -52,8 +52,11 @@ Item {
     })
     readonly property bool _dots: name === "more_vert"
 
+    // Drawn at `size` in the middle of whatever room a control gives it.
     Shape {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
         // Smooth edges on the hardware renderer; the software one antialiases on its own.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
@@ -61,9 +64,9 @@ Item {
         visible: root.name !== "" && root._paths[root.name] !== undefined
 
         ShapePath {
-            scale: Qt.size(root.width / 24, root.height / 24)
+            scale: Qt.size(root.size / 24, root.size / 24)
             strokeColor: root.color
-            strokeWidth: (root._dots ? 3.2 : root.strokeWidth) * root.width / 24
+            strokeWidth: (root._dots ? 3.2 : root.strokeWidth) * root.size / 24
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin

@@ -11,6 +11,8 @@ Drawer {
 
     edge: Qt.LeftEdge
     width: drawer.width
+    // The full height of the window, whatever item the drawer is declared in.
+    height: Overlay.overlay ? Overlay.overlay.height : 0
     padding: 0
     background: Rectangle { color: MyApp.theme.surface }
 
