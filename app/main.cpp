@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "controllers/billing_controller.h"
+#include "controllers/sidebar_controller.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/database_service.h"
@@ -122,6 +123,7 @@ QCoro::Task<> appMain(StartupContext ctx)
         StartupStep s("controllers");
         Registry::put(new BillingController());
         Registry::put(new AuthService(nullptr));
+        Registry::put(new SidebarController(nullptr));
     }
     {
         // CloudAccountService: registered, then its init awaited.

@@ -1,5 +1,6 @@
 #include "sidebar_controller.h"
 
+#include "billing_controller.h"
 #include "cloud_account_link.h"
 #include "l10n/app_translations.h"
 #include "models/company_profile.h"
@@ -51,6 +52,15 @@ void SidebarController::onInit()
 {
     if (AuthService *auth = Registry::find<AuthService>())
         attachSession(auth);
+    if (BillingController *billing = Registry::find<BillingController>())
+        attachBilling(billing);
+}
+
+void SidebarController::attachBilling(BillingController *billing)
+{
+    const auto follow = [this, billing] { setCompanyProfile(billing->companyProfile()); };
+    connect(billing, &BillingController::companyProfileChanged, this, follow);
+    follow();
 }
 
 void SidebarController::attachSession(AuthService *auth)

@@ -14,6 +14,7 @@
 
 struct CompanyProfile;
 class AuthService;
+class BillingController;
 class QQmlEngine;
 class QJSEngine;
 
@@ -94,8 +95,10 @@ public:
     static HeaderLines headerLinesFor(const CompanyProfile *profile);
     static FooterTexts footerTextsFor(const std::optional<SessionUser> &user);
 
-    // Follows the session user of the service for the footer (done on registration when it is there).
+    // Follow the session user for the footer and the company profile for the header; done on
+    // registration for the services already registered.
     void attachSession(AuthService *auth);
+    void attachBilling(BillingController *billing);
 
     void setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void setSessionUser(const std::optional<SessionUser> &user);

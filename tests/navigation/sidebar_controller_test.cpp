@@ -1,5 +1,6 @@
 #include "support/test_env.h"
 
+#include "controllers/billing_controller.h"
 #include "controllers/cloud_account_link.h"
 #include "controllers/sidebar_controller.h"
 #include "models/company_profile.h"
@@ -156,6 +157,21 @@ private slots:
         _sidebar->setCompanyProfile(profile);
         QCOMPARE(_sidebar->headerTitle(), title);
         QCOMPARE(_sidebar->headerSubtitle(), subtitle);
+    }
+
+    void headerFollowsTheCompanyProfile()
+    {
+        BillingController billing;
+        _sidebar->attachBilling(&billing);
+        QCOMPARE(_sidebar->headerTitle(), u"My Business"_s);
+        QSignalSpy changed(_sidebar, &SidebarController::headerChanged);
+        CompanyProfile profile;
+        profile.companyName = u"Sharma Traders"_s;
+        profile.gstin = u"27AAPFU0939F1ZV"_s;
+        billing.setCompanyProfile(profile);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(_sidebar->headerTitle(), u"Sharma Traders"_s);
+        QCOMPARE(_sidebar->headerSubtitle(), u"27AAPFU0939F1ZV"_s);
     }
 
     void footerTexts_data()
