@@ -176,8 +176,19 @@ public:
     void setInvoiceDate(const QDateTime &date);
     Invoice currentInvoicePreview() const;
 
-    // ---- Items ----
+    // ---- Customers, items and stock ----
+    // Each write catches its own failure and reports it in a toast.
+    QCoro::Task<std::optional<Customer>> addCustomer(Customer customer);
+    QCoro::Task<> updateCustomer(Customer customer);
+    QCoro::Task<bool> deleteCustomer(qint64 customerId);
+    QList<Invoice> getInvoicesForCustomer(qint64 customerId) const;
+    QCoro::Task<> addItem(Item item);
+    QCoro::Task<> updateItem(Item item);
+    QCoro::Task<bool> deleteItem(qint64 itemId);
+    QCoro::Task<> addStock(InventoryLog log);
+    QCoro::Task<QList<InventoryLog>> getInventoryLogs(qint64 itemId);
     QList<Item> lowStockItems() const;
+    QList<Invoice> getInvoicesForItem(qint64 itemId) const;
 
     // ---- Document writes ----
     // Saves the draft as an invoice, with the amount received as its first payment.
@@ -185,7 +196,16 @@ public:
     // Saves the draft as a document of the type, numbered from the database for the current year.
     QCoro::Task<> saveDocument(std::optional<QString> reason, DocumentType type, std::optional<QDateTime> dueDate,
                                std::optional<qint64> originalInvoiceId);
+    // Rewrites a stored document with its lines and stock; its paid amount and date stay as stored.
+    QCoro::Task<> updateInvoice(Invoice invoice);
+    // Makes an invoice of an estimate, proforma invoice or delivery challan, which becomes CANCELLED.
+    QCoro::Task<std::optional<Invoice>> convertDocument(Invoice source);
+    QCoro::Task<std::optional<Invoice>> duplicateInvoice(Invoice source);
+    QCoro::Task<> cancelInvoice(Invoice invoice);
     QCoro::Task<bool> deleteInvoice(qint64 id);
+    QCoro::Task<std::optional<qint64>> createInvoiceFromImported(Customer customer, QList<InvoiceItem> lines);
+    // Writes only the GST compliance columns of the stored row.
+    QCoro::Task<> updateInvoiceCompliance(Invoice invoice);
     // The refusal a document write gets while the documents are not there or another write runs.
     bool _mayWriteDocuments();
 
@@ -240,7 +260,15 @@ private:
     QCoro::Task<> _loadItems();
     QCoro::Task<> _loadInvoices();
 
-    QCoro::Task<> _afterDocumentWrite(qint64 id, Invoice built, QList<std::optional<qint64>> itemIds, QString failText);
+    // After a commit: stock and list catch up (`alsoReload` first, without notifying); a failure is
+    // reported on its own. The result is the document as the list now holds it.
+    QCoro::Task<Invoice> _afterDocumentWrite(qint64 id, Invoice built, QList<std::optional<qint64>> itemIds,
+                                             QString failText, std::optional<qint64> alsoReload = {});
+    static QString _refreshFailText(const Invoice &doc);
+    std::shared_ptr<const Customer> _customerOf(const Invoice &doc) const;
+    // The line rows of a new document, each INVOICE line followed by its movement, other types' after all.
+    static void _queueDocumentRows(DbBatch &batch, const Invoice &doc, qint64 id, const QSet<qint64> &known,
+                                   const QDateTime &when);
     void _setSaving(bool saving);
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);

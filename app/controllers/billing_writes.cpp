@@ -186,10 +186,47 @@ void BillingController::_queueStockUndo(DbBatch &batch, const StockReversal &pla
 
 // ---- Saving ----
 
-// After a commit: the stock and the list catch up; a failure here is reported on its own, and the
-// saved document still enters the list, so the next number moves past it.
-QCoro::Task<> BillingController::_afterDocumentWrite(qint64 id, Invoice built, QList<std::optional<qint64>> itemIds,
-                                                     QString failText)
+QString BillingController::_refreshFailText(const Invoice &doc)
+{
+    if (doc.documentType == DocumentType::INVOICE)
+        return AppTranslations::tr("Invoice @invoiceNumber saved, but the list could not be refreshed: @e",
+                                   {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}});
+    return AppTranslations::tr("@type @docNumber saved, but the list could not be refreshed: @e",
+                               {{QStringLiteral("type"), AppTranslations::translate(doc.documentTypeLabel())},
+                                {QStringLiteral("docNumber"), doc.invoiceNumber}});
+}
+
+std::shared_ptr<const Customer> BillingController::_customerOf(const Invoice &doc) const
+{
+    if (doc.customer)
+        return doc.customer;
+    for (const Customer &c : _customers.rows()) {
+        if (c.id == doc.customerId)
+            return std::make_shared<const Customer>(c);
+    }
+    return nullptr;
+}
+
+void BillingController::_queueDocumentRows(DbBatch &batch, const Invoice &doc, qint64 id, const QSet<qint64> &known,
+                                           const QDateTime &when)
+{
+    if (doc.documentType == DocumentType::INVOICE) {
+        for (const InvoiceItem &l : doc.items) {
+            batch.insert(QStringLiteral("invoice_items"), l.toMap(id));
+            _queueDocumentStock(batch, doc.invoiceNumber, {l}, DocumentType::INVOICE, known, when);
+        }
+        return;
+    }
+    for (const InvoiceItem &l : doc.items)
+        batch.insert(QStringLiteral("invoice_items"), l.toMap(id));
+    _queueDocumentStock(batch, doc.invoiceNumber, doc.items, doc.documentType, known, when);
+}
+
+// The write has committed whatever happens here, so a failure is reported on its own and the saved
+// document still enters the list: the next number moves past it and nobody saves it twice.
+QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice built,
+                                                            QList<std::optional<qint64>> itemIds, QString failText,
+                                                            std::optional<qint64> alsoReload)
 {
     std::exception_ptr failure;
     try {
@@ -198,22 +235,32 @@ QCoro::Task<> BillingController::_afterDocumentWrite(qint64 id, Invoice built, Q
     } catch (...) {
         failure = std::current_exception();
     }
-    bool reloaded = false;
+    if (alsoReload) {
+        try {
+            auto reload = _reloadInvoice(*alsoReload, false);
+            co_await std::move(reload);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    std::optional<Invoice> reread;
     try {
         auto reload = _reloadInvoice(id);
-        const auto doc = co_await std::move(reload);
-        reloaded = doc.has_value();
+        reread = co_await std::move(reload);
     } catch (...) {
         if (!failure)
             failure = std::current_exception();
     }
-    if (!reloaded) {
+    if (!reread) {
         built.id = id;
         _invoices.place(built);
         _invoicesChanged();
+        reread = built;
     }
     if (failure)
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(failText, {{QStringLiteral("e"), textOf(failure)}}));
+    co_return *reread;
 }
 
 QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountReceived)
@@ -257,10 +304,7 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, firstPayment](DbExecutor &ex) {
             const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
             DbBatch batch;
-            for (const InvoiceItem &l : doc.items) {
-                batch.insert(QStringLiteral("invoice_items"), l.toMap(newId));
-                _queueDocumentStock(batch, doc.invoiceNumber, {l}, DocumentType::INVOICE, known, when);
-            }
+            _queueDocumentRows(batch, doc, newId, known, when);
             if (firstPayment.amount > 0) {
                 // The invoice row already holds the amount: only the payment row is written.
                 Payment p = firstPayment;
@@ -278,10 +322,7 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
         co_return;
     }
     // Committed: from here on the save has happened, whatever else fails.
-    auto after = _afterDocumentWrite(
-        id, doc, itemIdsOf(doc.items),
-        AppTranslations::tr("Invoice @invoiceNumber saved, but the list could not be refreshed: @e",
-                            {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
+    auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
     _setSaving(false);
     emit invoicePreviewRequested(doc);
@@ -321,9 +362,7 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
             const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
             DbBatch batch;
-            for (const InvoiceItem &l : doc.items)
-                batch.insert(QStringLiteral("invoice_items"), l.toMap(newId));
-            _queueDocumentStock(batch, doc.invoiceNumber, doc.items, doc.documentType, known, when);
+            _queueDocumentRows(batch, doc, newId, known, when);
             ex.applyBatch(batch, false);
             return newId;
         }));
@@ -335,10 +374,7 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
         co_return;
     }
     const QString label = AppTranslations::translate(doc.documentTypeLabel());
-    auto after = _afterDocumentWrite(
-        id, doc, itemIdsOf(doc.items),
-        AppTranslations::tr("@type @docNumber saved, but the list could not be refreshed: @e",
-                            {{QStringLiteral("type"), label}, {QStringLiteral("docNumber"), doc.invoiceNumber}}));
+    auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
     _setSaving(false);
     emit invoicePreviewRequested(doc);
@@ -347,6 +383,271 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
                                                                           {QStringLiteral("docNumber"), doc.invoiceNumber}}));
     clearInvoiceItems();
     clearSelectedCustomer();
+}
+
+QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
+{
+    if (!invoice.id)
+        co_return;
+    const qint64 id = *invoice.id;
+    const int row = _invoices.rowOfId(id);
+    if (row < 0)
+        co_return;
+    if (!_mayWriteDocuments())
+        co_return;
+    const Invoice stored = _invoices.at(row);
+    const QList<std::optional<qint64>> storedIds = itemIdsOf(stored.items);
+    // The paid amount belongs to the payments recorded meanwhile, and the form cannot re-date a document.
+    QVariantMap values = invoice.toMap();
+    values.remove(QStringLiteral("id"));
+    values.remove(QStringLiteral("paid_amount"));
+    values.remove(QStringLiteral("invoice_date"));
+    const QSet<qint64> known = _knownItemIds();
+    const QDateTime when = now();
+    _setSaving(true);
+    try {
+        auto op = db.transaction<int>(std::function<int(DbExecutor &)>(
+            [stored, storedIds, values, invoice, id, known, when](DbExecutor &ex) {
+                const StockReversal plan = _readStockUndo(ex, stored.invoiceNumber, storedIds, stored.documentType);
+                DbBatch batch;
+                _queueStockUndo(batch, plan);
+                batch.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
+                batch.update(QStringLiteral("invoices"), values, QStringLiteral("id = ?"), {RecordIo::integer(id)});
+                for (const InvoiceItem &l : invoice.items)
+                    batch.insert(QStringLiteral("invoice_items"), l.toMap(id));
+                _queueDocumentStock(batch, invoice.invoiceNumber, invoice.items, invoice.documentType, known, when);
+                ex.applyBatch(batch, false);
+                return 0;
+            }));
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update invoice: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    Invoice shown = invoice;
+    shown.paidAmount = stored.paidAmount;
+    shown.invoiceDate = stored.invoiceDate;
+    auto after = _afterDocumentWrite(id, shown, storedIds + itemIdsOf(invoice.items), _refreshFailText(invoice));
+    co_await std::move(after);
+    _setSaving(false);
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber updated",
+                                                                          {{QStringLiteral("invoiceNumber"), invoice.invoiceNumber}}));
+}
+
+QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice source)
+{
+    // A screen may hold an old copy: the stored version says whether it was converted meanwhile.
+    if (source.id) {
+        const int row = _invoices.rowOfId(*source.id);
+        if (row >= 0)
+            source.status = _invoices.at(row).status;
+    }
+    // An invoice or a note already moved its stock; converting it would move it a second time.
+    if (source.documentType != DocumentType::ESTIMATE && source.documentType != DocumentType::PROFORMA &&
+        source.documentType != DocumentType::DELIVERY_CHALLAN) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Only estimates, proforma invoices and delivery challans can be converted"));
+        co_return std::nullopt;
+    }
+    const QString converted = AppTranslations::tr("This document has already been converted");
+    if (source.status == InvoiceStatus::CANCELLED) {
+        AppToast::showSnackbar(QStringLiteral("Error"), converted);
+        co_return std::nullopt;
+    }
+    const auto customer = _customerOf(source);
+    if (!customer) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Customer not found for this document"));
+        co_return std::nullopt;
+    }
+    if (!_mayWriteDocuments())
+        co_return std::nullopt;
+    _setSaving(true);
+    Invoice doc;
+    qint64 id = 0;
+    try {
+        auto numbering = _nextDocNumberFromDb(DocumentType::INVOICE);
+        const QString number = co_await std::move(numbering);
+        if (!_companyProfile)
+            throw std::runtime_error("no company profile is loaded");
+        doc = Invoice::fromItems(_companyProfile, customer, now(), number, source.items, SupplyType::B2B,
+                                 {.documentType = DocumentType::INVOICE, .convertedFromId = source.id});
+        const QSet<qint64> known = _knownItemIds();
+        const QDateTime when = now();
+        const std::optional<qint64> sourceId = source.id;
+        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>(
+            [doc, known, when, sourceId, converted](DbExecutor &ex) {
+                const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
+                DbBatch batch;
+                _queueDocumentRows(batch, doc, newId, known, when);
+                ex.applyBatch(batch, false);
+                // The status is the mark of a conversion: of two conversions of one source only one commits.
+                if (sourceId &&
+                    ex.rawUpdate(QStringLiteral("UPDATE invoices SET status = ? WHERE id = ? AND status <> ?"),
+                                 {QStringLiteral("CANCELLED"), RecordIo::integer(*sourceId), QStringLiteral("CANCELLED")}) == 0)
+                    throw std::runtime_error(converted.toStdString());
+                return newId;
+            }));
+        id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Conversion failed: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return std::nullopt;
+    }
+    auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc), source.id);
+    Invoice result = co_await std::move(after);
+    _setSaving(false);
+    co_return result;
+}
+
+QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice source)
+{
+    const auto customer = _customerOf(source);
+    if (!customer || !_companyProfile) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Customer or company profile not found"));
+        co_return std::nullopt;
+    }
+    if (!_mayWriteDocuments())
+        co_return std::nullopt;
+    _setSaving(true);
+    Invoice doc;
+    qint64 id = 0;
+    try {
+        auto numbering = _nextDocNumberFromDb(source.documentType);
+        const QString number = co_await std::move(numbering);
+        if (!_companyProfile)
+            throw std::runtime_error("no company profile is loaded");
+        doc = Invoice::fromItems(_companyProfile, customer, now(), number, source.items, source.supplyType,
+                                 {.documentType = source.documentType,
+                                  .dueDate = source.dueDate,
+                                  .creditNoteReason = source.creditNoteReason,
+                                  .originalInvoiceId = source.originalInvoiceId});
+        doc.status = InvoiceStatus::DRAFT;
+        doc.isReverseCharge = source.isReverseCharge;
+        doc.registrationType = chargesGst() ? source.registrationType : RegistrationType::EXEMPT_UNREGISTERED;
+        const QSet<qint64> known = _knownItemIds();
+        const QDateTime when = now();
+        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
+            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
+            DbBatch batch;
+            _queueDocumentRows(batch, doc, newId, known, when);
+            ex.applyBatch(batch, false);
+            return newId;
+        }));
+        id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to duplicate invoice: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return std::nullopt;
+    }
+    auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
+    Invoice result = co_await std::move(after);
+    _setSaving(false);
+    AppToast::showSnackbar(QStringLiteral("Success"),
+                           AppTranslations::tr("Duplicated as @docNumber", {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
+    co_return result;
+}
+
+QCoro::Task<> BillingController::cancelInvoice(Invoice invoice)
+{
+    if (!invoice.id)
+        co_return;
+    try {
+        auto op = db.update(QStringLiteral("invoices"), {{QStringLiteral("status"), QStringLiteral("CANCELLED")}},
+                            {RecordIo::integer(*invoice.id)});
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to cancel invoice: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    try {
+        auto reload = _reloadInvoice(*invoice.id);
+        co_await std::move(reload);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::fill(_refreshFailText(invoice), {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    }
+    AppToast::showSnackbar(QStringLiteral("Cancelled"), invoice.invoiceNumber + QStringLiteral(" cancelled"));
+}
+
+QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(Customer customer,
+                                                                                 QList<InvoiceItem> lines)
+{
+    if (!_companyProfile) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("No active company profile"));
+        co_return std::nullopt;
+    }
+    if (lines.isEmpty()) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Imported order has no items"));
+        co_return std::nullopt;
+    }
+    if (!_mayWriteDocuments())
+        co_return std::nullopt;
+    _setSaving(true);
+    Invoice doc;
+    qint64 id = 0;
+    try {
+        auto numbering = _nextDocNumberFromDb(DocumentType::INVOICE);
+        const QString number = co_await std::move(numbering);
+        if (!_companyProfile)
+            throw std::runtime_error("no company profile is loaded");
+        doc = Invoice::fromItems(_companyProfile, std::make_shared<const Customer>(customer), now(), number, lines,
+                                 SupplyType::B2B);
+        const QSet<qint64> known = _knownItemIds();
+        const QDateTime when = now();
+        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
+            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
+            DbBatch batch;
+            _queueDocumentRows(batch, doc, newId, known, when);
+            ex.applyBatch(batch, false);
+            return newId;
+        }));
+        id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        _setSaving(false);
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Failed to create invoice from imported order: @e",
+                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return std::nullopt;
+    }
+    // Committed: the id goes back even when the refresh fails, so the order is marked and never invoiced twice.
+    auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
+    co_await std::move(after);
+    _setSaving(false);
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @docNumber created from imported order",
+                                                                          {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
+    co_return id;
+}
+
+QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
+{
+    if (!invoice.id)
+        co_return;
+    static const char *const kColumns[] = {
+        "irn_number",       "qr_code_url",      "e_invoice_ack_number", "e_invoice_ack_date", "e_invoice_status",
+        "eway_bill_number", "vehicle_number",   "transport_mode",       "transporter_name",   "transporter_gstin",
+        "transport_distance", "dispatch_from",  "ship_to",              "supply_reason",      "is_reverse_charge",
+        "registration_type",
+    };
+    const QVariantMap row = invoice.toMap();
+    QVariantMap values;
+    for (const char *column : kColumns)
+        values.insert(QString::fromLatin1(column), row.value(QString::fromLatin1(column)));
+    try {
+        auto op = db.update(QStringLiteral("invoices"), values, {RecordIo::integer(*invoice.id)});
+        co_await std::move(op);
+        auto reload = _reloadInvoice(*invoice.id);
+        co_await std::move(reload);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update compliance details: @e",
+                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        co_return;
+    }
+    AppToast::showSnackbar(QStringLiteral("Saved"), AppTranslations::tr("Compliance details updated"));
 }
 
 QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
@@ -385,7 +686,8 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
         auto stock = _refreshItemStock(touched);
         co_await std::move(stock);
     } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to delete invoice: @e",
+        // The document is gone already: only the stock shown is behind.
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
                                                                             {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
     }
     // The row is gone: the entry leaves the list whatever the re-read says.
@@ -437,12 +739,19 @@ QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, Q
             return 0;
         }));
         co_await std::move(op);
-        auto reload = _reloadInvoice(*invoice.id);
-        co_await std::move(reload);
     } catch (const std::exception &e) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record payment: @e",
                                                                             {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
         co_return;
+    }
+    // Recorded: a failed re-read must not read as a failed payment, or it gets recorded again.
+    try {
+        auto reload = _reloadInvoice(*invoice.id);
+        co_await std::move(reload);
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
+                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
@@ -454,6 +763,10 @@ QCoro::Task<> BillingController::markInvoicePaid(Invoice invoice)
 {
     if (!invoice.id)
         co_return;
+    // The balance of the stored version: a screen's copy may predate a payment recorded since.
+    const int row = _invoices.rowOfId(*invoice.id);
+    if (row >= 0)
+        invoice = _invoices.at(row);
     const double balance = toPaise(invoice.grandTotal - invoice.paidAmount);
     if (balance < 0.005)
         co_return;
@@ -516,16 +829,22 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
             return 0;
         }));
         co_await std::move(op);
-        for (const Payment &p : payments) {
-            auto reload = _reloadInvoice(p.invoiceId, false);
-            co_await std::move(reload);
-        }
-        _invoicesChanged();
     } catch (const std::exception &e) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record customer payment: @e",
                                                                             {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
         co_return false;
     }
+    try {
+        for (const Payment &p : payments) {
+            auto reload = _reloadInvoice(p.invoiceId, false);
+            co_await std::move(reload);
+        }
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
+                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    }
+    _invoicesChanged();
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
                                                {{QStringLiteral("amount"), NumberText::shortest(allocated)}}),

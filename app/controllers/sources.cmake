@@ -6,4 +6,5 @@ list(APPEND APP_SOURCES
   controllers/dashboard_figures.h controllers/dashboard_figures.cpp
   controllers/billing_controller.h controllers/billing_controller.cpp
   controllers/billing_writes.cpp
+  controllers/billing_catalogue.cpp
 )

@@ -1,0 +1,263 @@
+// Customer, item and stock writes, and the reads the customer and item screens ask for.
+#include "billing_controller.h"
+
+#include "l10n/app_translations.h"
+#include "services/database_service.h"
+#include "utils/app_toast.h"
+#include "utils/number_text.h"
+
+#include <cmath>
+
+namespace {
+
+const ToastOptions kRefusedToast{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0xDC, 0x26, 0x26)};
+
+QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+void customerFailed(const std::exception &e)
+{
+    AppToast::showSnackbar(QStringLiteral("Error"),
+                           AppTranslations::tr("Failed to save customer: @e", {{QStringLiteral("e"), errorText(e)}}));
+}
+
+void itemFailed(const std::exception &e)
+{
+    AppToast::showSnackbar(QStringLiteral("Error"),
+                           AppTranslations::tr("Failed to save item: @e", {{QStringLiteral("e"), errorText(e)}}));
+}
+
+qint64 countOf(const DbRows &rows)
+{
+    if (rows.isEmpty() || rows.first().at(0).isNull())
+        return 0;
+    return rows.first().at(0).toLongLong();
+}
+
+} // namespace
+
+// ---- Customers ----
+
+QCoro::Task<std::optional<Customer>> BillingController::addCustomer(Customer customer)
+{
+    customer.id.reset();
+    Customer stored = customer;
+    try {
+        auto op = db.insert(QStringLiteral("customers"), customer.toMap());
+        stored.id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        customerFailed(e);
+        co_return std::nullopt;
+    }
+    // Sorted by name only on a full load: a new customer stands last until then.
+    _customers.appendRow(stored);
+    _rebuildCustomerRefs();
+    emit customersChanged();
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Customer added successfully"));
+    co_return stored;
+}
+
+QCoro::Task<> BillingController::updateCustomer(Customer customer)
+{
+    if (!customer.id)
+        co_return;
+    try {
+        auto op = db.update(QStringLiteral("customers"), customer.toMap(), {RecordIo::integer(*customer.id)});
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        customerFailed(e);
+        co_return;
+    }
+    for (int i = 0; i < _customers.size(); ++i) {
+        if (_customers.at(i).id == customer.id) {
+            _customers.replaceRow(i, customer);
+            break;
+        }
+    }
+    _rebuildCustomerRefs();
+    emit customersChanged();
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Customer updated successfully"));
+}
+
+QCoro::Task<bool> BillingController::deleteCustomer(qint64 customerId)
+{
+    try {
+        auto count = db.rawQuery(QStringLiteral("SELECT COUNT(*) as cnt FROM invoices WHERE customer_id = ?"),
+                                 {RecordIo::integer(customerId)});
+        const qint64 documents = countOf(co_await std::move(count));
+        if (documents > 0) {
+            AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
+                                   AppTranslations::tr("This customer has @count invoice(s). Delete invoices first.",
+                                                       {{QStringLiteral("count"), QString::number(documents)}}),
+                                   kRefusedToast);
+            co_return false;
+        }
+        auto op = db.remove(QStringLiteral("customers"), QStringLiteral("id = ?"), {RecordIo::integer(customerId)});
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        customerFailed(e);
+        co_return false;
+    }
+    for (int i = _customers.size() - 1; i >= 0; --i) {
+        if (_customers.at(i).id == customerId)
+            _customers.removeRowAt(i);
+    }
+    _rebuildCustomerRefs();
+    emit customersChanged();
+    AppToast::showSnackbar(QStringLiteral("Deleted"), AppTranslations::tr("Customer removed successfully"));
+    co_return true;
+}
+
+QList<Invoice> BillingController::getInvoicesForCustomer(qint64 customerId) const
+{
+    QList<Invoice> out;
+    const auto &keys = _invoices.keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].customerId == customerId)
+            out.append(_invoices.at(int(i)));
+    }
+    return out;
+}
+
+// ---- Items and stock ----
+
+QCoro::Task<> BillingController::addItem(Item item)
+{
+    // Stock comes in only through movements: the row and the list both start from 0.
+    item.id.reset();
+    item.currentStock = 0;
+    item.reorderLevel = 0;
+    try {
+        auto op = db.insert(QStringLiteral("items"), item.toMap());
+        item.id = co_await std::move(op);
+    } catch (const std::exception &e) {
+        itemFailed(e);
+        co_return;
+    }
+    _items.appendRow(item);
+    emit itemsChanged();
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Item added successfully"));
+}
+
+QCoro::Task<> BillingController::updateItem(Item item)
+{
+    if (!item.id)
+        co_return;
+    // Stock moves only through movements: an edit must not undo one made since the form opened.
+    QVariantMap values = item.toMap();
+    values.remove(QStringLiteral("current_stock"));
+    try {
+        auto op = db.update(QStringLiteral("items"), values, {RecordIo::integer(*item.id)});
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        itemFailed(e);
+        co_return;
+    }
+    for (int i = 0; i < _items.size(); ++i) {
+        if (_items.at(i).id == item.id) {
+            item.currentStock = _items.at(i).currentStock;
+            _items.replaceRow(i, item);
+            break;
+        }
+    }
+    emit itemsChanged();
+    AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Item updated successfully"));
+}
+
+QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
+{
+    try {
+        auto count = db.rawQuery(QStringLiteral("SELECT COUNT(*) as cnt FROM invoice_items WHERE item_id = ?"),
+                                 {RecordIo::integer(itemId)});
+        const qint64 lines = countOf(co_await std::move(count));
+        if (lines > 0) {
+            AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
+                                   AppTranslations::tr("This item is used in @count invoice line(s). Remove from invoices first.",
+                                                       {{QStringLiteral("count"), QString::number(lines)}}),
+                                   kRefusedToast);
+            co_return false;
+        }
+        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([itemId](DbExecutor &ex) {
+            ex.remove(QStringLiteral("sys_inventory_logs"), QStringLiteral("item_id = ?"), {RecordIo::integer(itemId)});
+            ex.remove(QStringLiteral("items"), QStringLiteral("id = ?"), {RecordIo::integer(itemId)});
+            return 0;
+        }));
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        itemFailed(e);
+        co_return false;
+    }
+    for (int i = _items.size() - 1; i >= 0; --i) {
+        if (_items.at(i).id == itemId)
+            _items.removeRowAt(i);
+    }
+    emit itemsChanged();
+    AppToast::showSnackbar(QStringLiteral("Deleted"), AppTranslations::tr("Item removed successfully"));
+    co_return true;
+}
+
+QCoro::Task<> BillingController::addStock(InventoryLog log)
+{
+    const Item *item = _findItem(log.itemId);
+    if (!item)
+        co_return;
+    if (!std::isfinite(log.quantity) || log.quantity < 0) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
+        co_return;
+    }
+    const QString name = item->itemName;
+    const double oldStock = item->currentStock;
+    log.id.reset();
+    log.transactionType = QStringLiteral("IN");
+    try {
+        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([log](DbExecutor &ex) {
+            ex.rawUpdate(QStringLiteral("UPDATE items SET current_stock = current_stock + ? WHERE id = ?"),
+                         {log.quantity, RecordIo::integer(log.itemId)});
+            ex.insert(QStringLiteral("sys_inventory_logs"), log.toMap());
+            return 0;
+        }));
+        co_await std::move(op);
+    } catch (const std::exception &e) {
+        itemFailed(e);
+        co_return;
+    }
+    double newStock = oldStock + log.quantity;
+    try {
+        auto stock = _refreshItemStock({log.itemId});
+        co_await std::move(stock);
+        if (const Item *now = _findItem(log.itemId))
+            newStock = now->currentStock;
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
+                                                                            {{QStringLiteral("e"), errorText(e)}}));
+    }
+    AppToast::showSnackbar(QStringLiteral("Stock Added"),
+                           AppTranslations::tr("Current stock for @itemName is now @newStock",
+                                               {{QStringLiteral("itemName"), name},
+                                                {QStringLiteral("newStock"), NumberText::shortest(newStock)}}));
+}
+
+QCoro::Task<QList<InventoryLog>> BillingController::getInventoryLogs(qint64 itemId)
+{
+    auto op = db.read<InventoryLog>(
+        QStringLiteral("SELECT * FROM sys_inventory_logs WHERE item_id = ? ORDER BY transaction_date DESC"),
+        {RecordIo::integer(itemId)}, RecordIo::statementDecoder<InventoryLog>());
+    co_return co_await std::move(op);
+}
+
+QList<Invoice> BillingController::getInvoicesForItem(qint64 itemId) const
+{
+    QList<Invoice> out;
+    const auto &keys = _invoices.keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].type != DocumentType::INVOICE)
+            continue;
+        const Invoice &doc = _invoices.at(int(i));
+        for (const InvoiceItem &line : doc.items) {
+            if (line.itemId == itemId) {
+                out.append(doc);
+                break;
+            }
+        }
+    }
+    return out;
+}
