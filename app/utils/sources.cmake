@@ -8,3 +8,4 @@ list(APPEND APP_SOURCES
 # Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.
 include(utils/text_sources.cmake OPTIONAL)
 include(utils/shell_sources.cmake OPTIONAL)
+include(utils/input_sources.cmake OPTIONAL)

@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+  utils/decimal_input.h utils/decimal_input.cpp
+)
