@@ -43,20 +43,27 @@ Page {
             Accessible.name: qsTranslate("AppTranslations", "Back")
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
-            contentItem: Canvas {
+            // A left arrow: a shaft and two strokes meeting at its tip.
+            contentItem: Item {
                 implicitWidth: 24
                 implicitHeight: 24
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = root._theme.onSurface
-                    ctx.lineWidth = 2
-                    ctx.lineCap = "round"
-                    ctx.lineJoin = "round"
-                    ctx.beginPath()
-                    ctx.moveTo(20, 12); ctx.lineTo(4, 12)
-                    ctx.moveTo(11, 5); ctx.lineTo(4, 12); ctx.lineTo(11, 19)
-                    ctx.stroke()
+                Rectangle {
+                    x: 5; y: 11; width: 15; height: 2; radius: 1
+                    color: root._theme.onSurface
+                }
+                Rectangle {
+                    x: 4; y: 8.5; width: 9; height: 2; radius: 1
+                    color: root._theme.onSurface
+                    transformOrigin: Item.Left
+                    rotation: -45
+                    transform: Translate { x: 1; y: 3 }
+                }
+                Rectangle {
+                    x: 4; y: 13.5; width: 9; height: 2; radius: 1
+                    color: root._theme.onSurface
+                    transformOrigin: Item.Left
+                    rotation: 45
+                    transform: Translate { x: 1; y: -3 }
                 }
             }
             onClicked: Navigator.pop()

@@ -2,6 +2,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Pdf)
 list(APPEND APP_SOURCES
   controllers/invoice_preview_controller.h controllers/invoice_preview_controller.cpp
+  controllers/invoice_preview_route.h controllers/invoice_preview_route.cpp
 )
 list(APPEND APP_QML_FILES
   views/InvoicePreviewView.qml

@@ -4,6 +4,7 @@
 #include "controllers/invoice_preview_controller.h"
 #include "services/pdf/pdf_service.h"
 #include "utils/registry.h"
+#include "views/navigator.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -88,20 +89,20 @@ private:
     template <typename T = QQuickItem>
     T *find(const QString &name) const
     {
-        if (!_view || !_view->rootObject())
-            return nullptr;
-        if (T *found = _view->rootObject()->findChild<T *>(name))
-            return found;
-        // List delegates hang from the visual tree only.
-        return qobject_cast<T *>(findItem(_view->rootObject(), name));
+        return _view && _view->rootObject() ? findUnder<T>(_view->rootObject(), name) : nullptr;
     }
 
-    static QQuickItem *findItem(QQuickItem *under, const QString &name)
+    // Also below list delegates and stacked pages, which hang from the visual tree only.
+    template <typename T>
+    static T *findUnder(QQuickItem *under, const QString &name)
     {
+        if (T *found = under->findChild<T *>(name))
+            return found;
         for (QQuickItem *child : under->childItems()) {
             if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
+                if (T *found = qobject_cast<T *>(child))
+                    return found;
+            if (T *found = findUnder<T>(child, name))
                 return found;
         }
         return nullptr;
@@ -128,6 +129,24 @@ private:
         await(std::move(reload));
     }
 
+    // A frame that carries out the navigator's pushes as the application's frame does.
+    bool openFrame()
+    {
+        _engine = std::make_unique<QQmlEngine>();
+        _engine->addImportPath(QStringLiteral("qrc:/"));
+        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
+        _view->setResizeMode(QQuickView::SizeRootObjectToView);
+        _view->resize(1100, 820);
+        _view->setSource(QUrl::fromLocalFile(QStringLiteral(PREVIEW_TEST_DIR "/frame_stack.qml")));
+        if (_view->status() != QQuickView::Ready) {
+            for (const QQmlError &e : _view->errors())
+                qWarning() << e.toString();
+            return false;
+        }
+        _view->show();
+        return QTest::qWaitForWindowExposed(_view.get());
+    }
+
     void updateProfile(const std::function<void(CompanyProfile &)> &edit)
     {
         CompanyProfile p = *_billing->companyProfile();
@@ -145,6 +164,7 @@ private slots:
 
     void init()
     {
+        Navigator::instance()->report(QString(), 0);
         _env = std::make_unique<TestEnv>();
         await(db().connect());
     }
@@ -387,6 +407,54 @@ private slots:
         QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                                           QFileDevice::WriteOther),
                  QFileDevice::Permissions());
+    }
+
+    void savingOpensThePreview_data()
+    {
+        QTest::addColumn<bool>("asInvoice");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("sales invoice saved") << true << QStringLiteral("INV/2026/0003"); // after 0001 and 0002
+        QTest::newRow("estimate saved") << false << QStringLiteral("EST/2026/0001");
+    }
+
+    // A save pushes the preview of the document as it was built, on top of the screen that saved.
+    void savingOpensThePreview()
+    {
+        QFETCH(bool, asInvoice);
+        QFETCH(QString, number);
+        seed();
+        QVERIFY(openFrame());
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        _billing->selectCustomer(_billing->customers().first());
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().first(), 3, 500));
+        if (asInvoice)
+            await(_billing->saveInvoice(PaymentMode::CASH, 1770));
+        else
+            await(_billing->saveDocument(std::nullopt, DocumentType::ESTIMATE, std::nullopt, std::nullopt));
+
+        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("InvoicePreviewView"));
+        QCOMPARE(Navigator::instance()->depth(), 2);
+        QCOMPARE(cli(QStringLiteral("SELECT invoice_number FROM invoices ORDER BY id DESC LIMIT 1")), number);
+        auto *screen = find(QStringLiteral("InvoicePreviewView"));
+        QVERIFY(screen);
+        auto *preview = screen->findChild<InvoicePreviewController *>(QStringLiteral("invoicePreview.controller"));
+        QVERIFY(preview);
+        QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QCOMPARE(preview->invoiceNumber(), number);
+        QCOMPARE(findUnder<QQuickItem>(screen, QStringLiteral("invoicePreview.title"))->property("text").toString(),
+                 QStringLiteral("Invoice Preview: ") + number);
+        const QString text = PdfProbe(preview->pdfBytes()).flatText();
+        QVERIFY2(text.contains(number), qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("Rs. 1,770.00")));
+
+        // Back leaves the preview for the screen that saved.
+        auto *back = findUnder<QQuickItem>(screen, QStringLiteral("invoicePreview.back"));
+        QVERIFY(shown(back));
+        auto *stack = find(QStringLiteral("frameStack"));
+        QTRY_VERIFY(!stack->property("busy").toBool()); // a page in transition takes no clicks
+        click(back);
+        QTRY_COMPARE(Navigator::instance()->depth(), 1);
+        QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("host"));
     }
 
     // The paper choice belongs to the preview area: it never changes the document.
