@@ -11,6 +11,11 @@ jobs="$(nproc)"
 xvfb-run -a -s "-screen 0 1366x768x24" \
   ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600
 
+# Benchmark smoke run: the billing load at 10,000 documents (the 100,000 figures are run by hand).
+if [ -x "$root/build/bench/billing/billing_bench" ]; then
+  "$root/build/bench/billing/billing_bench" --documents 10000 --runs 1 --cache "$root/build/bench-cache"
+fi
+
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
