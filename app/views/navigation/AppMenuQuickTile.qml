@@ -40,7 +40,11 @@ AbstractButton {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.Accessible.name
-                font: MyApp.theme.labelLarge
+                leftPadding: 2
+                rightPadding: 2
+                font.family: MyApp.theme.labelLarge.family
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
                 color: root._ink
                 elide: Text.ElideRight
                 maximumLineCount: 1

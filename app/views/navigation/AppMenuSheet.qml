@@ -117,7 +117,7 @@ Popup {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 16
-            spacing: 10
+            spacing: 8
             Repeater {
                 model: root.tiles
                 delegate: AppMenuQuickTile {
