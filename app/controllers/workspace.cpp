@@ -1,5 +1,6 @@
 #include "workspace.h"
 
+#include "controllers/billing_workspace_source.h"
 #include "l10n/app_translations.h"
 #include "services/auth_service.h"
 #include "services/session_hooks.h"
@@ -12,10 +13,6 @@
 
 #include <stdexcept>
 
-#if __has_include("controllers/billing_workspace_source.h")
-#include "controllers/billing_workspace_source.h"
-#define TARVELLON_HAS_BILLING_SOURCE 1
-#endif
 
 namespace {
 
@@ -68,10 +65,8 @@ WorkspaceSource *source()
 {
     if (auto *s = Registry::find<WorkspaceSource>())
         return s;
-#ifdef TARVELLON_HAS_BILLING_SOURCE
     if (auto *billing = Registry::find<BillingController>())
         return Registry::put<WorkspaceSource>(new BillingWorkspaceSource(billing));
-#endif
     return nullptr;
 }
 

@@ -13,4 +13,5 @@ list(APPEND APP_QML_FILES
 )
 include(views/components/sources.cmake OPTIONAL)
 include(views/navigation/sources.cmake OPTIONAL)
+include(views/session_sources.cmake OPTIONAL)
 include(views/preview_sources.cmake OPTIONAL)

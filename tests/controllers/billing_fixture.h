@@ -83,6 +83,19 @@ inline QString cli(const QString &sql)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// Every row a document write may touch, read by the command-line tool, one table after another.
+inline QString snapshot()
+{
+    return cli(QStringLiteral(
+        "SELECT id, invoice_number, invoice_date, document_type, status, grand_total, paid_amount, converted_from_id "
+        "FROM invoices ORDER BY id; SELECT '--';"
+        "SELECT invoice_id, item_id, quantity, rate, taxable_value, total FROM invoice_items ORDER BY id; SELECT '--';"
+        "SELECT item_id, transaction_type, quantity, taxable_amount, gst_amount, reference_id FROM sys_inventory_logs "
+        "ORDER BY id; SELECT '--';"
+        "SELECT invoice_id, customer_id, amount, payment_mode, transaction_reference FROM payments ORDER BY id;"
+        "SELECT '--'; SELECT id, current_stock FROM items ORDER BY id"));
+}
+
 inline QDateTime at(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
 // Collects every toast at once: the queue otherwise shows them one after another.

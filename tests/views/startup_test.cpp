@@ -51,7 +51,7 @@ private slots:
         QVERIFY(_view->rootObject());
         QCOMPARE(_view->rootObject()->objectName(), QStringLiteral("appFrame"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("/splash"));
-        QVERIFY(_view->rootObject()->findChild<QObject *>("placeholder:/splash"));
+        QVERIFY(_view->rootObject()->findChild<QObject *>("splashView"));
     }
 
     void namedRoutesReplaceTheStack()

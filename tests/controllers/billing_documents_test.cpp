@@ -1,0 +1,437 @@
+#include "billing_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace BillingFixture;
+
+namespace {
+
+// The expected snapshot(): invoices, lines, movements, payments and stock, in that order.
+QString tables(const QString &invoices, const QString &lines, const QString &logs, const QString &payments,
+               const QString &items)
+{
+    QStringList out;
+    const QStringList sections{invoices, lines, logs, payments, items};
+    for (int i = 0; i < sections.size(); ++i) {
+        if (i)
+            out << QStringLiteral("--");
+        if (!sections[i].isEmpty())
+            out << sections[i];
+    }
+    return out.join(u'\n');
+}
+
+const QString kLine = QStringLiteral("1|1|2.0|100.0|200.0|236.0");
+
+void expectToasts(const QStringList &got, const QStringList &prefixes)
+{
+    QCOMPARE(got.size(), prefixes.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got[i].startsWith(prefixes[i]), qPrintable(got[i] + QStringLiteral(" / ") + prefixes[i]));
+}
+
+} // namespace
+
+class BillingDocumentsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> _env;
+    std::unique_ptr<BillingController> _c;
+    std::unique_ptr<QAbstractItemModelTester> _invoiceTester, _itemTester;
+
+    // A business in 27, customer Asha (id 1) in 27, Pen (id 1) with stock 10; the draft holds 2 Pens at 100.
+    BillingController &withDraft()
+    {
+        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27ABCDE1234F1Z5"), QStringLiteral("27"));
+        addCustomer(QStringLiteral("Asha"));
+        addItem(QStringLiteral("Pen"), 10, 18);
+        _c = std::make_unique<BillingController>([] { return at(2026, 3, 31, 10); });
+        _invoiceTester = std::make_unique<QAbstractItemModelTester>(_c->invoiceModel());
+        _itemTester = std::make_unique<QAbstractItemModelTester>(_c->itemModel());
+        await(_c->refreshData());
+        fillDraft();
+        return *_c;
+    }
+    void fillDraft()
+    {
+        _c->selectCustomer(_c->customers().first());
+        QVERIFY(_c->addMasterItemToInvoice(_c->items().first(), 2, 100));
+    }
+    Invoice stored(qint64 id) const { return _c->invoices().at(_c->invoiceModel()->rowOfId(id)); }
+    // Saves the draft as a document of the type and returns it as the list holds it.
+    Invoice saved(DocumentType type)
+    {
+        if (type == DocumentType::INVOICE)
+            await(_c->saveInvoice(PaymentMode::CASH, 36));
+        else
+            await(_c->saveDocument(QStringLiteral("Damaged"), type, at(2026, 4, 15), std::nullopt));
+        fillDraft();
+        return _c->invoices().first();
+    }
+
+private slots:
+    void initTestCase() { initTestProcess(); }
+    void init()
+    {
+        _env = std::make_unique<TestEnv>();
+        await(db().connect());
+    }
+    void cleanup()
+    {
+        _invoiceTester.reset();
+        _itemTester.reset();
+        _c.reset();
+        _env.reset();
+    }
+
+    void saveDocumentByType_data()
+    {
+        QTest::addColumn<DocumentType>("type");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("logs");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("estimate moves no stock") << DocumentType::ESTIMATE << "EST/2026/0001" << "Estimate" << "" << "10.0";
+        QTest::newRow("proforma moves no stock") << DocumentType::PROFORMA << "PI/2026/0001" << "Proforma Invoice" << ""
+                                                 << "10.0";
+        QTest::newRow("challan moves no stock") << DocumentType::DELIVERY_CHALLAN << "DC/2026/0001" << "Delivery Challan"
+                                                << "" << "10.0";
+        QTest::newRow("credit note takes stock in") << DocumentType::CREDIT_NOTE << "CN/2026/0001" << "Credit Note"
+                                                    << "1|IN|2.0|0.0|0.0|CN/2026/0001" << "12.0";
+        QTest::newRow("debit note takes stock out") << DocumentType::DEBIT_NOTE << "DN/2026/0001" << "Debit Note"
+                                                    << "1|OUT|2.0|200.0|36.0|DN/2026/0001" << "8.0";
+    }
+    void saveDocumentByType()
+    {
+        QFETCH(DocumentType, type);
+        QFETCH(QString, number);
+        QFETCH(QString, label);
+        QFETCH(QString, logs);
+        QFETCH(QString, stock);
+        auto &c = withDraft();
+        c.setInvoiceDate(at(2025, 12, 1)); // the form's documents are dated today, not with the draft's date
+        QSignalSpy preview(&c, &BillingController::invoicePreviewRequested);
+        Toasts t;
+        await(c.saveDocument(QStringLiteral("Damaged"), type, at(2026, 4, 15), std::nullopt));
+        QCOMPARE(t.take(), QStringList({QStringLiteral("Success | %1 %2 saved").arg(label, number)}));
+        const QString typeName = RecordEnums::name(type);
+        QCOMPARE(snapshot(), tables(QStringLiteral("1|%1|2026-03-31|%2|DRAFT|236.0|0.0|").arg(number, typeName), kLine,
+                                    logs, QString(), QStringLiteral("1|") + stock));
+        QCOMPARE(cli(QStringLiteral("SELECT due_date, credit_note_reason FROM invoices")),
+                 QStringLiteral("2026-04-15|Damaged"));
+        QCOMPARE(c.items().first().currentStock, stock.toDouble());
+        QCOMPARE(preview.count(), 1);
+        QCOMPARE(preview.first().first().value<Invoice>().invoiceNumber, number);
+        QVERIFY(c.invoiceItems().isEmpty());
+        QVERIFY(!c.selectedCustomer());
+        QCOMPARE(c.invoiceDate(), at(2025, 12, 1));
+        QCOMPARE(c.generateNextDocumentNumber(type), number.left(number.size() - 1) + u'2');
+    }
+
+    void updateKeepsPaymentsAndDate()
+    {
+        auto &c = withDraft();
+        const Invoice before = saved(DocumentType::INVOICE); // paid 36, stock 8
+        await(c.addPayment(before, PaymentMode::UPI, QStringLiteral("R"), 50));
+        // The form still holds the copy from before the payment, and re-dates it.
+        Invoice edited = before;
+        InvoiceItem &line = edited.items[0];
+        line.quantity = 3;
+        line.taxableValue = 300;
+        line.cgst = line.sgst = 27;
+        line.total = 354;
+        edited.totalTaxableValue = 300;
+        edited.totalCgst = edited.totalSgst = 27;
+        edited.grandTotal = 354;
+        edited.invoiceDate = at(2025, 1, 1);
+        edited.paidAmount = 0;
+        Toasts t;
+        await(c.updateInvoice(edited));
+        QCOMPARE(t.take(), QStringList({"Success | Invoice INV/2026/0001 updated"}));
+        QCOMPARE(snapshot(), tables("1|INV/2026/0001|2026-03-31|INVOICE|DRAFT|354.0|86.0|",
+                                    "1|1|3.0|100.0|300.0|354.0", "1|OUT|3.0|300.0|54.0|INV/2026/0001",
+                                    "1|1|36.0|CASH|Initial Payment\n1|1|50.0|UPI|R", "1|7.0"));
+        QCOMPARE(c.items().first().currentStock, 7.0);
+        QCOMPARE(stored(1).paidAmount, 86.0);
+        QCOMPARE(stored(1).invoiceDate.date(), QDate(2026, 3, 31));
+        QCOMPARE(stored(1).items.first().quantity, 3.0);
+    }
+
+    void convert_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("cancelled estimate") << "cancelled" << QStringList{"Error | This document has already been converted"};
+        QTest::newRow("invoice would move its stock twice")
+            << "invoice" << QStringList{"Error | Only estimates, proforma invoices and delivery challans can be converted"};
+        QTest::newRow("credit note") << "credit"
+                                     << QStringList{"Error | Only estimates, proforma invoices and delivery challans can be converted"};
+        QTest::newRow("old copy of a converted estimate")
+            << "stale" << QStringList{"Error | This document has already been converted"};
+        QTest::newRow("converted behind the list's back")
+            << "behind" << QStringList{"Error | Conversion failed: This document has already been converted"};
+    }
+    void convert()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, toasts);
+        auto &c = withDraft();
+        Invoice doc = saved(source == "invoice" ? DocumentType::INVOICE
+                            : source == "credit" ? DocumentType::CREDIT_NOTE
+                                                 : DocumentType::ESTIMATE);
+        if (source == "cancelled") {
+            await(c.cancelInvoice(doc));
+            doc = stored(1);
+        } else if (source == "stale") {
+            await(c.convertDocument(doc));
+        } else if (source == "behind") {
+            exec(QStringLiteral("UPDATE invoices SET status = 'CANCELLED' WHERE id = 1"));
+        }
+        const QString before = snapshot();
+        const qsizetype listed = c.invoices().size();
+        Toasts t;
+        QVERIFY(!await(c.convertDocument(doc)));
+        expectToasts(t.take(), toasts);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(c.invoices().size(), listed);
+        QVERIFY(!c.isSaving());
+    }
+
+    void convertEstimateMakesInvoice()
+    {
+        auto &c = withDraft();
+        const Invoice est = saved(DocumentType::ESTIMATE);
+        Toasts t;
+        const auto made = await(c.convertDocument(est));
+        QCOMPARE(t.take(), QStringList()); // the callers report the conversion
+        QVERIFY(made);
+        QCOMPARE(made->id, std::optional<qint64>(2));
+        QCOMPARE(made->invoiceNumber, QStringLiteral("INV/2026/0001"));
+        QCOMPARE(snapshot(), tables("1|EST/2026/0001|2026-03-31|ESTIMATE|CANCELLED|236.0|0.0|\n"
+                                    "2|INV/2026/0001|2026-03-31|INVOICE|DRAFT|236.0|0.0|1",
+                                    kLine + "\n2|1|2.0|100.0|200.0|236.0", "1|OUT|2.0|200.0|36.0|INV/2026/0001", "",
+                                    "1|8.0"));
+        QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
+        QCOMPARE(c.items().first().currentStock, 8.0);
+        QCOMPARE(c.currentInvoiceNumber(), QStringLiteral("INV/2026/0002"));
+    }
+
+    void duplicateCreditNote()
+    {
+        auto &c = withDraft();
+        const Invoice cn = saved(DocumentType::CREDIT_NOTE); // stock 12
+        await(c.addPayment(cn, PaymentMode::CASH, QString(), 50));
+        Toasts t;
+        const auto copy = await(c.duplicateInvoice(stored(1)));
+        QCOMPARE(t.take(), QStringList({"Success | Duplicated as CN/2026/0002"}));
+        QVERIFY(copy);
+        QCOMPARE(copy->id, std::optional<qint64>(2));
+        QCOMPARE(snapshot(), tables("1|CN/2026/0001|2026-03-31|CREDIT_NOTE|DRAFT|236.0|50.0|\n"
+                                    "2|CN/2026/0002|2026-03-31|CREDIT_NOTE|DRAFT|236.0|0.0|",
+                                    kLine + "\n2|1|2.0|100.0|200.0|236.0",
+                                    "1|IN|2.0|0.0|0.0|CN/2026/0001\n1|IN|2.0|0.0|0.0|CN/2026/0002", "1|1|50.0|CASH|",
+                                    "1|14.0"));
+        QCOMPARE(cli(QStringLiteral("SELECT due_date, credit_note_reason FROM invoices WHERE id = 2")),
+                 QStringLiteral("2026-04-15|Damaged"));
+        QCOMPARE(c.items().first().currentStock, 14.0);
+    }
+
+    void cancelKeepsStockAndPayments()
+    {
+        auto &c = withDraft();
+        const Invoice inv = saved(DocumentType::INVOICE);
+        const QString before = snapshot();
+        Toasts t;
+        await(c.cancelInvoice(inv));
+        QCOMPARE(t.take(), QStringList({"Cancelled | INV/2026/0001 cancelled"}));
+        QCOMPARE(snapshot(), QString(before).replace("|DRAFT|", "|CANCELLED|"));
+        QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
+        QCOMPARE(c.items().first().currentStock, 8.0);
+    }
+
+    void deleteEstimateShowsNumberOnly()
+    {
+        auto &c = withDraft();
+        saved(DocumentType::ESTIMATE);
+        Toasts t;
+        QVERIFY(await(c.deleteInvoice(1)));
+        QCOMPARE(t.take(), QStringList({"Deleted | EST/2026/0001"}));
+        QCOMPARE(snapshot(), tables("", "", "", "", "1|10.0"));
+    }
+
+    void failedWriteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("toast");
+        const QString logFails = "CREATE TRIGGER t BEFORE INSERT ON sys_inventory_logs BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        QTest::newRow("save invoice: a movement fails mid-batch") << "saveInvoice" << logFails << "Error | Failed to save invoice: ";
+        QTest::newRow("save invoice: the payment fails after the lines")
+            << "saveInvoice" << "CREATE TRIGGER t BEFORE INSERT ON payments BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << "Error | Failed to save invoice: ";
+        QTest::newRow("save document: a movement fails mid-batch") << "saveDocument" << logFails
+                                                                   << "Error | Failed to save document: ";
+        QTest::newRow("update: a new line fails after the stock came back")
+            << "update" << "CREATE TRIGGER t BEFORE INSERT ON invoice_items BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << "Error | Failed to update invoice: ";
+        QTest::newRow("convert: marking the source fails")
+            << "convert" << "CREATE TRIGGER t BEFORE UPDATE ON invoices BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << "Error | Conversion failed: ";
+        QTest::newRow("duplicate: a movement fails") << "duplicate" << logFails << "Error | Failed to duplicate invoice: ";
+        QTest::newRow("delete: an imported order points to it")
+            << "delete" << "INSERT INTO imported_sales_orders (source_app, source_order_number, created_invoice_id) "
+                           "VALUES ('shop', 'A1', 1)"
+            << "Error | Failed to delete invoice: FOREIGN KEY";
+        QTest::newRow("delete: removing the lines fails after the stock came back")
+            << "delete" << "CREATE TRIGGER t BEFORE DELETE ON invoice_items BEGIN SELECT RAISE(ABORT, 'refused'); END"
+            << "Error | Failed to delete invoice: ";
+        QTest::newRow("imported order: a movement fails") << "imported" << logFails
+                                                          << "Error | Failed to create invoice from imported order: ";
+    }
+    void failedWriteChangesNothing()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, fault);
+        QFETCH(QString, toast);
+        auto &c = withDraft();
+        std::optional<Invoice> existing;
+        if (op == "update" || op == "duplicate" || op == "delete")
+            existing = saved(DocumentType::INVOICE);
+        else if (op == "convert")
+            existing = saved(DocumentType::ESTIMATE);
+        exec(fault);
+        const QString before = snapshot();
+        const qsizetype listed = c.invoices().size();
+        const double stock = c.items().first().currentStock;
+        Toasts t;
+        if (op == "saveInvoice") {
+            await(c.saveInvoice(PaymentMode::CASH, 36));
+        } else if (op == "saveDocument") {
+            await(c.saveDocument(std::nullopt, DocumentType::CREDIT_NOTE, std::nullopt, std::nullopt));
+        } else if (op == "update") {
+            Invoice edited = *existing;
+            edited.items[0].quantity = 5;
+            await(c.updateInvoice(edited));
+        } else if (op == "convert") {
+            QVERIFY(!await(c.convertDocument(*existing)));
+        } else if (op == "duplicate") {
+            QVERIFY(!await(c.duplicateInvoice(*existing)));
+        } else if (op == "delete") {
+            QVERIFY(!await(c.deleteInvoice(1)));
+        } else {
+            QVERIFY(!await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems())));
+        }
+        expectToasts(t.take(), {toast});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(c.invoices().size(), listed);
+        QCOMPARE(c.items().first().currentStock, stock);
+        QVERIFY(!c.isSaving());
+        if (op.startsWith("save"))
+            QCOMPARE(c.invoiceItems().size(), 1); // the draft is kept
+    }
+
+    // The new row cannot be read back (its date is spoilt after the insert), but the write committed.
+    void committedWriteReportsRefreshApart_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("save invoice") << "saveInvoice"
+                                      << QStringList{"Error | Invoice INV/2026/0001 saved, but the list could not be refreshed: ",
+                                                     "Success | Invoice INV/2026/0001 saved"};
+        QTest::newRow("save document") << "saveDocument"
+                                       << QStringList{"Error | Estimate EST/2026/0001 saved, but the list could not be refreshed: ",
+                                                      "Success | Estimate EST/2026/0001 saved"};
+        QTest::newRow("imported order") << "imported"
+                                        << QStringList{"Error | Invoice INV/2026/0001 saved, but the list could not be refreshed: ",
+                                                       "Success | Invoice INV/2026/0001 created from imported order"};
+        QTest::newRow("convert") << "convert"
+                                 << QStringList{"Error | Invoice INV/2026/0001 saved, but the list could not be refreshed: "};
+    }
+    void committedWriteReportsRefreshApart()
+    {
+        QFETCH(QString, op);
+        QFETCH(QStringList, toasts);
+        auto &c = withDraft();
+        std::optional<Invoice> est;
+        if (op == "convert")
+            est = saved(DocumentType::ESTIMATE);
+        exec(QStringLiteral("CREATE TRIGGER t AFTER INSERT ON invoices BEGIN "
+                            "UPDATE invoices SET invoice_date = 'soon' WHERE id = NEW.id; END"));
+        QSignalSpy preview(&c, &BillingController::invoicePreviewRequested);
+        Toasts t;
+        if (op == "saveInvoice") {
+            await(c.saveInvoice(PaymentMode::CASH, 0));
+        } else if (op == "saveDocument") {
+            await(c.saveDocument(std::nullopt, DocumentType::ESTIMATE, std::nullopt, std::nullopt));
+        } else if (op == "imported") {
+            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems())), std::optional<qint64>(1));
+        } else {
+            const auto made = await(c.convertDocument(*est));
+            QVERIFY(made);
+            QCOMPARE(made->id, std::optional<qint64>(2));
+            QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
+        }
+        expectToasts(t.take(), toasts);
+        QCOMPARE(preview.count(), op.startsWith("save") ? 1 : 0);
+        QVERIFY(!c.isSaving());
+        // The stored document is in the list, so the next number moves past it.
+        QCOMPARE(c.invoices().size(), op == "convert" ? 2 : 1);
+        if (op == "saveDocument") {
+            QCOMPARE(c.generateNextDocumentNumber(DocumentType::ESTIMATE), QStringLiteral("EST/2026/0002"));
+        } else {
+            QCOMPARE(c.currentInvoiceNumber(), QStringLiteral("INV/2026/0002"));
+            QCOMPARE(cli(QStringLiteral("SELECT current_stock FROM items")), QStringLiteral("8.0"));
+            QCOMPARE(c.items().first().currentStock, 8.0);
+        }
+        if (op.startsWith("save"))
+            QVERIFY(c.invoiceItems().isEmpty());
+    }
+
+    void invoiceFromImportedOrder()
+    {
+        auto &c = withDraft();
+        // Ink exists in the database but not in the controller's catalogue: it moves no stock.
+        const qint64 ink = addItem(QStringLiteral("Ink"), 5, 18);
+        const Item inkItem{.id = ink, .itemName = QStringLiteral("Ink"), .sellingPrice = 50, .gstRate = 18};
+        const QList<InvoiceItem> lines{InvoiceItem::calculate({.item = c.items().first(), .quantity = 2}),
+                                       InvoiceItem::calculate({.item = inkItem, .quantity = 1})};
+        Toasts t;
+        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {})), std::nullopt);
+        QCOMPARE(t.take(), QStringList({"Error | Imported order has no items"}));
+        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), lines)), std::optional<qint64>(1));
+        QCOMPARE(t.take(), QStringList({"Success | Invoice INV/2026/0001 created from imported order"}));
+        QCOMPARE(snapshot(), tables("1|INV/2026/0001|2026-03-31|INVOICE|DRAFT|295.0|0.0|",
+                                    kLine + "\n1|2|1.0|50.0|50.0|59.0", "1|OUT|2.0|200.0|36.0|INV/2026/0001", "",
+                                    "1|8.0\n2|5.0"));
+        QCOMPARE(c.items().first().currentStock, 8.0);
+        QCOMPARE(c.invoiceItems().size(), 1); // the draft is not touched
+    }
+
+    void complianceWritesOnlyItsColumns()
+    {
+        auto &c = withDraft();
+        Invoice doc = saved(DocumentType::INVOICE);
+        const QString before = snapshot();
+        doc.irnNumber = QStringLiteral("IRN1");
+        doc.eInvoiceAckDate = at(2026, 4, 1, 9, 30);
+        doc.eInvoiceStatus = QStringLiteral("GENERATED");
+        doc.transportDistance = 12.5;
+        doc.isReverseCharge = true;
+        doc.registrationType = RegistrationType::COMPOSITION;
+        doc.grandTotal = 999;
+        doc.status = InvoiceStatus::CANCELLED;
+        Toasts t;
+        await(c.updateInvoiceCompliance(doc));
+        QCOMPARE(t.take(), QStringList({"Saved | Compliance details updated"}));
+        QCOMPARE(cli(QStringLiteral("SELECT irn_number, e_invoice_ack_date, e_invoice_status, transport_distance, "
+                                    "is_reverse_charge, registration_type, vehicle_number IS NULL FROM invoices")),
+                 QStringLiteral("IRN1|2026-04-01|GENERATED|12.5|1|COMPOSITION|1"));
+        QCOMPARE(snapshot(), before); // amounts, status, lines and stock untouched
+        QCOMPARE(stored(1).irnNumber, std::optional<QString>(QStringLiteral("IRN1")));
+    }
+};
+
+QTEST_GUILESS_MAIN(BillingDocumentsTest)
+#include "billing_documents_test.moc"
