@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+// The rows of a source list that a typed query finds. Each source row has a fixed number of search
+// keys, lower-cased once whenever the source changes, so a keystroke only compares texts. A query
+// matches a row when one key contains it; it is never matched across two keys.
+class RecordSearchModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    explicit RecordSearchModel(int keysPerRow, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+
+    QString query() const { return _query; }
+    // Used as typed: not trimmed, and a query of blanks is not empty.
+    void setQuery(const QString &query);
+    int count() const { return int(_matches.size()); }
+
+    // The source row shown at a row of this model, or -1.
+    Q_INVOKABLE int sourceRow(int row) const;
+
+signals:
+    void queryChanged();
+    void countChanged();
+
+protected:
+    // Watches the source list; any change of it recomputes the keys and the matches.
+    void watch(QAbstractItemModel *source);
+    virtual int sourceSize() const = 0;
+    // Writes the row's keys, already lower-cased, into `out` (keysPerRow of them).
+    virtual void keysOf(int sourceRow, QString *out) const = 0;
+    // Recomputes the keys now (a subclass whose keys depend on more than the source calls it too).
+    void rebuildKeys();
+
+private:
+    void refilter();
+
+    const int _keysPerRow;
+    QPointer<QAbstractItemModel> _source;
+    std::vector<QString> _keys; // row-major: sourceRow * keysPerRow + field
+    std::vector<int> _matches;
+    QString _query;
+    QString _needle;
+};
