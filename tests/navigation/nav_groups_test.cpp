@@ -6,6 +6,7 @@
 #include "views/navigation/app_nav_groups.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,20 @@ QVariantMap groupOf(const QVariantList &groups, const QString &key)
 }
 
 } // namespace
+
+// Answers a few texts in Hindi, as a loaded language table would.
+class HindiLabels : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(sourceText, "Home") == 0)
+            return u"होम"_s;
+        if (qstrcmp(sourceText, "Today at a glance") == 0)
+            return u"आज एक नज़र में"_s;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class NavGroupsTest : public QObject {
     Q_OBJECT
@@ -50,6 +65,21 @@ private slots:
             QCOMPARE(QString::number(groups[i].items.size()), expected[i][3]);
             QVERIFY(!groups[i].icon.isEmpty());
         }
+    }
+
+    // Labels are looked up each time the table is built; keys never change.
+    void labelsFollowTheLanguageOnTheNextBuild()
+    {
+        HindiLabels hindi;
+        QCoreApplication::installTranslator(&hindi);
+        const QList<AppNavGroup> translated = appNavGroups();
+        QCoreApplication::removeTranslator(&hindi);
+        QCOMPARE(translated.first().key, u"home"_s);
+        QCOMPARE(translated.first().label, u"होम"_s);
+        QCOMPARE(translated.first().subtitle, u"आज एक नज़र में"_s);
+        QCOMPARE(translated.first().items.first().label, u"होम"_s);
+        QCOMPARE(translated.first().items.first().key, u"home"_s);
+        QCOMPARE(appNavGroups().first().label, u"Home"_s);
     }
 
     void itemsInOrder_data()

@@ -212,14 +212,20 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("button");
-        QTest::newRow("sidebar footer, 1280") << 1280 << "SalesDocumentsView" << "sidebar.footer.signOut";
-        QTest::newRow("More tab, 390") << 390 << "navigation/MoreMenuView" << "moreMenuView.signOut";
+        QTest::addColumn<bool>("collapsed");
+        QTest::newRow("sidebar footer, 1280") << 1280 << "SalesDocumentsView" << "sidebar.footer.signOut" << false;
+        QTest::newRow("collapsed footer: the whole footer, 1280") << 1280 << "SalesDocumentsView" << "sidebar.footer"
+                                                                  << true;
+        QTest::newRow("More tab, 390") << 390 << "navigation/MoreMenuView" << "moreMenuView.signOut" << false;
     }
     void signOutAsksFirst()
     {
         QFETCH(int, width);
         QFETCH(QString, screen);
         QFETCH(QString, button);
+        QFETCH(bool, collapsed);
+        if (collapsed)
+            _sidebar->toggle();
         show(width, 800);
         Navigator::instance()->replaceScreen(Navigator::screenUrl(screen + u".qml"_s), {}, screen);
         QTRY_COMPARE(Navigator::instance()->currentName(), screen);
