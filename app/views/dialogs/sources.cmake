@@ -1,0 +1,12 @@
+# Shared dialogs: the date picker and its grid, the customer form and the collect payment dialog.
+# The QML type registration includes C++ headers by their bare names.
+include_directories(${CMAKE_CURRENT_LIST_DIR})
+
+list(APPEND APP_SOURCES
+  views/dialogs/date_picker_controller.h views/dialogs/date_picker_controller.cpp
+)
+list(APPEND APP_QML_FILES
+  views/dialogs/DateGrid.qml
+  views/dialogs/DateGridDay.qml
+  views/dialogs/DatePickerDialog.qml
+)
