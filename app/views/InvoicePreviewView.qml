@@ -75,8 +75,9 @@ Page {
             width: Math.min(implicitWidth, parent.width - 2 * (backButton.width + 16))
             text: Tr.fill(qsTranslate("AppTranslations", "Invoice Preview: @invoiceNumber"),
                           {invoiceNumber: preview.invoiceNumber})
-            font: root._theme.titleLarge
-            Component.onCompleted: font.bold = true
+            font.family: root._theme.titleLarge.family
+            font.pixelSize: root._theme.titleLarge.pixelSize
+            font.weight: Font.Bold
             color: root._theme.onSurface
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

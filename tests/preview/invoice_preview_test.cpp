@@ -3,9 +3,14 @@
 
 #include "controllers/invoice_preview_controller.h"
 #include "services/pdf/pdf_service.h"
+#include "services/platform_channels.h"
+#include "tarvellon_app_abi.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
 
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -26,6 +31,21 @@ enum class Change {
     OwnCancelled,
     SameProfileAgain,
     FullReload,
+};
+
+// The host's print channel: answers every request with one reply and keeps what it was sent.
+struct FakePrintHost {
+    QByteArray reply;
+    QList<QJsonObject> sent;
+
+    static void send(void *user, const char *, const uint8_t *bytes, size_t len, TarvellonReplyFn onReply,
+                     void *replyUser)
+    {
+        auto *self = static_cast<FakePrintHost *>(user);
+        self->sent.append(
+            QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(len))).object());
+        onReply(replyUser, reinterpret_cast<const uint8_t *>(self->reply.constData()), size_t(self->reply.size()));
+    }
 };
 
 } // namespace
@@ -186,8 +206,21 @@ private slots:
         Invoice handed;
         handed.id = _ownId;
         handed.invoiceNumber = QStringLiteral("INV/2026/0001");
+        // Rendered in memory: no file appears in the temporary folder or the home.
+        const QString tmp = _env->path(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(tmp));
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.toLocal8Bit());
+        auto restoreTmp = qScopeGuard([oldTmp] { qputenv("TMPDIR", oldTmp); });
         auto *preview = open(handed);
         QVERIFY(preview);
+        QTRY_VERIFY(shown(find(QStringLiteral("invoicePreview.page0"))));
+        QVERIFY(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QDirIterator files(_env->home(), {QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        QVERIFY(!files.hasNext());
+        restoreTmp.dismiss();
+        qputenv("TMPDIR", oldTmp);
 
         auto *title = find(QStringLiteral("invoicePreview.title"));
         QVERIFY(title);
@@ -455,6 +488,35 @@ private slots:
         click(back);
         QTRY_COMPARE(Navigator::instance()->depth(), 1);
         QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("host"));
+    }
+
+    // Where the host prints, Print sends exactly the shown bytes as the job "Document".
+    void printSendsTheShownBytes()
+    {
+        FakePrintHost host{QByteArray(R"({"result":{"print":true,"share":false}})"), {}};
+        TarvellonEngineContext ctx{};
+        ctx.abi_version = TARVELLON_ABI_VERSION;
+        ctx.channel_user = &host;
+        ctx.send = &FakePrintHost::send;
+        PlatformChannels::instance().attach(&ctx);
+        auto detach = qScopeGuard([] { PlatformChannels::instance().detach(); });
+
+        seed();
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->canPrint());
+        auto *print = find(QStringLiteral("invoicePreview.print"));
+        QVERIFY(shown(print));
+        host.sent.clear();
+        click(print);
+        QTRY_COMPARE(host.sent.size(), 1);
+        QCOMPARE(host.sent.at(0).value(QStringLiteral("method")).toString(), QStringLiteral("printPdf"));
+        const QJsonObject args = host.sent.at(0).value(QStringLiteral("args")).toObject();
+        QCOMPARE(args.value(QStringLiteral("jobName")).toString(), QStringLiteral("Document"));
+        QCOMPARE(QByteArray::fromBase64(args.value(QStringLiteral("pdfBase64")).toString().toLatin1()),
+                 preview->pdfBytes());
+        QTRY_VERIFY(!preview->isPrinting());
+        QCOMPARE(preview->renderCount(), 1);
     }
 
     // The paper choice belongs to the preview area: it never changes the document.
