@@ -204,6 +204,8 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
         co_return;
     }
+    if (log.quantity == 0)
+        co_return; // nothing received: no movement to record
     const QString name = item->itemName;
     const double oldStock = item->currentStock;
     log.id.reset();
