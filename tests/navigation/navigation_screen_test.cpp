@@ -145,6 +145,13 @@ private slots:
         QTRY_COMPARE(side->width(), 64.0);
         grab(u"sidebar-collapsed"_s);
 
+        // Resting the pointer on an icon shows the group's label.
+        QQuickItem *customers = find(u"sidebar.group.customers"_s);
+        QVERIFY(QQuickTest::qWaitForPolish(_view.get()));
+        QCOMPARE(visibleText(u"Customers"_s), 0);
+        QTest::mouseMove(_view.get(), customers->mapToScene(QPointF(customers->width() / 2, customers->height() / 2)).toPoint());
+        QTRY_VERIFY(visibleText(u"Customers"_s) > 0);
+
         click(find(u"sidebar.collapseToggle"_s));
         QVERIFY(!_sidebar->collapsed());
         QTRY_VERIFY(side->width() >= 200);
@@ -371,6 +378,16 @@ private:
         }
         return true; // in the overlay
     }
+    // Items showing exactly this text anywhere in the window, the overlay included.
+    int visibleText(const QString &text) const
+    {
+        QList<QQuickItem *> all;
+        collect(_view->contentItem(), [&text](QQuickItem *i) {
+            return i->isVisible() && i->property("text").toString() == text && i->inherits("QQuickText");
+        }, all);
+        return int(all.size());
+    }
+
     QList<QQuickItem *> childTiles() const
     {
         QList<QQuickItem *> out;
