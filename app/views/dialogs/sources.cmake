@@ -4,9 +4,12 @@ include_directories(${CMAKE_CURRENT_LIST_DIR})
 
 list(APPEND APP_SOURCES
   views/dialogs/date_picker_controller.h views/dialogs/date_picker_controller.cpp
+  views/dialogs/collect_payment_controller.h views/dialogs/collect_payment_controller.cpp
 )
 list(APPEND APP_QML_FILES
   views/dialogs/DateGrid.qml
   views/dialogs/DateGridDay.qml
   views/dialogs/DatePickerDialog.qml
+  views/dialogs/ChoiceChip.qml
+  views/dialogs/CollectPaymentDialog.qml
 )
