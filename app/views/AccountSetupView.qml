@@ -14,6 +14,8 @@ Page {
     readonly property bool mobile: ResponsiveLayout.isMobile(width)
     readonly property var v: ctl.values
     readonly property var e: ctl.errors
+    // Paired fields share a row equally on wide screens.
+    readonly property real halfWidth: root.mobile ? body.width : (body.width - 16) / 2
 
     function tr(text) { return qsTranslate("AppTranslations", text) }
 
@@ -121,7 +123,12 @@ Page {
                         Label {
                             Layout.topMargin: 24
                             Layout.fillWidth: true
-                            text: root.firstRun ? root.tr("Welcome! 👋") : root.tr("Your business")
+                            objectName: "accountSetupView.sideTitle"
+                            readonly property string plain: root.firstRun ? root.tr("Welcome! 👋") : root.tr("Your business")
+                            Accessible.name: plain
+                            // Drawn as a picture: the screen fonts carry no emoji.
+                            textFormat: Text.StyledText
+                            text: plain.replace("👋", "<img src=\"qrc:/Tarvellon/assets/wave.png\" width=\"30\" height=\"30\" align=\"middle\">")
                             color: "white"
                             wrapMode: Text.WordWrap
                             font.family: MyApp.theme.headlineSmall.family
@@ -273,6 +280,7 @@ Page {
                             SetupField {
                                 id: gstin
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "gstin"
                                 label: root.tr("GSTIN (optional)")
@@ -288,16 +296,18 @@ Page {
                             }
                             StateField {
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 controller: ctl
                             }
                             SetupField {
                                 id: phone
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "phone"
                                 label: root.tr("Phone")
-                                icon: "receipt"
+                                icon: "phone"
                                 maximumLength: 15
                                 validator: RegularExpressionValidator { regularExpression: /[0-9+ ]{0,15}/ }
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -309,10 +319,11 @@ Page {
                             SetupField {
                                 id: email
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "email"
                                 label: root.tr("Email")
-                                icon: "sparkle"
+                                icon: "mail"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 text: root.v.email
                                 errorText: root.e.email || ""
@@ -325,7 +336,7 @@ Page {
                                 Layout.fillWidth: true
                                 name: "address"
                                 label: root.tr("Address")
-                                icon: "shop"
+                                icon: "pin"
                                 hint: root.tr("Shop / building, street, area")
                                 multiline: true
                                 text: root.v.address
@@ -335,10 +346,11 @@ Page {
                             SetupField {
                                 id: city
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "city"
                                 label: root.tr("City")
-                                icon: "shop"
+                                icon: "pin"
                                 text: root.v.city
                                 errorText: root.e.city || ""
                                 nextField: pincode
@@ -347,10 +359,11 @@ Page {
                             SetupField {
                                 id: pincode
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "pincode"
                                 label: root.tr("Pincode")
-                                icon: "box"
+                                icon: "hash"
                                 maximumLength: 6
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
                                 inputMethodHints: Qt.ImhDigitsOnly
@@ -406,10 +419,11 @@ Page {
                             SetupField {
                                 id: bankName
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "bankName"
                                 label: root.tr("Bank name")
-                                icon: "shop"
+                                icon: "bank"
                                 text: root.v.bankName
                                 errorText: root.e.bankName || ""
                                 nextField: accountNumber
@@ -418,6 +432,7 @@ Page {
                             SetupField {
                                 id: accountNumber
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "accountNumber"
                                 label: root.tr("Account number")
@@ -433,10 +448,11 @@ Page {
                             SetupField {
                                 id: ifscCode
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "ifscCode"
                                 label: root.tr("IFSC code")
-                                icon: "receipt"
+                                icon: "hash"
                                 hint: root.tr("e.g. ") + "HDFC0001234"
                                 maximumLength: 11
                                 validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,11}/ }
@@ -449,10 +465,11 @@ Page {
                             SetupField {
                                 id: branch
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "branch"
                                 label: root.tr("Branch")
-                                icon: "shop"
+                                icon: "bank"
                                 text: root.v.branch
                                 errorText: root.e.branch || ""
                                 onEdited: t => ctl.setField("branch", t)

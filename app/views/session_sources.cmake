@@ -21,4 +21,5 @@ list(APPEND APP_QML_FILES
 )
 list(APPEND APP_RESOURCES
   assets/tarvellon.png
+  assets/wave.png
 )

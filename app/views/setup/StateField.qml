@@ -16,7 +16,7 @@ ColumnLayout {
     RowLayout {
         spacing: 6
         LineIcon {
-            name: "shop"
+            name: "pin"
             width: 15
             height: 15
             lineWidth: 1.8
