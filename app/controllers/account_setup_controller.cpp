@@ -3,6 +3,8 @@
 #include "controllers/workspace.h"
 #include "controllers/workspace_source.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
+#include "utils/registry.h"
 #include "services/database_service.h"
 #include "services/session_hooks.h"
 #include "utils/app_toast.h"
@@ -58,6 +60,9 @@ const QStringList &AccountSetupController::paymentKeys()
 
 AccountSetupController::AccountSetupController(QObject *parent) : QObject(parent)
 {
+    // Field messages are looked up when read; a language switch reads them again.
+    if (auto *language = Registry::find<LanguageService>())
+        connect(language, &LanguageService::currentLanguageChanged, this, &AccountSetupController::errorsChanged);
     for (const QString &k : businessKeys()) {
         if (k != kState)
             _values.insert(k, QString());

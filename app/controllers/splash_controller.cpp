@@ -3,6 +3,7 @@
 #include "controllers/workspace.h"
 #include "controllers/workspace_source.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -76,7 +77,11 @@ QCoro::Task<> openGateWhenLoaded(std::shared_ptr<SplashGate> gate, QCoro::Task<>
 
 } // namespace
 
-SplashController::SplashController(QObject *parent) : QObject(parent) {}
+SplashController::SplashController(QObject *parent) : QObject(parent)
+{
+    if (auto *language = Registry::find<LanguageService>())
+        connect(language, &LanguageService::currentLanguageChanged, this, &SplashController::statusChanged);
+}
 
 SplashController::~SplashController() = default;
 
@@ -149,7 +154,7 @@ QCoro::Task<> SplashController::runChecks(QPointer<SplashController> self)
     minimum.setTimerType(Qt::PreciseTimer);
     minimum.setSingleShot(true);
     minimum.start(t.minimum);
-    self->setStatus(AppTranslations::tr("Loading workspace..."), false);
+    self->setStatus(QT_TRANSLATE_NOOP("AppTranslations", "Loading workspace..."), false);
 
     if (minimum.isActive()) {
         auto elapsed = qCoro(&minimum, &QTimer::timeout);
@@ -187,7 +192,7 @@ void SplashController::retry()
 QCoro::Task<> SplashController::open(QPointer<SplashController> self)
 {
     self->setOpening(true);
-    self->setStatus(AppTranslations::tr("Loading workspace..."), false);
+    self->setStatus(QT_TRANSLATE_NOOP("AppTranslations", "Loading workspace..."), false);
     std::exception_ptr failure;
     try {
         const Opener &opener = configuredOpener();
@@ -203,16 +208,25 @@ QCoro::Task<> SplashController::open(QPointer<SplashController> self)
     if (failure) {
         const QString why = errorText(failure);
         qWarning("The workspace could not be opened: %s", qPrintable(why));
-        self->setStatus(
-            AppTranslations::tr("Could not open your workspace: @e", {{QStringLiteral("e"), why}}), true);
+        self->setStatus(QT_TRANSLATE_NOOP("AppTranslations", "Could not open your workspace: @e"), true, why);
     }
 }
 
-void SplashController::setStatus(const QString &status, bool failed)
+QString SplashController::status() const
 {
-    if (_status == status && _failed == failed)
+    // Kept as the key so that a language switch shows the same status in the new language.
+    if (_statusKey.isEmpty())
+        return QStringLiteral("Starting...");
+    return AppTranslations::translate(_statusKey, {{QStringLiteral("e"), _statusReason}});
+}
+
+void SplashController::setStatus(const char *key, bool failed, const QString &reason)
+{
+    const QString k = QString::fromUtf8(key);
+    if (_statusKey == k && _failed == failed && _statusReason == reason)
         return;
-    _status = status;
+    _statusKey = k;
+    _statusReason = reason;
     _failed = failed;
     emit statusChanged();
 }

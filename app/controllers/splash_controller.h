@@ -44,7 +44,7 @@ public:
     // The item whose window shows the splash; the checks start after its first frame.
     void setView(QQuickItem *view);
 
-    QString status() const { return _status; }
+    QString status() const;
     bool failed() const { return _failed; }
     bool opening() const { return _opening; }
     bool navigated() const { return _navigated; }
@@ -68,10 +68,11 @@ private:
     void startChecks();
     static QCoro::Task<> runChecks(QPointer<SplashController> self);
     static QCoro::Task<> open(QPointer<SplashController> self);
-    void setStatus(const QString &status, bool failed);
+    void setStatus(const char *key, bool failed, const QString &reason = {});
     void setOpening(bool opening);
 
-    QString _status = QStringLiteral("Starting...");
+    QString _statusKey; // none: the first "Starting...", which is not translated
+    QString _statusReason;
     bool _failed = false;
     bool _opening = false;
     bool _navigated = false;
