@@ -144,6 +144,11 @@ void InvoiceListModel::resetDocuments(QList<Invoice> docs, std::vector<DocumentK
     beginResetModel();
     _rows = std::move(docs);
     _keys = std::move(keys);
+    // A new document mostly goes to the top. Growing the list at its front once now, inside the load,
+    // leaves room there, so the first save after a load does not move every document to make space.
+    _rows.prepend(Invoice{});
+    _rows.removeFirst();
+    _keys.reserve(_keys.size() + 1024);
     endResetModel();
 }
 

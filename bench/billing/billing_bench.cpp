@@ -2,7 +2,9 @@
 //   billing_bench [--documents N] [--runs R] [--cache DIR]
 // prints, as the median of R runs, the full first load (refreshData), its peak memory growth, one
 // change round (_reloadInvoice with the figures and derived lists), and the floor: the same SQL
-// statements stepped into locals on one thread with a warm cache.
+// statements stepped into locals on one thread with a warm cache; and one saveInvoice round trip
+// (transaction, stock and list refresh, figures) on the disk-backed copy with SQLite's default
+// synchronous setting, with the time of its COMMIT apart.
 #include "billing_data.h"
 
 #include "controllers/billing_controller.h"
@@ -14,12 +16,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -127,6 +133,20 @@ double floorMs(const QString &path)
     return ms;
 }
 
+// Time spent in COMMIT statements, summed by SQLite's own profile callback on the worker.
+std::atomic<qint64> commitNs{0}, sqlNs{0};
+
+int profile(unsigned, void *, void *stmt, void *ns)
+{
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(stmt));
+    if (sql && std::strncmp(sql, "COMMIT", 6) == 0)
+        commitNs += *static_cast<qint64 *>(ns);
+    sqlNs += *static_cast<qint64 *>(ns);
+    if (std::getenv("BENCH_TRACE"))
+        std::printf("  %8.3f ms  %.80s\n", double(*static_cast<qint64 *>(ns)) / 1e6, sql);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -154,14 +174,24 @@ int main(int argc, char **argv)
                 qPrintable(cached), size.documents, size.linesPerDocument, size.customers, size.items,
                 double(gen.elapsed()));
     // Work on a copy, so the change rounds never touch the cached file.
-    const QString path = QDir::temp().filePath(QStringLiteral("billing_bench_%1.db").arg(QCoreApplication::applicationPid()));
+    // Beside the cached file, on disk: a copy in a memory-backed temp folder would hide the sync of the commit.
+    const QString path = QFileInfo(cached).dir().filePath(
+        QStringLiteral("billing_bench_%1.db").arg(QCoreApplication::applicationPid()));
     QFile::remove(path);
     QFile::copy(cached, path);
     qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
     run(DatabaseService::instance().connect());
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    std::vector<double> floors, loads, rounds, roundsWithLists;
+    std::vector<double> floors, loads, rounds, roundsWithLists, saves, commits, sqls;
+    const DbRows pragmas = run(DatabaseService::instance().rawQuery(QStringLiteral(
+        "SELECT (SELECT synchronous FROM pragma_synchronous), (SELECT journal_mode FROM pragma_journal_mode)")));
+    std::printf("working copy %s: synchronous %s, journal mode %s\n", qPrintable(path),
+                qPrintable(pragmas.first().at(0).toString()), qPrintable(pragmas.first().at(1).toString()));
+    run(DatabaseService::instance().withConnection<int>(std::function<int(DbExecutor &)>([](DbExecutor &ex) {
+        sqlite3_trace_v2(ex.handle(), SQLITE_TRACE_PROFILE, profile, nullptr);
+        return 0;
+    })));
     long peakGrowthKb = 0;
     floorMs(path); // warm the page cache
     for (int i = 0; i < runs; ++i) {
@@ -197,6 +227,25 @@ int main(int argc, char **argv)
                             qPrintable(reloaded ? reloaded->invoiceNumber : QStringLiteral("none")),
                             qlonglong(listed));
         }
+        // One saveInvoice round trip: a line of an item in stock, a first payment, everything written
+        // and the list and figures brought up to date.
+        c->selectCustomer(c->customers().first());
+        for (const Item &item : c->items()) {
+            if (item.currentStock >= 1 && c->addMasterItemToInvoice(item, 1, item.sellingPrice))
+                break;
+        }
+        const qsizetype listed = c->invoices().size();
+        commitNs = 0;
+        sqlNs = 0;
+        QElapsedTimer s;
+        s.start();
+        run(c->saveInvoice(PaymentMode::CASH, 10));
+        saves.push_back(double(s.nsecsElapsed()) / 1e6);
+        commits.push_back(double(commitNs) / 1e6);
+        sqls.push_back(double(sqlNs) / 1e6);
+        if (c->invoices().size() != listed + 1)
+            std::printf("saveInvoice round trip did not save (%lld lines in the draft)\n",
+                        qlonglong(c->invoiceItems().size()));
         delete c;
     }
     std::printf("\nmedian of %d runs at %d documents:\n", runs, size.documents);
@@ -206,6 +255,9 @@ int main(int argc, char **argv)
     std::printf("  peak memory growth of a load (VmHWM): %8.1f MB\n", double(peakGrowthKb) / 1024);
     std::printf("  change round (_reloadInvoice + figures): %5.2f ms\n", median(rounds));
     std::printf("  same, with the derived lists built:   %8.2f ms\n", median(roundsWithLists));
+    std::printf("  saveInvoice round trip (1 line):      %8.2f ms  (COMMIT %.2f ms, %.0f %%)\n", median(saves),
+                median(commits), 100 * median(commits) / median(saves));
+    std::printf("    of which SQL statements in all:      %8.2f ms\n", median(sqls));
     run(DatabaseService::instance().close());
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
