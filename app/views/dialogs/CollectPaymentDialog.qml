@@ -174,10 +174,10 @@ AppDialog {
             Layout.fillWidth: true
             Layout.topMargin: 4
             spacing: 8
-            Label {
-                text: "✔"
-                font: MyApp.theme.titleSmall
+            DialogIcon {
+                name: "check_circle"
                 color: "#16A34A"
+                size: 18
             }
             Label {
                 Layout.fillWidth: true

@@ -5,6 +5,7 @@ include_directories(${CMAKE_CURRENT_LIST_DIR})
 list(APPEND APP_SOURCES
   views/dialogs/date_picker_controller.h views/dialogs/date_picker_controller.cpp
   views/dialogs/collect_payment_controller.h views/dialogs/collect_payment_controller.cpp
+  views/dialogs/customer_form_controller.h views/dialogs/customer_form_controller.cpp
 )
 list(APPEND APP_QML_FILES
   views/dialogs/DateGrid.qml
@@ -12,4 +13,6 @@ list(APPEND APP_QML_FILES
   views/dialogs/DatePickerDialog.qml
   views/dialogs/ChoiceChip.qml
   views/dialogs/CollectPaymentDialog.qml
+  views/dialogs/DialogIcon.qml
+  views/dialogs/CustomerFormDialog.qml
 )
