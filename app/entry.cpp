@@ -3,6 +3,7 @@
 #include "l10n/language_service.h"
 #include "services/platform_channels.h"
 #include "tarvellon_app_abi.h"
+#include "utils/process_time_zone.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -15,6 +16,7 @@ extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *c
     Q_UNUSED(argv); // the app reads no arguments
     if (!ctx || ctx->abi_version < 1 || !ctx->qml_engine || !ctx->view)
         return 1;
+    pinLocalTimeZone();
     // Before any QML is loaded: the controls' style, and the qrc root for our module.
     QQuickStyle::setStyle(QStringLiteral("Material"));
     auto *engine = static_cast<QQmlEngine *>(ctx->qml_engine);

@@ -4,6 +4,7 @@ list(APPEND APP_SOURCES
   utils/startup_trace.h
   utils/preferences.h utils/preferences.cpp
   utils/responsive_sizing.h utils/responsive_sizing.cpp
+  utils/process_time_zone.h utils/process_time_zone.cpp
 )
 # Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.
 include(utils/text_sources.cmake OPTIONAL)

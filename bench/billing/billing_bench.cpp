@@ -11,6 +11,8 @@
 #include "services/database_service.h"
 
 #include <QCommandLineParser>
+#include "utils/process_time_zone.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,7 +92,7 @@ double median(std::vector<double> v)
 double floorMs(const QString &path)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const char *statements[] = {
         "SELECT state_code, state_name FROM sys_state_codes ORDER BY state_code ASC",
         "SELECT * FROM company_profiles ORDER BY id LIMIT 1",
@@ -151,6 +153,7 @@ int profile(unsigned, void *, void *stmt, void *ns)
 
 int main(int argc, char **argv)
 {
+    pinLocalTimeZone(); // as the program's entry does
     QCoreApplication app(argc, argv);
     QCommandLineParser args;
     args.addHelpOption();
