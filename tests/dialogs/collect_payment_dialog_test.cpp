@@ -78,8 +78,18 @@ private slots:
         QVERIFY(_h->isShown("collectPaymentDialog.paidNote"));
         QCOMPARE(c->paymentMode(), PaymentMode::CASH);
         QCOMPARE(_h->item("collectPaymentDialog.mode.CASH")->property("selected").toBool(), true);
+        _h->screenshot(QStringLiteral("collect_payment_wide"));
         // The content is 420 wide on wide windows.
         QCOMPARE(_h->dialog()->property("width").toReal(), 420.0 + 48);
+    }
+
+    void mobileIsAFullPage()
+    {
+        QVERIFY(openFor(236, 36, 390));
+        QCOMPARE(_h->dialog()->property("form").toString(), QStringLiteral("page"));
+        QCOMPARE(_h->dialog()->property("width").toReal(), 390.0);
+        QCOMPARE(_h->dialog()->property("height").toReal(), 800.0);
+        _h->screenshot(QStringLiteral("collect_payment_mobile"));
     }
 
     void modeLabels()

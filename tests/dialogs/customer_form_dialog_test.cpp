@@ -19,11 +19,11 @@ private:
     std::unique_ptr<QSignalSpy> _finished;
     qint64 _asha = 0;
 
-    CustomerFormController *openForm(const QVariant &existing = {})
+    CustomerFormController *openForm(const QVariant &existing = {}, int width = 1000)
     {
         _h = std::make_unique<DialogHarness>();
         _h->engine()->rootContext()->setContextProperty(QStringLiteral("testExisting"), existing);
-        if (!_h->open(QStringLiteral(R"(CustomerFormDialog { objectName: "dialog"; existing: testExisting })")))
+        if (!_h->open(QStringLiteral(R"(CustomerFormDialog { objectName: "dialog"; existing: testExisting })"), width))
             return nullptr;
         _finished = std::make_unique<QSignalSpy>(_h->dialog(), SIGNAL(finished(QVariant)));
         return _h->dialog()->property("controller").value<CustomerFormController *>();
@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(_h->text("customerFormDialog.city.input"), QStringLiteral("Navi Mumbai"));
         QCOMPARE(_h->text("customerFormDialog.pincode.input"), QStringLiteral("400703"));
         QCOMPARE(_h->item("customerFormDialog.state")->property("displayText").toString(), QStringLiteral("27 - Maharashtra"));
+        _h->screenshot(QStringLiteral("customer_form_wide"));
         QVERIFY(_h->click("customerFormDialog.save"));
         QTRY_COMPARE(_finished->size(), 1);
         const auto saved = _finished->first().first().value<Customer>();
@@ -128,12 +129,22 @@ private slots:
         QCOMPARE(_billing->selectedCustomer()->id, saved.id);
     }
 
+    void mobileIsAFullPage()
+    {
+        QVERIFY(openForm(QVariant::fromValue(_billing->customers().first()), 390));
+        QCOMPARE(_h->dialog()->property("form").toString(), QStringLiteral("page"));
+        QCOMPARE(_h->dialog()->property("width").toReal(), 390.0);
+        QCOMPARE(_h->item("customerFormDialog.title")->property("text").toString(), QStringLiteral("Edit Customer"));
+        _h->screenshot(QStringLiteral("customer_form_mobile_edit"));
+    }
+
     void pincodeMessageWhileTyping()
     {
         QVERIFY(openForm());
         QVERIFY(_h->typeInto("customerFormDialog.pincode.input", "0123"));
         QTRY_COMPARE(_h->item("customerFormDialog.pincode")->property("errorText").toString(),
                      QStringLiteral("Enter a valid 6-digit pincode"));
+        _h->screenshot(QStringLiteral("customer_form_pincode_message"));
         QVERIFY(_h->typeInto("customerFormDialog.pincode.input", "411001"));
         QTRY_COMPARE(_h->item("customerFormDialog.pincode")->property("errorText").toString(), QString());
     }

@@ -97,6 +97,7 @@ private slots:
         QVERIFY(h.isEnabled("datePickerDialog.day.30"));
         QVERIFY(h.click("datePickerDialog.day.15"));
         QTRY_COMPARE(h.text("datePickerDialog.selected"), QStringLiteral("Wed, 15 Apr 2026"));
+        h.screenshot(QStringLiteral("date_picker_wide"));
 
         QSignalSpy finished(h.dialog(), SIGNAL(finished(QVariant)));
         QVERIFY(h.click("datePickerDialog.ok"));

@@ -105,6 +105,18 @@ public:
         return it && it->isVisible();
     }
 
+    // With TARVELLON_SCREENSHOT_DIR set, saves the window as <name>.png there (to look at the dialogs).
+    void screenshot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("TARVELLON_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        // Away from any button's tooltip, and past the opening and closing transitions.
+        QTest::mouseMove(_window.get(), QPoint(1, 1));
+        QTest::qWait(800);
+        _window->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     bool waitClosed() const
     {
         return QTest::qWaitFor([this] { return !dialog()->property("visible").toBool(); });

@@ -194,6 +194,7 @@ AppDialog {
             objectName: "collectPaymentDialog.cancel"
             variant: "text"
             text: qsTranslate("AppTranslations", "Cancel")
+            Layout.minimumWidth: 120
             onClicked: dialog.close()
         },
         AppButton {
@@ -201,6 +202,9 @@ AppDialog {
             variant: "filled"
             text: payment.recordText
             enabled: payment.canRecord
+            // Wide enough for "Record ₹1,00,000.00" as the amount changes under it.
+            implicitWidth: Math.max(180, contentItem.implicitWidth + leftPadding + rightPadding)
+            Layout.minimumWidth: implicitWidth
             onClicked: if (payment.submit()) dialog.close()
         }
     ]

@@ -111,7 +111,16 @@ AppDialog {
                 currentIndex: form.stateIndex
                 displayText: currentIndex < 0 ? qsTranslate("AppTranslations", "Select state") : currentText
                 font: MyApp.theme.bodyLarge
+                leftPadding: 12
                 Accessible.name: qsTranslate("AppTranslations", "Billing State")
+                // Outlined like the text fields around it.
+                background: Rectangle {
+                    implicitHeight: 44
+                    radius: MyApp.theme.inputRadius
+                    color: MyApp.theme.surface
+                    border.width: stateBox.activeFocus ? 1.5 : 1
+                    border.color: stateBox.activeFocus ? MyApp.theme.primary : MyApp.theme.outline
+                }
                 onActivated: form.stateCode = currentValue
                 delegate: ItemDelegate {
                     required property var modelData

@@ -33,7 +33,7 @@ AbstractButton {
         font: MyApp.theme.bodyMedium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: root._mark === 1 ? MyApp.theme.onPrimary
+        color: root._mark === 1 ? "#FFFFFF"
              : !root._selectable ? MyApp.theme.textHint
              : root._mark === 2 ? MyApp.theme.primary : MyApp.theme.onSurface
     }
