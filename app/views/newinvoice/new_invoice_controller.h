@@ -207,6 +207,8 @@ public:
 
     // Summary.
     Q_INVOKABLE void setInvoiceDate(const QDate &date);
+    // The picker's day, a date-time at local midnight.
+    Q_INVOKABLE void pickInvoiceDate(const QDateTime &day) { setInvoiceDate(day.date()); }
     Q_INVOKABLE void openPreview();
 
     // Confirmation: begin takes the preview of the moment and starts empty at CASH; confirm saves,

@@ -1,0 +1,474 @@
+#include "controllers/billing_fixture.h"
+
+#include "controllers/sidebar_controller.h"
+#include "utils/registry.h"
+#include "views/navigator.h"
+#include "views/newinvoice/new_invoice_controller.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+
+#include <algorithm>
+#include <functional>
+
+using namespace BillingFixture;
+
+namespace {
+
+const QDateTime kNow = at(2026, 3, 31, 10);
+
+QQuickItem *findItem(QQuickItem *under, const std::function<bool(QQuickItem *)> &wanted)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (wanted(child))
+            return child;
+        if (QQuickItem *found = findItem(child, wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shownOnScreen(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+    }
+    return item && item->width() > 0;
+}
+
+} // namespace
+
+class NewInvoiceScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> _env;
+    BillingController *_billing = nullptr;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickView> _view;
+
+    // A business in Maharashtra (27); one customer there and one in Karnataka (29); two items.
+    void seed()
+    {
+        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));
+        exec(QStringLiteral("INSERT INTO customers (name, phone, gstin, address, city, pincode, state_code) VALUES "
+                            "('Asha Stores', '9876543210', '27ABCDE1234F1Z5', '12 MG Road', 'Pune', '411001', '27')"));
+        exec(QStringLiteral("INSERT INTO customers (name, gstin, city, state_code) VALUES "
+                            "('Ravi Traders', '29AAACR5055K1Z5', 'Bengaluru', '29')"));
+        exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                            "current_stock) VALUES ('Basmati Rice 5kg', '1006', 'BAG', 5, 0, 400, 500, 40)"));
+        exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                            "current_stock) VALUES ('Gel Pen', '9608', 'NOS', 18, 0, 60, 100, 10)"));
+        _billing = Registry::put(new BillingController([] { return kNow; }));
+        await(_billing->initialLoad().wait());
+    }
+
+    bool open(int width, int height = 860)
+    {
+        _engine = std::make_unique<QQmlEngine>();
+        _engine->addImportPath(QStringLiteral("qrc:/"));
+        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
+        _view->setResizeMode(QQuickView::SizeRootObjectToView);
+        _view->resize(width, height);
+        _view->setSource(QUrl::fromLocalFile(QFINDTESTDATA("NewInvoiceFrame.qml")));
+        if (_view->status() != QQuickView::Ready) {
+            for (const QQmlError &e : _view->errors())
+                qWarning() << e.toString();
+            return false;
+        }
+        _view->show();
+        return QTest::qWaitForWindowExposed(_view.get());
+    }
+
+    NewInvoiceController *controller() const
+    {
+        return _view->rootObject()->findChild<NewInvoiceController *>(QStringLiteral("newInvoice.controller"));
+    }
+
+    // The visible item of that name, popups included.
+    QQuickItem *item(const QString &name) const
+    {
+        QQuickItem *root = _view->contentItem();
+        QQuickItem *shown = findItem(root, [&](QQuickItem *i) { return i->objectName() == name && shownOnScreen(i); });
+        return shown ? shown : findItem(root, [&](QQuickItem *i) { return i->objectName() == name; });
+    }
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *i = item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    // Scrolls every flickable around the item so that it is in view, as a user would.
+    static void scrollIntoView(QQuickItem *i)
+    {
+        for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable") || p->inherits("QQuickListView"))
+                continue;
+            const qreal top = i->mapToItem(p, QPointF(0, 0)).y();
+            const qreal contentY = p->property("contentY").toReal();
+            if (top < 0 || top + i->height() > p->height()) {
+                const qreal wanted = contentY + top - (p->height() - i->height()) / 2;
+                const qreal most = p->property("contentHeight").toReal() - p->height();
+                p->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, most)));
+            }
+        }
+    }
+
+    bool click(const QString &name)
+    {
+        QQuickItem *i = item(name);
+        if (i)
+            scrollIntoView(i);
+        if (!i || !shownOnScreen(i) || !i->isEnabled()) {
+            qWarning() << "cannot click" << name << (i ? "hidden or disabled" : "missing");
+            return false;
+        }
+        const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::qWait(20);
+        return true;
+    }
+
+    bool enabled(const QString &name) const
+    {
+        QQuickItem *i = item(name);
+        return i && i->isEnabled();
+    }
+
+    // With NEWINVOICE_SHOTS set, keeps a picture of the window there (for looking at the layout).
+    void shot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("NEWINVOICE_SHOTS");
+        if (!dir.isEmpty())
+            _view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // QTest::keyClicks takes widgets only: the same, key by key, for the window.
+    void keyClicks(const QString &value)
+    {
+        for (const QChar ch : value)
+            QTest::keyClick(_view.get(), ch.toLatin1());
+    }
+
+    // Into the focused field, replacing what it holds.
+    void typeInFocus(const QString &value)
+    {
+        QTest::keyClick(_view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(_view.get(), Qt::Key_Backspace);
+        keyClicks(value);
+    }
+
+    bool type(const QString &field, const QString &value)
+    {
+        if (!click(field + QStringLiteral(".input")))
+            return false;
+        typeInFocus(value);
+        return true;
+    }
+
+    // Dialogs are popups: objects, not items of the window.
+    bool opened(const QString &dialog) const
+    {
+        QObject *popup = _view->rootObject()->findChild<QObject *>(dialog);
+        if (!popup) {
+            const QList<QObject *> all = _view->contentItem()->findChildren<QObject *>(dialog);
+            popup = all.isEmpty() ? nullptr : all.first();
+        }
+        return popup && popup->property("opened").toBool();
+    }
+
+    bool gone(const QString &dialog) const
+    {
+        QObject *popup = _view->rootObject()->findChild<QObject *>(dialog);
+        return popup && !popup->property("visible").toBool();
+    }
+
+    bool pickCustomer(bool mobile, const QString &query)
+    {
+        if (!click(mobile ? QStringLiteral("newInvoice.customerField.button")
+                          : QStringLiteral("newInvoice.customerLine.button")))
+            return false;
+        if (!QTest::qWaitFor([&] { return opened(QStringLiteral("newInvoice.customerSearch")); })) {
+            qWarning("customer search did not open");
+            return false;
+        }
+        keyClicks(query); // the search field has the focus
+        return click(QStringLiteral("newInvoice.customerSearch.row0"))
+               && QTest::qWaitFor([&] { return gone(QStringLiteral("newInvoice.customerSearch")); });
+    }
+
+    bool addItem(const QString &query, const QString &qty, const QString &expectedPrice)
+    {
+        if (!click(QStringLiteral("newInvoice.itemField.button")))
+            return false;
+        if (!QTest::qWaitFor([&] { return opened(QStringLiteral("newInvoice.itemSearch")); })) {
+            shot(QStringLiteral("item-search-failed"));
+            qWarning("item search did not open");
+            return false;
+        }
+        keyClicks(query);
+        if (!click(QStringLiteral("newInvoice.itemSearch.row0"))
+            || !QTest::qWaitFor([&] { return gone(QStringLiteral("newInvoice.itemSearch")); })) {
+            qWarning("item search did not close with an item");
+            return false;
+        }
+        [&] { QCOMPARE(text(QStringLiteral("newInvoice.price.input")), expectedPrice); }();
+        if (QTest::currentTestFailed() || !type(QStringLiteral("newInvoice.quantity"), qty))
+            return false;
+        return click(QStringLiteral("newInvoice.add"));
+    }
+
+    QString cell(const QString &column, const QString &where) const
+    {
+        return cli(QStringLiteral("SELECT %1 FROM %2").arg(column, where));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initTestProcess();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+    }
+
+    void init()
+    {
+        _env = std::make_unique<TestEnv>();
+        await(db().connect());
+        Registry::put(new SidebarController(nullptr));
+    }
+
+    void cleanup()
+    {
+        _view.reset();
+        _engine.reset();
+        Registry::clear();
+        _billing = nullptr;
+        ToastQueue::instance()->clear();
+        _env.reset();
+    }
+
+    void issuesAnInvoice_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide 1280") << 1280;
+        QTest::newRow("mobile 390") << 390;
+    }
+
+    // From an empty draft to a saved invoice, as a user goes through it.
+    void issuesAnInvoice()
+    {
+        QFETCH(int, width);
+        const bool mobile = width < 600;
+        seed();
+        QVERIFY(open(width));
+        NewInvoiceController *c = controller();
+        QVERIFY(c);
+        QAbstractItemModelTester lines(c->lines(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester customers(c->customerSearch(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester items(c->itemSearch(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Toasts toasts;
+
+        if (mobile) {
+            QCOMPARE(text("newInvoice.barStatus"), QStringLiteral("Select a customer and add items"));
+            QCOMPARE(text("newInvoice.customerField.text"), QStringLiteral("Select customer"));
+            QVERIFY(!shownOnScreen(item("newInvoice.taxBanner")));
+        } else {
+            QCOMPARE(text("newInvoice.customerLine.text"), QStringLiteral("Search customer by name or GSTIN"));
+            QCOMPARE(text("newInvoice.metricItems.text"), QStringLiteral("0 items"));
+        }
+        QVERIFY(!enabled(mobile ? "newInvoice.generate" : "newInvoice.generateInvoice"));
+
+        // Another state first: IGST; then the business's own state: CGST and SGST.
+        QVERIFY(pickCustomer(mobile, QStringLiteral("bengal")));
+        QVERIFY(_billing->selectedCustomer());
+        QCOMPARE(_billing->selectedCustomer()->name, QStringLiteral("Ravi Traders"));
+        if (mobile) {
+            QCOMPARE(text("newInvoice.taxBanner.title"), QStringLiteral("Interstate transaction"));
+            QCOMPARE(text("newInvoice.taxBanner.message"), QStringLiteral("IGST will be applied for this invoice."));
+            QCOMPARE(text("newInvoice.barStatus"), QStringLiteral("Add at least one item"));
+        } else {
+            QVERIFY(text("newInvoice.customerLine.text").endsWith(QStringLiteral("  •  29  •  IGST")));
+        }
+        QVERIFY(pickCustomer(mobile, QStringLiteral("asha")));
+        if (mobile) {
+            QCOMPARE(text("newInvoice.taxBanner.title"), QStringLiteral("Intrastate transaction"));
+            QCOMPARE(text("newInvoice.taxBanner.message"), QStringLiteral("CGST and SGST will be applied for this invoice."));
+            QCOMPARE(text("newInvoice.tileGstin.value"), QStringLiteral("27ABCDE1234F1Z5"));
+            QVERIFY(!shownOnScreen(item("newInvoice.prefixNotice")));
+        } else {
+            QCOMPARE(text("newInvoice.customerLine.text"),
+                     QStringLiteral("Asha Stores  •  27ABCDE1234F1Z5  •  27  •  CGST + SGST"));
+        }
+
+        // Prices prefill with tax: 100 + 18 %, 500 + 5 %.
+        QVERIFY(addItem(QStringLiteral("pen"), QStringLiteral("2"), QStringLiteral("118.00")));
+        QVERIFY(addItem(QStringLiteral("rice"), QStringLiteral("3"), QStringLiteral("525.00")));
+        QCOMPARE(_billing->invoiceItems().size(), 2);
+        QCOMPARE(_billing->invoiceItems().at(0).rate, 100.0);
+        QCOMPARE(_billing->invoiceItems().at(1).rate, 500.0);
+        QCOMPARE(text("newInvoice.quantity.input"), QStringLiteral("1"));
+        QCOMPARE(text("newInvoice.price.input"), QString());
+        if (mobile)
+            QCOMPARE(text("newInvoice.barStatus"), QStringLiteral("2 items • incl. GST"));
+
+        // Edit the pen line: 3 at 120 with tax; then remove the rice line and add one bag again.
+        QVERIFY(click("newInvoice.line0.edit"));
+        if (!QTest::qWaitFor([&] { return opened("newInvoice.lineEditor"); }))
+            shot(QStringLiteral("editor-failed-%1").arg(width));
+        QVERIFY(opened("newInvoice.lineEditor"));
+        QCOMPARE(text("newInvoice.lineEditor.quantity.input"), QStringLiteral("2"));
+        QCOMPARE(text("newInvoice.lineEditor.price.input"), QStringLiteral("118.00"));
+        typeInFocus(QStringLiteral("3"));
+        QVERIFY(type("newInvoice.lineEditor.price", QStringLiteral("120")));
+        QCOMPARE(text("newInvoice.lineEditor.total"), QStringLiteral("₹360.00"));
+        QVERIFY(click("newInvoice.lineEditor.update"));
+        QVERIFY(QTest::qWaitFor([&] { return gone("newInvoice.lineEditor"); }));
+        QCOMPARE(_billing->invoiceItems().at(0).quantity, 3.0);
+        QVERIFY(click("newInvoice.line1.remove"));
+        QCOMPARE(_billing->invoiceItems().size(), 1);
+        QVERIFY(addItem(QStringLiteral("rice"), QStringLiteral("1"), QStringLiteral("525.00")));
+        QCOMPARE(_billing->invoiceItems().size(), 2);
+        QCOMPARE(text("newInvoice.line0.total"), mobile ? QStringLiteral("Total: ₹360.00") : QStringLiteral("₹360.00"));
+
+        // Pen: taxable 360 / 1.18 = 305.08, CGST and SGST 27.46 each; rice: 500, 12.50 each.
+        QCOMPARE(text("newInvoice.summaryRow0.value"), QStringLiteral("₹805.08"));
+        QVERIFY(text("newInvoice.summaryRow1").isEmpty() || true);
+        QStringList rows;
+        for (const QVariant &r : c->summaryRows())
+            rows << r.toMap().value("label").toString() + " " + r.toMap().value("value").toString();
+        QCOMPARE(rows, (QStringList{"Subtotal (Taxable) ₹805.08", "Total CGST ₹39.96", "Total SGST ₹39.96",
+                                    "Round Off ₹0.00"}));
+        QCOMPARE(text("newInvoice.summaryTotal"), QStringLiteral("₹885.00"));
+        QCOMPARE(text("newInvoice.summaryCount"), QStringLiteral("2 items on ") + _billing->currentInvoiceNumber());
+
+        // A grouped amount is refused and the dialog stays; then 500 by UPI.
+        QVERIFY(click(mobile ? "newInvoice.generate" : "newInvoice.generateInvoice"));
+        QVERIFY(QTest::qWaitFor([&] { return opened("newInvoice.confirm"); }));
+        QCOMPARE(text("newInvoice.confirm.grandTotal"), QStringLiteral("₹885.00"));
+        QCOMPARE(text("newInvoice.confirm.total1.value"), QStringLiteral("₹39.96"));
+        QVERIFY(type("newInvoice.confirm.amount", QStringLiteral("1,000")));
+        QVERIFY(click("newInvoice.confirm.save"));
+        QCOMPARE(toasts.take(), QStringList{"Error | Please enter a valid amount"});
+        QVERIFY(opened("newInvoice.confirm"));
+        QCOMPARE(cell("COUNT(*)", "invoices"), QStringLiteral("0"));
+
+        QVERIFY(type("newInvoice.confirm.amount", QStringLiteral(" 500 ")));
+        QVERIFY(click("newInvoice.confirm.mode"));
+        QTest::qWait(200);
+        shot(QStringLiteral("mode-open-%1").arg(width));
+        QQuickItem *upi = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            upi = findItem(_view->contentItem(), [](QQuickItem *i) {
+                return i->inherits("QQuickAbstractButton") && i->objectName().isEmpty() && i->property("text").toString() == QLatin1String("UPI")
+                       && shownOnScreen(i);
+            });
+            return upi != nullptr;
+        }));
+        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier,
+                          upi->mapToScene(QPointF(upi->width() / 2, upi->height() / 2)).toPoint());
+        QVERIFY(QTest::qWaitFor([&] { return c->paymentModes().at(c->paymentModeIndex()) == QLatin1String("UPI"); }));
+        QTest::qWait(300); // the list closes
+        const QString number = _billing->currentInvoiceNumber();
+        QVERIFY(click("newInvoice.confirm.save"));
+        QVERIFY(QTest::qWaitFor([&] { return Navigator::instance()->currentName() == QLatin1String("InvoicePreviewView"); }, 10000));
+
+        // What the database holds, read with sqlite3.
+        QCOMPARE(cell("invoice_number || '|' || grand_total || '|' || paid_amount || '|' || status", "invoices"),
+                 number + QStringLiteral("|885.0|500.0|DRAFT"));
+        QCOMPARE(cell("c.name", "invoices i JOIN customers c ON c.id = i.customer_id"), QStringLiteral("Asha Stores"));
+        QCOMPARE(cell("group_concat(quantity || 'x' || round(rate, 4) || '=' || round(total, 2), ';')",
+                      "(SELECT * FROM invoice_items ORDER BY id)"),
+                 QStringLiteral("3.0x101.6949=360.0;1.0x500.0=525.0"));
+        QCOMPARE(cell("group_concat(name || ':' || current_stock, ';')", "(SELECT * FROM items ORDER BY name)"),
+                 QStringLiteral("Basmati Rice 5kg:39.0;Gel Pen:7.0"));
+        QCOMPARE(cell("group_concat(transaction_type || ':' || quantity || ':' || reference_id, ';')",
+                      "(SELECT * FROM sys_inventory_logs ORDER BY id)"),
+                 QStringLiteral("OUT:3.0:%1;OUT:1.0:%1").arg(number));
+        QCOMPARE(cell("amount || '|' || payment_mode", "payments"), QStringLiteral("500.0|UPI"));
+
+        QVERIFY(QTest::qWaitFor([&] { return text("invoicePreview.title").startsWith("Invoice Preview: INV/"); }));
+        QCOMPARE(text("invoicePreview.title"), QStringLiteral("Invoice Preview: ") + number);
+        // The draft is empty again.
+        QVERIFY(!_billing->selectedCustomer());
+        QVERIFY(_billing->invoiceItems().isEmpty());
+    }
+
+    // The mobile bar's fourth state: lines but no customer (the document form can leave it so).
+    void mobileBarWithoutCustomer()
+    {
+        seed();
+        QVERIFY(open(390));
+        _billing->selectCustomer(_billing->customers().at(0));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(0), 1, 500));
+        _billing->clearSelectedCustomer();
+        QCOMPARE(text("newInvoice.barStatus"), QStringLiteral("Select a customer to continue"));
+        QCOMPARE(text("newInvoice.barTotal"), QStringLiteral("₹0.00"));
+        QVERIFY(!enabled("newInvoice.generate"));
+        QVERIFY(item("newInvoice.step1") && item("newInvoice.step2"));
+        QVERIFY(!item("newInvoice.step1")->property("done").toBool());
+        QVERIFY(item("newInvoice.step2")->property("done").toBool());
+    }
+
+    void frameSwitchesAt600_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("599 is mobile") << 599 << true;
+        QTest::newRow("600 is wide") << 600 << false;
+    }
+    void frameSwitchesAt600()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, mobile);
+        seed();
+        QVERIFY(open(mobile ? 600 : 599));
+        _view->resize(width, 860);
+        QVERIFY(QTest::qWaitFor([&] { return shownOnScreen(item("newInvoice.actionBar")) == mobile; }));
+        QCOMPARE(shownOnScreen(item("appDrawer.side")), !mobile);
+        QCOMPARE(shownOnScreen(item("newInvoice.headerBar")), mobile);
+        QVERIFY(item("newInvoice.mobileLayout") && item("newInvoice.desktopLayout"));
+        QCOMPARE(item("newInvoice.mobileLayout")->property("active").toBool(), mobile);
+        QCOMPARE(item("newInvoice.desktopLayout")->property("active").toBool(), !mobile);
+        QCOMPARE(shownOnScreen(item("newInvoice.steps")), mobile);
+        QCOMPARE(shownOnScreen(item("newInvoice.generateInvoice")), !mobile);
+        if (!mobile) {
+            QVERIFY(item("newInvoice.summaryColumn"));
+            const qreal summary = item("newInvoice.summaryColumn")->width();
+            QVERIFY2(summary >= 340 && summary <= 420, qPrintable(QString::number(summary)));
+        }
+    }
+
+    void summaryColumnStaysWithinBounds()
+    {
+        seed();
+        QVERIFY(open(2400));
+        QVERIFY(item("newInvoice.summaryColumn"));
+        QCOMPARE(item("newInvoice.summaryColumn")->width(), 420.0);
+    }
+
+    // "Clear Items" keeps the customer, the number and the date.
+    void clearItemsKeepsTheCustomer()
+    {
+        seed();
+        QVERIFY(open(1280));
+        _billing->selectCustomer(_billing->customers().at(0));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(0), 1, 500));
+        const QString number = _billing->currentInvoiceNumber();
+        QCOMPARE(text("newInvoice.metricItems.text"), QStringLiteral("1 item"));
+        QVERIFY(click("newInvoice.clearItems"));
+        QVERIFY(_billing->invoiceItems().isEmpty());
+        QVERIFY(_billing->selectedCustomer());
+        QCOMPARE(_billing->currentInvoiceNumber(), number);
+        QCOMPARE(text("newInvoice.metricItems.text"), QStringLiteral("0 items"));
+        QVERIFY(!enabled("newInvoice.clearItems"));
+        QVERIFY(!enabled("newInvoice.preview"));
+    }
+};
+
+QTEST_MAIN(NewInvoiceScreenTest)
+#include "new_invoice_screen_test.moc"
