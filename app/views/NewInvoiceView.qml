@@ -26,8 +26,7 @@ NavScreen {
     function editLine(index) { lineEditor.start(index) }
     function openConfirmation() { if (ctl.canGenerate) confirmation.start() }
 
-    // The shared date picker and customer form are loaded by address, so this screen stands on its own
-    // while they are not there.
+    // The shared date picker and customer form are made afresh for each use, so each opens empty.
     function pickInvoiceDate() {
         const component = Qt.createComponent("qrc:/Tarvellon/views/dialogs/DatePickerDialog.qml")
         if (component.status !== Component.Ready) {
@@ -36,8 +35,9 @@ NavScreen {
         }
         const picker = component.createObject(root, {
             helpText: qsTranslate("AppTranslations", "Select invoice date"),
-            invoiceDateRange: true,
-            selectedDate: BillingController.invoiceDate
+            firstDate: ctl.firstSelectableDateTime,
+            lastDate: ctl.lastSelectableDateTime,
+            selectedDate: ctl.invoiceDateTime
         })
         picker.finished.connect((day) => {
             if (day)

@@ -184,6 +184,8 @@ class NewInvoiceScreenTest : public QObject {
     bool gone(const QString &dialog) const
     {
         QObject *popup = _view->rootObject()->findChild<QObject *>(dialog);
+        if (!popup)
+            return true;
         return popup && !popup->property("visible").toBool();
     }
 
@@ -344,12 +346,14 @@ private slots:
         QCOMPARE(rows, (QStringList{"Subtotal (Taxable) ₹805.08", "Total CGST ₹39.96", "Total SGST ₹39.96",
                                     "Round Off ₹0.00"}));
         QCOMPARE(text("newInvoice.summaryTotal"), QStringLiteral("₹885.00"));
+        shot(QStringLiteral("draft-%1").arg(width));
         QCOMPARE(text("newInvoice.summaryCount"), QStringLiteral("2 items on ") + _billing->currentInvoiceNumber());
 
         // A grouped amount is refused and the dialog stays; then 500 by UPI.
         QVERIFY(click(mobile ? "newInvoice.generate" : "newInvoice.generateInvoice"));
         QVERIFY(QTest::qWaitFor([&] { return opened("newInvoice.confirm"); }));
         QCOMPARE(text("newInvoice.confirm.grandTotal"), QStringLiteral("₹885.00"));
+        shot(QStringLiteral("confirm-%1").arg(width));
         QCOMPARE(text("newInvoice.confirm.total1.value"), QStringLiteral("₹39.96"));
         QVERIFY(type("newInvoice.confirm.amount", QStringLiteral("1,000")));
         QVERIFY(click("newInvoice.confirm.save"));
@@ -359,8 +363,7 @@ private slots:
 
         QVERIFY(type("newInvoice.confirm.amount", QStringLiteral(" 500 ")));
         QVERIFY(click("newInvoice.confirm.mode"));
-        QTest::qWait(200);
-        shot(QStringLiteral("mode-open-%1").arg(width));
+
         QQuickItem *upi = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
             upi = findItem(_view->contentItem(), [](QQuickItem *i) {
@@ -441,6 +444,48 @@ private slots:
             const qreal summary = item("newInvoice.summaryColumn")->width();
             QVERIFY2(summary >= 340 && summary <= 420, qPrintable(QString::number(summary)));
         }
+    }
+
+    // A customer added from the search's empty state becomes the draft's customer at once.
+    void addedCustomerIsSelected()
+    {
+        seed();
+        QVERIFY(open(1280));
+        QVERIFY(click("newInvoice.customerLine.button"));
+        QVERIFY(QTest::qWaitFor([&] { return opened("newInvoice.customerSearch"); }));
+        keyClicks(QStringLiteral("meera"));
+        QVERIFY(shownOnScreen(item("newInvoice.customerSearch.empty")));
+        QVERIFY(click("newInvoice.customerSearch.addEmpty"));
+        QVERIFY(QTest::qWaitFor([&] { return opened("customerFormDialog"); }));
+        QVERIFY(type("customerFormDialog.name", QStringLiteral("Meera Textiles")));
+        QVERIFY(type("customerFormDialog.phone", QStringLiteral("9822012345")));
+        // The state list is the form's own control; its choice is set on the form's controller.
+        QObject *form = _view->rootObject()->findChild<QObject *>(QStringLiteral("customerFormDialog"));
+        QVERIFY(form);
+        QVERIFY(form->property("controller").value<QObject *>()->setProperty("stateCode", QStringLiteral("27")));
+        QVERIFY(click("customerFormDialog.save"));
+        QVERIFY(QTest::qWaitFor([&] { return gone("newInvoice.customerSearch"); }));
+        QVERIFY(_billing->selectedCustomer());
+        QCOMPARE(_billing->selectedCustomer()->name, QStringLiteral("Meera Textiles"));
+        QCOMPARE(cell("COUNT(*)", "customers WHERE name = 'Meera Textiles'"), QStringLiteral("1"));
+        QVERIFY(text("newInvoice.customerLine.text").startsWith(QStringLiteral("Meera Textiles  •  Unregistered  •  27")));
+    }
+
+    // The summary's date row opens the shared picker; the chosen day becomes the invoice date.
+    void pickInvoiceDate()
+    {
+        seed();
+        QVERIFY(open(1280));
+        QVERIFY(click("newInvoice.dateRow"));
+        QVERIFY(QTest::qWaitFor([&] { return opened("datePickerDialog"); }));
+        QCOMPARE(text("datePickerDialog.help"), QStringLiteral("Select invoice date"));
+        QCOMPARE(text("datePickerDialog.monthTitle"), QStringLiteral("March 2026"));
+        QVERIFY(click("datePickerDialog.day.15"));
+        QVERIFY(click("datePickerDialog.ok"));
+        QVERIFY(QTest::qWaitFor([&] { return _billing->invoiceDate().date() == QDate(2026, 3, 15); }));
+        QCOMPARE(_billing->invoiceDate().date(), QDate(2026, 3, 15));
+        QCOMPARE(_billing->invoiceDate().time(), QTime(0, 0));
+        QCOMPARE(text("newInvoice.dateText"), QStringLiteral("15 Mar 2026"));
     }
 
     void summaryColumnStaysWithinBounds()

@@ -191,6 +191,15 @@ AppDialog {
                     model: dialog.controller.paymentModes
                     currentIndex: dialog.controller.paymentModeIndex
                     onActivated: (index) => dialog.controller.paymentModeIndex = index
+                    topInset: 0
+                    bottomInset: 0
+                    implicitHeight: 44
+                    background: Rectangle {
+                        radius: MyApp.theme.inputRadius
+                        color: MyApp.theme.surface
+                        border.width: mode.activeFocus ? 1.5 : 1
+                        border.color: mode.activeFocus ? MyApp.theme.primary : MyApp.theme.outline
+                    }
                 }
             }
         }

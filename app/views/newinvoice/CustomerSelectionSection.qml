@@ -73,14 +73,14 @@ Item {
                     width: tiles.tileWidth
                     label: qsTranslate("AppTranslations", "Phone")
                     value: root.controller.phoneText
-                    icon: "person_pin"
+                    icon: "phone"
                 }
                 InfoTile {
                     visible: root.controller.emailText !== ""
                     width: tiles.tileWidth
                     label: qsTranslate("AppTranslations", "Email")
                     value: root.controller.emailText
-                    icon: "info"
+                    icon: "mail"
                 }
             }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tarvellon
 
 // A field-like tap target: a label above a box with an icon, a text and an end icon.
 ColumnLayout {
@@ -20,14 +21,14 @@ ColumnLayout {
     Label {
         visible: root.label !== ""
         text: root.label
-        font.pixelSize: 13
-        color: InvoiceColors.muted
+        font: MyApp.theme.bodyMedium
+        color: MyApp.theme.textMuted
     }
     AbstractButton {
         id: box
         objectName: root.objectName !== "" ? root.objectName + ".button" : ""
         Layout.fillWidth: true
-        implicitHeight: 46
+        implicitHeight: 44
         Accessible.role: Accessible.Button
         Accessible.name: root.label !== "" ? root.label + ": " + root.text : root.text
         hoverEnabled: true

@@ -15,6 +15,8 @@ Button {
 
     Accessible.name: text
     implicitHeight: 44
+    topInset: 0
+    bottomInset: 0
     leftPadding: 16
     rightPadding: 16
     hoverEnabled: true

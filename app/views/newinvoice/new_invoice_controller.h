@@ -62,6 +62,9 @@ class NewInvoiceController : public QObject {
     Q_PROPERTY(QString summaryCountText READ summaryCountText NOTIFY changed)
     Q_PROPERTY(QString invoiceDateText READ invoiceDateText NOTIFY changed)
     Q_PROPERTY(QDate invoiceDate READ invoiceDate NOTIFY changed)
+    Q_PROPERTY(QDateTime invoiceDateTime READ invoiceDateTime NOTIFY changed)
+    Q_PROPERTY(QDateTime firstSelectableDateTime READ firstSelectableDateTime NOTIFY changed)
+    Q_PROPERTY(QDateTime lastSelectableDateTime READ lastSelectableDateTime NOTIFY changed)
     Q_PROPERTY(QDate firstSelectableDate READ firstSelectableDate NOTIFY changed)
     Q_PROPERTY(QDate lastSelectableDate READ lastSelectableDate NOTIFY changed)
     Q_PROPERTY(QString customerCheckText READ customerCheckText NOTIFY changed)
@@ -143,6 +146,10 @@ public:
     QString invoiceDateText() const;
     QDate invoiceDate() const;
     QDate firstSelectableDate() const;
+    // The same days at local midnight, as the date picker takes them.
+    QDateTime invoiceDateTime() const { return QDateTime(invoiceDate(), QTime(0, 0)); }
+    QDateTime firstSelectableDateTime() const { return QDateTime(firstSelectableDate(), QTime(0, 0)); }
+    QDateTime lastSelectableDateTime() const { return QDateTime(lastSelectableDate(), QTime(0, 0)); }
     QDate lastSelectableDate() const;
     QString customerCheckText() const;
     QString linesCheckText() const;
