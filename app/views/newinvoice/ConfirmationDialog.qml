@@ -232,6 +232,9 @@ AppDialog {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 variant: "outlined"
+                topInset: 0
+                bottomInset: 0
+                implicitHeight: 46
                 text: qsTranslate("AppTranslations", "Cancel")
                 onClicked: dialog.close()
             }
