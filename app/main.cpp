@@ -2,6 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "controllers/sidebar_controller.h"
+#include "controllers/invoice_preview_route.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/database_service.h"
@@ -121,7 +122,8 @@ QCoro::Task<> appMain(StartupContext ctx)
         // PurchaseController, SalaryController, AuthService, SidebarController. Each starts its own
         // load on registration; only the sales data is awaited, by the splash.
         StartupStep s("controllers");
-        Registry::put(new BillingController());
+        auto *billing = Registry::put(new BillingController(BillingController::Clock{}));
+        InvoicePreviewRoute::attach(billing);
         Registry::put(new AuthService(nullptr));
         Registry::put(new SidebarController(nullptr));
     }

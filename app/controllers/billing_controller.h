@@ -83,7 +83,9 @@ public:
 
     // The clock gives the current local date and time (the figures, the numbering and the dates of
     // new documents); tests pin it.
-    explicit BillingController(Clock clock = {}, QObject *parent = nullptr);
+    // No default constructor on purpose: QML would build its own empty controller from it instead of
+    // asking create() for the registered one. An empty clock means the wall clock.
+    explicit BillingController(Clock clock, QObject *parent = nullptr);
     ~BillingController() override;
 
     static BillingController *create(QQmlEngine *, QJSEngine *);

@@ -5,7 +5,6 @@
 #include "utils/registry.h"
 #include "views/navigator.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -16,18 +15,7 @@ QPointer<BillingController> &attached()
     return billing;
 }
 
-// The billing controller is registered at start-up before the frame shows its first screen, and no
-// save can happen before that, so the frame's first report is the moment to connect. Start-up itself
-// is not ours to change; following the navigator keeps the hook in this file.
-void followNavigator()
-{
-    QObject::connect(Navigator::instance(), &Navigator::currentChanged, Navigator::instance(),
-                     [] { InvoicePreviewRoute::attach(Registry::find<BillingController>()); });
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(followNavigator)
 
 void InvoicePreviewRoute::attach(BillingController *billing)
 {

@@ -41,10 +41,11 @@ public:
     qreal windowWidth() const { return _width; }
     qreal windowHeight() const { return _height; }
 
-    Q_INVOKABLE qreal w(qreal v) const { return v * _wf; }
-    Q_INVOKABLE qreal h(qreal v) const { return v * _hf; }
-    Q_INVOKABLE qreal sp(qreal v) const { return v * _wf; }
-    Q_INVOKABLE qreal r(qreal v) const { return v * radiusFactor(); }
+    // For C++. QML bindings use Scaled.w() and friends, which follow a resize.
+    qreal w(qreal v) const { return v * _wf; }
+    qreal h(qreal v) const { return v * _hf; }
+    qreal sp(qreal v) const { return v * _wf; }
+    qreal r(qreal v) const { return v * radiusFactor(); }
 
 signals:
     void changed();

@@ -3,7 +3,9 @@ list(APPEND APP_SOURCES
   views/my_app.h views/my_app.cpp
   views/navigator.h views/navigator.cpp
 )
+set_source_files_properties(views/Scaled.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_QML_FILES
+  views/Scaled.qml
   views/Main.qml
   views/SplashView.qml
   views/HomeView.qml

@@ -161,7 +161,7 @@ private slots:
 
     void headerFollowsTheCompanyProfile()
     {
-        BillingController billing;
+        BillingController billing(BillingController::Clock{});
         _sidebar->attachBilling(&billing);
         QCOMPARE(_sidebar->headerTitle(), u"My Business"_s);
         QSignalSpy changed(_sidebar, &SidebarController::headerChanged);

@@ -1,4 +1,5 @@
 #include "controllers/billing_fixture.h"
+#include "controllers/invoice_preview_route.h"
 
 #include "controllers/sidebar_controller.h"
 #include "utils/registry.h"
@@ -63,6 +64,7 @@ class NewInvoiceScreenTest : public QObject {
         exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
                             "current_stock) VALUES ('Gel Pen', '9608', 'NOS', 18, 0, 60, 100, 10)"));
         _billing = Registry::put(new BillingController([] { return kNow; }));
+        InvoicePreviewRoute::attach(_billing); // as the start-up order does
         await(_billing->initialLoad().wait());
     }
 

@@ -1,4 +1,5 @@
 #include "controllers/billing_fixture.h"
+#include "controllers/invoice_preview_route.h"
 #include "pdf/pdf_test_util.h"
 
 #include "controllers/invoice_preview_controller.h"
@@ -76,6 +77,7 @@ private:
                            .total = 590, .customerId = customer, .status = QStringLiteral("ISSUED")});
         addLine(_otherId, item, 1, 500);
         _billing = Registry::put(new BillingController([] { return kNow; }));
+        InvoicePreviewRoute::attach(_billing); // as the start-up order does
         await(_billing->initialLoad().wait());
     }
 

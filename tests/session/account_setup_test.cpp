@@ -123,7 +123,7 @@ private slots:
     void firstRunHandsTheProfileToTheBillingController()
     {
         Registry::remove<WorkspaceSource>();
-        auto *billing = Registry::put(new BillingController());
+        auto *billing = Registry::put(new BillingController(BillingController::Clock{}));
         _frame.open({1280, 860});
         QTRY_VERIFY(wizardShown());
         auto *ctl = controller();

@@ -2,9 +2,17 @@
 
 #include "main.h"
 #include "services/database_service.h"
+#include "controllers/billing_controller.h"
+#include "controllers/sidebar_controller.h"
+#include "l10n/language_service.h"
+#include "services/auth_service.h"
+#include "utils/registry.h"
+#include "utils/responsive_sizing.h"
 #include "utils/startup_trace.h"
+#include "views/my_app.h"
 #include "views/navigator.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -52,6 +60,40 @@ private slots:
         QCOMPARE(_view->rootObject()->objectName(), QStringLiteral("appFrame"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("/splash"));
         QVERIFY(_view->rootObject()->findChild<QObject *>("splashView"));
+    }
+
+    void qmlSeesTheRegisteredInstances()
+    {
+        // Qt 6.4 builds a singleton from its default constructor when it has one and never asks create():
+        // QML would then bind to an empty twin of the service the program uses.
+        await(appMain({_engine.get(), _view.get()}));
+        auto same = [this](const char *type, QObject *registered) {
+            const int id = qmlTypeId("Tarvellon", 1, 0, type);
+            QVERIFY2(id >= 0, type);
+            QCOMPARE(_engine->singletonInstance<QObject *>(id), registered);
+        };
+        same("BillingController", Registry::find<BillingController>());
+        same("AuthService", Registry::find<AuthService>());
+        same("SidebarController", Registry::find<SidebarController>());
+        same("LanguageService", LanguageService::instance());
+        same("MyApp", MyApp::instance());
+        same("Navigator", Navigator::instance());
+        same("Sizing", ResponsiveSizing::instance());
+    }
+
+    void scaledLengthsFollowAResize()
+    {
+        QQmlComponent component(_engine.get());
+        component.setData("import QtQuick\nimport Tarvellon\nItem { width: Scaled.w(10); height: Scaled.h(10) }",
+                          QUrl());
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        ResponsiveSizing::instance()->setWindowSize(1280, 800);
+        QCOMPARE(item->property("width").toReal(), 10.0);
+        ResponsiveSizing::instance()->setWindowSize(2560, 1600);
+        QCOMPARE(item->property("width").toReal(), 20.0);
+        QCOMPARE(item->property("height").toReal(), 20.0);
+        ResponsiveSizing::instance()->setWindowSize(1280, 800);
     }
 
     void namedRoutesReplaceTheStack()

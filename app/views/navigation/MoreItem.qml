@@ -17,10 +17,10 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: label
-    implicitHeight: Sizing.h(52)
+    implicitHeight: Scaled.h(52)
     hoverEnabled: true
-    leftPadding: Sizing.w(16)
-    rightPadding: Sizing.w(14)
+    leftPadding: Scaled.w(16)
+    rightPadding: Scaled.w(14)
     onClicked: tapped()
 
     background: Rectangle {
@@ -28,17 +28,17 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        spacing: Sizing.w(14)
+        spacing: Scaled.w(14)
         NavIcon {
             name: root.iconName
             color: root.destructive ? "#DC2626" : MyApp.theme.textMuted
-            size: Sizing.sp(22)
+            size: Scaled.sp(22)
         }
         Label {
             Layout.fillWidth: true
             text: root.label
             font.family: MyApp.theme.bodyLarge.family
-            font.pixelSize: Sizing.sp(15)
+            font.pixelSize: Scaled.sp(15)
             font.weight: root.destructive ? Font.DemiBold : Font.Normal
             color: root._ink
             elide: Text.ElideRight
@@ -47,7 +47,7 @@ AbstractButton {
             visible: !root.destructive
             name: "chevron_right"
             color: MyApp.theme.textHint
-            size: Sizing.sp(18)
+            size: Scaled.sp(18)
         }
     }
 }

@@ -19,14 +19,14 @@ Page {
 
     header: ToolBar {
         objectName: "moreMenuView.headerBar"
-        height: Sizing.h(56)
+        height: Scaled.h(56)
         background: Rectangle { color: MyApp.theme.background }
         Label {
             objectName: "moreMenuView.title"
             anchors.centerIn: parent
             text: qsTranslate("AppTranslations", "More")
             font.family: MyApp.theme.titleLarge.family
-            font.pixelSize: Sizing.sp(18)
+            font.pixelSize: Scaled.sp(18)
             font.weight: Font.Bold
             color: MyApp.theme.onSurface
         }
@@ -39,16 +39,16 @@ Page {
         objectName: "moreMenuView.list"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 2 * Sizing.h(16)
+        contentHeight: column.implicitHeight + 2 * Scaled.h(16)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         ColumnLayout {
             id: column
-            x: Sizing.w(16)
-            y: Sizing.h(16)
-            width: list.width - 2 * Sizing.w(16)
-            spacing: Sizing.h(14)
+            x: Scaled.w(16)
+            y: Scaled.h(16)
+            width: list.width - 2 * Scaled.w(16)
+            spacing: Scaled.h(14)
 
             Repeater {
                 model: root.sections

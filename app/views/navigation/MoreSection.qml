@@ -15,7 +15,7 @@ Rectangle {
     signal entryTapped(string key)
 
     implicitHeight: column.implicitHeight
-    radius: Sizing.r(14)
+    radius: Scaled.r(14)
     color: MyApp.theme.surface
     border.width: 1
     border.color: MyApp.theme.outline
@@ -27,16 +27,16 @@ Rectangle {
         Column {
             visible: root.title !== ""
             width: parent.width
-            topPadding: Sizing.h(14)
-            bottomPadding: Sizing.h(6)
-            leftPadding: Sizing.w(16)
-            rightPadding: Sizing.w(16)
-            spacing: Sizing.h(2)
+            topPadding: Scaled.h(14)
+            bottomPadding: Scaled.h(6)
+            leftPadding: Scaled.w(16)
+            rightPadding: Scaled.w(16)
+            spacing: Scaled.h(2)
             Label {
                 width: parent.width - parent.leftPadding - parent.rightPadding
                 text: root.title
                 font.family: MyApp.theme.titleMedium.family
-                font.pixelSize: Sizing.sp(15)
+                font.pixelSize: Scaled.sp(15)
                 font.weight: Font.Bold
                 color: MyApp.theme.onSurface
                 elide: Text.ElideRight
@@ -45,7 +45,7 @@ Rectangle {
                 width: parent.width - parent.leftPadding - parent.rightPadding
                 text: root.subtitle
                 font.family: MyApp.theme.bodySmall.family
-                font.pixelSize: Sizing.sp(12)
+                font.pixelSize: Scaled.sp(12)
                 color: MyApp.theme.textMuted
                 elide: Text.ElideRight
             }
@@ -54,8 +54,8 @@ Rectangle {
         Column {
             id: rows
             width: parent.width
-            topPadding: root.title !== "" ? 0 : Sizing.h(4)
-            bottomPadding: Sizing.h(4)
+            topPadding: root.title !== "" ? 0 : Scaled.h(4)
+            bottomPadding: Scaled.h(4)
 
             Repeater {
                 model: root.entries

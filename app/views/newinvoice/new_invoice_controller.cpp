@@ -66,20 +66,6 @@ void NewInvoiceController::attach(BillingController *billing)
     connect(billing, &BillingController::itemsChanged, this, &NewInvoiceController::entryChanged);
     connect(billing, &BillingController::isReadyChanged, this, &NewInvoiceController::changed);
     connect(billing, &BillingController::isSavingChanged, this, &NewInvoiceController::changed);
-    // A save started from this screen opens the saved invoice over it.
-    connect(billing, &BillingController::invoicePreviewRequested, this, [this](const Invoice &doc) {
-        if (!_saveStartedHere)
-            return;
-        _saveStartedHere = false;
-        Navigator::instance()->pushScreen(Navigator::screenUrl(QStringLiteral("InvoicePreviewView.qml")),
-                                          {{QStringLiteral("invoice"), QVariant::fromValue(doc)}},
-                                          QStringLiteral("InvoicePreviewView"));
-    });
-    connect(billing, &BillingController::isSavingChanged, this, [this] {
-        // A save that failed never asks for its preview; a later save from elsewhere must not open one here.
-        if (_billing && !_billing->isSaving())
-            QMetaObject::invokeMethod(this, [this] { _saveStartedHere = false; }, Qt::QueuedConnection);
-    });
     onDraftChanged();
 }
 
@@ -627,11 +613,8 @@ bool NewInvoiceController::confirmSave()
         AppToast::showSnackbar(QStringLiteral("Error"), _amountError);
         return false;
     }
-    _saveStartedHere = true;
-    // Not awaited: the controller reports the outcome and opens the preview.
+    // Not awaited: the controller reports the outcome and asks for the preview.
     auto saving = _billing->saveInvoice(kModes.at(_modeIndex), *amount);
     Q_UNUSED(saving);
-    if (!_billing->isSaving())
-        _saveStartedHere = false; // refused before it started
     return true;
 }

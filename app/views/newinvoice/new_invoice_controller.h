@@ -262,5 +262,4 @@ private:
     QString _amountText;
     QString _amountError;
     int _modeIndex = 2;
-    bool _saveStartedHere = false;
 };
