@@ -271,6 +271,10 @@ private:
     // The line rows of a new document, each INVOICE line followed by its movement, other types' after all.
     static void _queueDocumentRows(DbBatch &batch, const Invoice &doc, qint64 id, const QSet<qint64> &known,
                                    const QDateTime &when);
+    // Inserts a new document with its line rows and movements (and what `more` queues) on the executor.
+    static qint64 _writeNewDocument(DbExecutor &ex, const Invoice &doc, const QSet<qint64> &known,
+                                    const QDateTime &when,
+                                    const std::function<void(DbBatch &, qint64)> &more = {});
     void _setSaving(bool saving);
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);

@@ -207,6 +207,19 @@ std::shared_ptr<const Customer> BillingController::_customerOf(const Invoice &do
     return nullptr;
 }
 
+qint64 BillingController::_writeNewDocument(DbExecutor &ex, const Invoice &doc, const QSet<qint64> &known,
+                                            const QDateTime &when,
+                                            const std::function<void(DbBatch &, qint64)> &more)
+{
+    const qint64 id = ex.insert(QStringLiteral("invoices"), doc.toMap());
+    DbBatch batch;
+    _queueDocumentRows(batch, doc, id, known, when);
+    if (more)
+        more(batch, id);
+    ex.applyBatch(batch, false);
+    return id;
+}
+
 void BillingController::_queueDocumentRows(DbBatch &batch, const Invoice &doc, qint64 id, const QSet<qint64> &known,
                                            const QDateTime &when)
 {
@@ -302,16 +315,14 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
     qint64 id = 0;
     try {
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, firstPayment](DbExecutor &ex) {
-            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
-            DbBatch batch;
-            _queueDocumentRows(batch, doc, newId, known, when);
-            if (firstPayment.amount > 0) {
-                // The invoice row already holds the amount: only the payment row is written.
-                Payment p = firstPayment;
-                p.invoiceId = newId;
-                batch.insert(QStringLiteral("payments"), p.toMap());
-            }
-            ex.applyBatch(batch, false);
+            const qint64 newId = _writeNewDocument(ex, doc, known, when, [&firstPayment](DbBatch &batch, qint64 id) {
+                if (firstPayment.amount > 0) {
+                    // The invoice row already holds the amount: only the payment row is written.
+                    Payment p = firstPayment;
+                    p.invoiceId = id;
+                    batch.insert(QStringLiteral("payments"), p.toMap());
+                }
+            });
             return newId;
         }));
         id = co_await std::move(op);
@@ -360,11 +371,7 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
         const QSet<qint64> known = _knownItemIds();
         const QDateTime when = now();
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
-            DbBatch batch;
-            _queueDocumentRows(batch, doc, newId, known, when);
-            ex.applyBatch(batch, false);
-            return newId;
+            return _writeNewDocument(ex, doc, known, when);
         }));
         id = co_await std::move(op);
     } catch (const std::exception &e) {
@@ -478,10 +485,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
         const std::optional<qint64> sourceId = source.id;
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>(
             [doc, known, when, sourceId, converted](DbExecutor &ex) {
-                const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
-                DbBatch batch;
-                _queueDocumentRows(batch, doc, newId, known, when);
-                ex.applyBatch(batch, false);
+                const qint64 newId = _writeNewDocument(ex, doc, known, when);
                 // The status is the mark of a conversion: of two conversions of one source only one commits.
                 if (sourceId &&
                     ex.rawUpdate(QStringLiteral("UPDATE invoices SET status = ? WHERE id = ? AND status <> ?"),
@@ -530,11 +534,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
         const QSet<qint64> known = _knownItemIds();
         const QDateTime when = now();
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
-            DbBatch batch;
-            _queueDocumentRows(batch, doc, newId, known, when);
-            ex.applyBatch(batch, false);
-            return newId;
+            return _writeNewDocument(ex, doc, known, when);
         }));
         id = co_await std::move(op);
     } catch (const std::exception &e) {
@@ -600,11 +600,7 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
         const QSet<qint64> known = _knownItemIds();
         const QDateTime when = now();
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            const qint64 newId = ex.insert(QStringLiteral("invoices"), doc.toMap());
-            DbBatch batch;
-            _queueDocumentRows(batch, doc, newId, known, when);
-            ex.applyBatch(batch, false);
-            return newId;
+            return _writeNewDocument(ex, doc, known, when);
         }));
         id = co_await std::move(op);
     } catch (const std::exception &e) {
