@@ -174,10 +174,11 @@ bool CustomerFormController::isDuplicate() const
         return false;
     const QString name = _name.trimmed();
     const QString phone = _phone.trimmed();
-    const std::optional<qint64> self = _existing ? _existing->id : std::nullopt;
+    const bool editing = _existing && _existing->id.has_value();
+    const qint64 selfId = editing ? *_existing->id : 0;
     for (const Customer &c : _billing->customers()) {
-        if (self && c.id == self)
-            continue;
+        if (editing && c.id.has_value() && *c.id == selfId)
+            continue; // the customer being edited is not its own duplicate
         if (c.name.trimmed().compare(name, Qt::CaseInsensitive) == 0 && c.phone.value_or(QString()).trimmed() == phone)
             return true;
     }
