@@ -269,12 +269,9 @@ private slots:
         }
         QVERIFY(ended);
         QVERIFY(readLines(_trace).contains(QStringLiteral("exit 0"))); // the loop ended with 0
-        // The real app's own static objects are torn down after the host returns; their faults
-        // are the app's and are pinned by its own tests.
-        if (!realApp) {
-            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p.exitCode(), 0);
-        }
+        // The whole process too, the app's own teardown after the host returns included.
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
     }
 };
 
