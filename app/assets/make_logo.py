@@ -2,9 +2,9 @@
 """Draws the application logo, tarvellon.png: an orange rounded tile with three rising white bars.
 
 Run again after changing the drawing; only the standard library is needed."""
-import struct
 import sys
-import zlib
+
+from png_raster import write_supersampled_png
 
 SIZE = 256
 SS = 4  # samples per pixel edge, for smooth edges
@@ -32,35 +32,7 @@ def colour_at(x, y):
 
 
 def main(path):
-    rows = []
-    for py in range(SIZE):
-        row = bytearray([0])
-        for px in range(SIZE):
-            acc = [0, 0, 0, 0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = colour_at(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS)
-                    if c:
-                        acc[0] += c[0]
-                        acc[1] += c[1]
-                        acc[2] += c[2]
-                        acc[3] += 1
-            n = acc[3]
-            if n:
-                row += bytes([acc[0] // n, acc[1] // n, acc[2] // n, 255 * n // (SS * SS)])
-            else:
-                row += bytes([0, 0, 0, 0])
-        rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_supersampled_png(path, SIZE, SS, colour_at)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws wave.png, the waving hand shown after "Welcome!" where no emoji font is installed."""
 import math
-import struct
 import sys
-import zlib
+
+from png_raster import write_supersampled_png
 
 SIZE = 96
 SS = 4
@@ -49,31 +49,7 @@ def colour_at(x, y):
 
 
 def main(path):
-    rows = []
-    for py in range(SIZE):
-        row = bytearray([0])
-        for px in range(SIZE):
-            acc = [0, 0, 0, 0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = colour_at(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS)
-                    if c:
-                        acc[0] += c[0]
-                        acc[1] += c[1]
-                        acc[2] += c[2]
-                        acc[3] += 1
-            n = acc[3]
-            row += bytes([acc[0] // n, acc[1] // n, acc[2] // n, 255 * n // (SS * SS)]) if n else bytes(4)
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    write_supersampled_png(path, SIZE, SS, colour_at)
 
 
 if __name__ == "__main__":
