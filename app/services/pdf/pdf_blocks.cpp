@@ -108,15 +108,14 @@ public:
             const qreal x0 = rect.left() + alignOffset(_align, rect.width(), l.width);
             for (const Piece &piece : l.pieces) {
                 const TextStyle &s = _spans[std::size_t(piece.span)].style;
-                const QFont font = p.theme.font(s);
                 if (s.letterSpacing == 0) {
-                    p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), piece.text, s, font, piece.width);
+                    p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), piece.text, s, piece.width);
                     continue;
                 }
                 qreal x = x0 + piece.x;
                 for (const QChar c : piece.text) {
                     const qreal w = p.theme.advance(s, QString(c));
-                    p.canvas.drawText(QPointF(x, y + l.ascent), QString(c), s, font, w);
+                    p.canvas.drawText(QPointF(x, y + l.ascent), QString(c), s, w);
                     x += w;
                 }
             }

@@ -2,80 +2,277 @@
 
 #include "services/pdf/pdf_error.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainterPath>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace pdf {
 
-PdfCanvas::PdfCanvas() : _buffer(&_bytes)
+namespace {
+
+// Lengths with at most three decimals, never in exponent form and never with a locale's comma.
+void num(QByteArray &out, double v)
 {
-    _buffer.open(QIODevice::WriteOnly);
-    _writer = std::make_unique<QPdfWriter>(&_buffer);
-    // One device unit per point: the engine's measurements are points.
-    _writer->setResolution(72);
-    _writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    char *end = r.ptr;
+    while (end > buf && end[-1] == '0')
+        --end;
+    if (end > buf && end[-1] == '.')
+        --end;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        out.append('0');
+    else if (end == buf)
+        out.append('0');
+    else
+        out.append(buf, end - buf);
 }
 
-PdfCanvas::~PdfCanvas()
+void hex4(QByteArray &out, std::uint32_t v)
 {
-    if (_painter.isActive())
-        _painter.end();
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out.append(digits[(v >> shift) & 0xF]);
 }
+
+QByteArray deflated(const QByteArray &data)
+{
+    // qCompress puts the length in front of a plain zlib stream, which is what FlateDecode reads.
+    return qCompress(data, 6).mid(4);
+}
+
+struct FaceUse {
+    std::vector<std::uint16_t> glyphs{0}; // new number -> the face's glyph; 0 is the missing-glyph outline
+    std::vector<char32_t> chars{0};       // new number -> the character first drawn with it
+    std::vector<int> numberOf;            // the face's glyph -> new number, -1 when unused
+    bool used = false;
+};
+
+} // namespace
+
+struct PdfCanvas::State {
+    explicit State(const Theme &t) : theme(t) {}
+
+    struct Page {
+        QSizeF size;
+        QByteArray content;
+    };
+    const Theme &theme;
+    std::vector<Page> pages;
+    FaceUse faces[3];
+    std::vector<std::pair<int, int>> alphas; // ExtGState /A<n>: fill and stroke alpha (0..255)
+    std::vector<TrueTypeFace::Glyph> shaped;
+
+    // Graphics state of the current page, so unchanged settings are not written again.
+    QRgb fill = 0, stroke = 0;
+    bool fillSet = false, strokeSet = false;
+    double lineWidth = 1;
+    bool dashed = false;
+    int alpha = -1;
+
+    QByteArray &out() { return pages.back().content; }
+    double flip(double y) const { return pages.back().size.height() - y; }
+
+    void setAlpha(int fillAlpha, int strokeAlpha)
+    {
+        const int key = (fillAlpha << 8) | strokeAlpha;
+        if (alpha == key || (alpha < 0 && key == 0xFFFF))
+            return;
+        auto it = std::find(alphas.begin(), alphas.end(), std::make_pair(fillAlpha, strokeAlpha));
+        if (it == alphas.end())
+            it = alphas.insert(alphas.end(), {fillAlpha, strokeAlpha});
+        out() += "/A" + QByteArray::number(int(it - alphas.begin())) + " gs\n";
+        alpha = key;
+    }
+    void color(const QColor &c, bool forStroke)
+    {
+        const QRgb rgb = c.rgb() & 0xFFFFFF;
+        QRgb &current = forStroke ? stroke : fill;
+        bool &set = forStroke ? strokeSet : fillSet;
+        if (set && current == rgb)
+            return;
+        QByteArray &o = out();
+        num(o, qRed(rgb) / 255.0);
+        o += ' ';
+        num(o, qGreen(rgb) / 255.0);
+        o += ' ';
+        num(o, qBlue(rgb) / 255.0);
+        o += forStroke ? " RG\n" : " rg\n";
+        current = rgb;
+        set = true;
+    }
+    void width(double w)
+    {
+        if (w == lineWidth)
+            return;
+        num(out(), w);
+        out() += " w\n";
+        lineWidth = w;
+    }
+    void dash(bool on)
+    {
+        if (on == dashed)
+            return;
+        // As long as the pen: three points on, three off.
+        out() += on ? "[3 3] 0 d\n" : "[] 0 d\n";
+        dashed = on;
+    }
+    void point(double x, double y, const char *op)
+    {
+        QByteArray &o = out();
+        num(o, x);
+        o += ' ';
+        num(o, flip(y));
+        o += op;
+    }
+    void rect(const QRectF &r)
+    {
+        QByteArray &o = out();
+        num(o, r.left());
+        o += ' ';
+        num(o, flip(r.bottom()));
+        o += ' ';
+        num(o, r.width());
+        o += ' ';
+        num(o, r.height());
+        o += " re\n";
+    }
+    void roundedRect(const QRectF &r, double radius)
+    {
+        const double rad = std::min({radius, r.width() / 2, r.height() / 2});
+        const double k = rad * 0.5522847498; // a quarter circle as one cubic curve
+        const double l = r.left(), t = r.top(), ri = r.right(), b = r.bottom();
+        auto curve = [this](double x1, double y1, double x2, double y2, double x3, double y3) {
+            QByteArray &o = out();
+            for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}, std::pair{x3, y3}}) {
+                num(o, x);
+                o += ' ';
+                num(o, flip(y));
+                o += ' ';
+            }
+            o += "c\n";
+        };
+        point(l + rad, t, " m\n");
+        point(ri - rad, t, " l\n");
+        curve(ri - rad + k, t, ri, t + rad - k, ri, t + rad);
+        point(ri, b - rad, " l\n");
+        curve(ri, b - rad + k, ri - rad + k, b, ri - rad, b);
+        point(l + rad, b, " l\n");
+        curve(l + rad - k, b, l, b - rad + k, l, b - rad);
+        point(l, t + rad, " l\n");
+        curve(l, t + rad - k, l + rad - k, t, l + rad, t);
+        out() += "h\n";
+    }
+    int numberFor(int face, const TrueTypeFace::Glyph &g)
+    {
+        FaceUse &u = faces[face];
+        if (!u.used) {
+            u.numberOf.assign(std::size_t(theme.face(FontFace(face)).glyphCount()), -1);
+            u.numberOf[0] = 0;
+            u.used = true;
+        }
+        int &n = u.numberOf[g.id];
+        if (n < 0) {
+            n = int(u.glyphs.size());
+            u.glyphs.push_back(g.id);
+            u.chars.push_back(g.ch);
+        } else if (u.chars[std::size_t(n)] == 0 && g.id != 0) {
+            u.chars[std::size_t(n)] = g.ch;
+        }
+        return n;
+    }
+};
+
+PdfCanvas::PdfCanvas(const Theme &theme) : _s(std::make_unique<State>(theme)) {}
+
+PdfCanvas::~PdfCanvas() = default;
 
 void PdfCanvas::beginPage(QSizeF size)
 {
-    _writer->setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    _writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    if (!_painter.isActive()) {
-        if (!_painter.begin(_writer.get()))
-            throw PdfError(QStringLiteral("Could not start the PDF document"));
-    } else if (!_writer->newPage()) {
-        throw PdfError(QStringLiteral("Could not start a new PDF page"));
-    }
+    _s->pages.push_back({size, {}});
+    _s->fillSet = _s->strokeSet = false;
+    _s->lineWidth = 1;
+    _s->dashed = false;
+    _s->alpha = -1;
 }
 
-void PdfCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font, qreal)
+void PdfCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal)
 {
-    _painter.setFont(font);
-    _painter.setPen(style.color);
-    _painter.drawText(baseline, text);
+    if (_s->pages.empty() || text.isEmpty())
+        return;
+    const int faceIndex = int(style.face);
+    const TrueTypeFace &face = _s->theme.face(style.face);
+    face.shape(text, _s->shaped);
+    _s->setAlpha(style.color.alpha(), 255);
+    _s->color(style.color, false);
+    QByteArray &o = _s->out();
+    o += "BT /F";
+    o += char('0' + faceIndex);
+    o += ' ';
+    num(o, style.size);
+    o += " Tf ";
+    num(o, baseline.x());
+    o += ' ';
+    num(o, _s->flip(baseline.y()));
+    o += " Td [<";
+    const double toThousandths = 1000.0 / face.unitsPerEm();
+    for (const TrueTypeFace::Glyph &g : _s->shaped) {
+        if (g.kern != 0) {
+            o += "> ";
+            num(o, -g.kern * toThousandths);
+            o += " <";
+        }
+        hex4(o, std::uint32_t(_s->numberFor(faceIndex, g)));
+    }
+    o += ">] TJ ET\n";
 }
 
 void PdfCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth, qreal radius)
 {
-    _painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
-    if (frameWidth > 0 && frame.isValid()) {
-        QPen pen(frame, frameWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        _painter.setPen(pen);
-    } else {
-        _painter.setPen(Qt::NoPen);
+    if (_s->pages.empty())
+        return;
+    const bool filled = fill.isValid() && fill.alpha() > 0;
+    const bool framed = frameWidth > 0 && frame.isValid() && frame.alpha() > 0;
+    if (!filled && !framed)
+        return;
+    _s->setAlpha(filled ? fill.alpha() : 255, framed ? frame.alpha() : 255);
+    if (filled)
+        _s->color(fill, false);
+    if (framed) {
+        _s->color(frame, true);
+        _s->width(frameWidth);
+        _s->dash(false);
     }
     if (radius > 0)
-        _painter.drawRoundedRect(rect, radius, radius);
+        _s->roundedRect(rect, radius);
     else
-        _painter.drawRect(rect);
+        _s->rect(rect);
+    _s->out() += filled && framed ? "B\n" : filled ? "f\n" : "S\n";
 }
 
 void PdfCanvas::drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed)
 {
-    QPen pen(color, width);
-    pen.setCapStyle(Qt::FlatCap);
-    if (dashed)
-        pen.setDashPattern({3.0 / width, 3.0 / width});
-    _painter.setPen(pen);
-    _painter.drawLine(from, to);
+    if (_s->pages.empty() || !color.isValid() || width <= 0)
+        return;
+    _s->setAlpha(255, color.alpha());
+    _s->color(color, true);
+    _s->width(width);
+    _s->dash(dashed);
+    _s->point(from.x(), from.y(), " m ");
+    _s->point(to.x(), to.y(), " l S\n");
 }
 
 void PdfCanvas::drawQr(const QRectF &rect, const QString &, const QrMatrix &matrix, const QColor &color)
 {
-    if (matrix.size <= 0)
+    if (_s->pages.empty() || matrix.size <= 0)
         return;
     // One filled path of squares (runs merged along rows): vector modules that print sharp at any size.
     const qreal module = rect.width() / matrix.size;
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    _s->setAlpha(color.alpha(), 255);
+    _s->color(color, false);
     for (int y = 0; y < matrix.size; ++y) {
         int x = 0;
         while (x < matrix.size) {
@@ -86,23 +283,190 @@ void PdfCanvas::drawQr(const QRectF &rect, const QString &, const QrMatrix &matr
             int end = x;
             while (end < matrix.size && matrix.at(end, y))
                 ++end;
-            path.addRect(QRectF(rect.left() + x * module, rect.top() + y * module, (end - x) * module, module));
+            _s->rect(QRectF(rect.left() + x * module, rect.top() + y * module, (end - x) * module, module));
             x = end;
         }
     }
-    _painter.fillPath(path, color);
+    _s->out() += "f\n";
 }
 
 QByteArray PdfCanvas::finish()
 {
-    if (_painter.isActive() && !_painter.end())
-        throw PdfError(QStringLiteral("Could not finish the PDF document"));
-    _buffer.close();
-    return _bytes;
+    if (_s->pages.empty())
+        throw PdfError(QStringLiteral("The document has no pages"));
+    QByteArray pdf;
+    pdf.reserve(64 * 1024);
+    pdf += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<qsizetype> offsets{0};
+    auto begin = [&](int id) {
+        if (std::size_t(id) >= offsets.size())
+            offsets.resize(std::size_t(id) + 1, 0);
+        offsets[std::size_t(id)] = pdf.size();
+        pdf += QByteArray::number(id) + " 0 obj\n";
+    };
+    auto end = [&] { pdf += "\nendobj\n"; };
+    auto stream = [&](int id, const QByteArray &data, const QByteArray &extra) {
+        const QByteArray z = deflated(data);
+        begin(id);
+        pdf += "<< /Length " + QByteArray::number(z.size()) + " /Filter /FlateDecode" + extra + " >>\nstream\n";
+        pdf += z;
+        pdf += "\nendstream";
+        end();
+    };
+    int next = 1;
+    const int catalog = next++, pagesId = next++, resources = next++, info = next++;
+    std::vector<int> pageIds, contentIds;
+    for (std::size_t i = 0; i < _s->pages.size(); ++i) {
+        pageIds.push_back(next++);
+        contentIds.push_back(next++);
+    }
+
+    begin(catalog);
+    pdf += "<< /Type /Catalog /Pages " + QByteArray::number(pagesId) + " 0 R >>";
+    end();
+    begin(pagesId);
+    pdf += "<< /Type /Pages /Count " + QByteArray::number(qsizetype(pageIds.size())) + " /Kids [";
+    for (int id : pageIds)
+        pdf += QByteArray::number(id) + " 0 R ";
+    pdf += "] >>";
+    end();
+    begin(info);
+    pdf += "<< /Producer (Tarvellon) /Creator (Tarvellon) >>";
+    end();
+
+    for (std::size_t i = 0; i < _s->pages.size(); ++i) {
+        const State::Page &page = _s->pages[i];
+        begin(pageIds[i]);
+        pdf += "<< /Type /Page /Parent " + QByteArray::number(pagesId) + " 0 R /MediaBox [0 0 ";
+        num(pdf, page.size.width());
+        pdf += ' ';
+        num(pdf, page.size.height());
+        pdf += "] /Resources " + QByteArray::number(resources) + " 0 R /Contents " +
+               QByteArray::number(contentIds[i]) + " 0 R >>";
+        end();
+        stream(contentIds[i], page.content, {});
+    }
+
+    QByteArray fontEntries;
+    for (int f = 0; f < 3; ++f) {
+        FaceUse &use = _s->faces[f];
+        if (!use.used)
+            continue;
+        const TrueTypeFace &face = _s->theme.face(FontFace(f));
+        const int type0 = next++, cid = next++, descriptor = next++, file = next++, toUnicode = next++;
+        fontEntries += "/F" + QByteArray::number(f) + ' ' + QByteArray::number(type0) + " 0 R ";
+
+        const std::size_t drawn = use.glyphs.size();
+        std::vector<std::uint16_t> glyphs = use.glyphs;
+        const QByteArray program = face.subset(glyphs); // may append the parts of composite glyphs
+
+        // The subset's tag follows from its glyphs, so the same document gives the same bytes.
+        std::uint32_t h = 2166136261u ^ std::uint32_t(f);
+        for (std::uint16_t g : use.glyphs)
+            h = (h ^ g) * 16777619u;
+        QByteArray name(6, 'A');
+        for (int k = 0; k < 6; ++k, h /= 26)
+            name[k] = char('A' + h % 26);
+        name += '+' + face.postScriptName().toLatin1();
+
+        const double scale = 1000.0 / face.unitsPerEm();
+        begin(type0);
+        pdf += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
+               QByteArray::number(cid) + " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R >>";
+        end();
+        begin(cid);
+        pdf += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+               " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+               QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [0 [";
+        for (std::size_t g = 0; g < drawn; ++g) {
+            num(pdf, face.advanceOf(glyphs[g]) * scale);
+            pdf += ' ';
+        }
+        pdf += "]] >>";
+        end();
+        begin(descriptor);
+        const auto &box = face.boundingBox();
+        const bool italic = f == int(FontFace::Italic) || face.italicAngle() != 0;
+        pdf += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + QByteArray::number(italic ? 96 : 32) +
+               " /FontBBox [";
+        for (int v : box) {
+            num(pdf, v * scale);
+            pdf += ' ';
+        }
+        pdf += "] /ItalicAngle ";
+        num(pdf, face.italicAngle());
+        pdf += " /Ascent ";
+        num(pdf, face.ascender() * scale);
+        pdf += " /Descent ";
+        num(pdf, face.descender() * scale);
+        pdf += " /CapHeight ";
+        num(pdf, face.capHeight() * scale);
+        pdf += " /StemV " + QByteArray(f == int(FontFace::Bold) ? "120" : "80") + " /FontFile2 " +
+               QByteArray::number(file) + " 0 R >>";
+        end();
+        stream(file, program, " /Length1 " + QByteArray::number(program.size()));
+
+        QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                          "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                          "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                          "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+        std::vector<std::size_t> mapped;
+        for (std::size_t g = 1; g < drawn; ++g)
+            if (use.chars[g] != 0)
+                mapped.push_back(g);
+        for (std::size_t k = 0; k < mapped.size(); k += 100) {
+            const std::size_t n = std::min<std::size_t>(100, mapped.size() - k);
+            cmap += QByteArray::number(qsizetype(n)) + " beginbfchar\n";
+            for (std::size_t j = k; j < k + n; ++j) {
+                cmap += '<';
+                hex4(cmap, std::uint32_t(mapped[j]));
+                cmap += "> <";
+                const char32_t c = use.chars[mapped[j]];
+                if (c >= 0x10000) {
+                    hex4(cmap, QChar::highSurrogate(c));
+                    hex4(cmap, QChar::lowSurrogate(c));
+                } else {
+                    hex4(cmap, c);
+                }
+                cmap += ">\n";
+            }
+            cmap += "endbfchar\n";
+        }
+        cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        stream(toUnicode, cmap, {});
+    }
+
+    begin(resources);
+    pdf += "<< /ProcSet [/PDF /Text] /Font << " + fontEntries + ">>";
+    if (!_s->alphas.empty()) {
+        pdf += " /ExtGState << ";
+        for (std::size_t i = 0; i < _s->alphas.size(); ++i) {
+            pdf += "/A" + QByteArray::number(qsizetype(i)) + " << /ca ";
+            num(pdf, _s->alphas[i].first / 255.0);
+            pdf += " /CA ";
+            num(pdf, _s->alphas[i].second / 255.0);
+            pdf += " >> ";
+        }
+        pdf += ">>";
+    }
+    pdf += " >>";
+    end();
+
+    const qsizetype xref = pdf.size();
+    const int count = next;
+    pdf += "xref\n0 " + QByteArray::number(count) + "\n0000000000 65535 f \n";
+    char line[32];
+    for (int id = 1; id < count; ++id) {
+        std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(offsets[std::size_t(id)]));
+        pdf += line;
+    }
+    pdf += "trailer\n<< /Size " + QByteArray::number(count) + " /Root " + QByteArray::number(catalog) +
+           " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) +
+           "\n%%EOF\n";
+    return pdf;
 }
 
-void RecordingCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &,
-                               qreal width)
+void RecordingCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width)
 {
     Op op{Kind::Text, currentPage(), QRectF(baseline, QSizeF(width, style.size)), text, style, {}, {}, 0, false};
     _ops.push_back(op);

@@ -3,11 +3,8 @@
 #include "services/pdf/pdf_theme.h"
 #include "services/pdf/qr_matrix.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -24,8 +21,8 @@ public:
     virtual ~Canvas() = default;
     // Starts the next page (the first call starts the first one).
     virtual void beginPage(QSizeF size) = 0;
-    virtual void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
-                          qreal width) = 0;
+    // Text on one baseline; `width` is what the theme measured for it.
+    virtual void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) = 0;
     // A rectangle with an optional fill and an optional frame (no frame when frameWidth is 0).
     virtual void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                          qreal radius) = 0;
@@ -33,15 +30,19 @@ public:
     virtual void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) = 0;
 };
 
-// Paints into a PDF held in memory.
+// Writes a PDF held in memory: pages of vector drawing and text in the theme's faces, each embedded
+// as a subset of the glyphs used, with a map back to the characters so the text can be searched and
+// copied. Our own writer: the platform's one rebuilds a 65,536-entry character map for every face of
+// every document, which alone cost more than laying out and writing a whole invoice.
 class PdfCanvas : public Canvas {
 public:
-    PdfCanvas();
+    explicit PdfCanvas(const Theme &theme);
     ~PdfCanvas() override;
+    PdfCanvas(const PdfCanvas &) = delete;
+    PdfCanvas &operator=(const PdfCanvas &) = delete;
 
     void beginPage(QSizeF size) override;
-    void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
-                  qreal width) override;
+    void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                  qreal radius) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
@@ -51,10 +52,8 @@ public:
     QByteArray finish();
 
 private:
-    QByteArray _bytes;
-    QBuffer _buffer;
-    std::unique_ptr<QPdfWriter> _writer;
-    QPainter _painter;
+    struct State;
+    std::unique_ptr<State> _s;
 };
 
 // Keeps a list of what would have been drawn, for tests and for measuring.
@@ -74,8 +73,7 @@ public:
     };
 
     void beginPage(QSizeF size) override { _pages.push_back(size); }
-    void drawText(QPointF baseline, const QString &text, const TextStyle &style, const QFont &font,
-                  qreal width) override;
+    void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                  qreal radius) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;

@@ -105,7 +105,7 @@ void layOut(const PageFormat &format, const Blocks &blocks, const Theme &theme, 
 
 QByteArray renderPdf(const PageFormat &format, const Blocks &blocks, const Theme &theme)
 {
-    PdfCanvas canvas;
+    PdfCanvas canvas(theme);
     layOut(format, blocks, theme, canvas);
     return canvas.finish();
 }

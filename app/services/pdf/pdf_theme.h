@@ -1,9 +1,8 @@
 #pragma once
 
+#include "services/pdf/truetype_face.h"
+
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -28,27 +27,39 @@ inline TextStyle regular(qreal size, const QColor &color = Qt::black) { return {
 inline TextStyle bold(qreal size, const QColor &color = Qt::black) { return {size, FontFace::Bold, color, 0}; }
 inline TextStyle italic(qreal size, const QColor &color = Qt::black) { return {size, FontFace::Italic, color, 0}; }
 
-// The three TrueType faces of the PDF pages, registered with the font database, and the fonts and
-// measurements of every text style. Lengths are points: pages are laid out and painted at 72 dpi.
+// The height of a line of one text style, in points.
+class LineMetrics {
+public:
+    LineMetrics(qreal ascent, qreal descent) : _ascent(ascent), _descent(descent) {}
+    qreal ascent() const { return _ascent; }
+    qreal descent() const { return _descent; }
+    qreal height() const { return _ascent + _descent; }
+
+private:
+    qreal _ascent;
+    qreal _descent;
+};
+
+// The three TrueType faces of the PDF pages and the measurements of every text style. Lengths are
+// points. The faces are read by our own code rather than the platform's font system: the PDF writer
+// embeds exactly the glyphs measured here, so widths agree to the last digit and nothing depends on
+// which fonts the machine has.
 class Theme {
 public:
     // Loads Roboto-Regular.ttf, Roboto-Bold.ttf and Roboto-Italic.ttf from the folder; throws PdfError
-    // naming the first face that does not load, leaving nothing registered.
+    // naming the first face that does not load.
     static std::shared_ptr<const Theme> load(const QString &folder);
-    ~Theme();
     Theme(const Theme &) = delete;
     Theme &operator=(const Theme &) = delete;
 
-    // The font of a style; letter spacing is not part of it (see advance()).
-    QFont font(const TextStyle &style) const;
-    const QFontMetricsF &metrics(const TextStyle &style) const;
+    const TrueTypeFace &face(FontFace f) const { return *_faces[int(f)]; }
+    LineMetrics metrics(const TextStyle &style) const;
+    // Letter spacing is added after every character, as the painter places spaced text one by one.
     qreal advance(const TextStyle &style, const QString &text) const;
 
 private:
     Theme() = default;
-    QString _family[3];
-    int _fontIds[3] = {-1, -1, -1};
-    mutable QHash<QString, std::shared_ptr<QFontMetricsF>> _metrics;
+    std::shared_ptr<const TrueTypeFace> _faces[3];
 };
 
 } // namespace pdf

@@ -2,6 +2,7 @@
 list(APPEND APP_SOURCES
   services/pdf/pdf_error.h
   services/pdf/qr_matrix.h services/pdf/qr_matrix.cpp
+  services/pdf/truetype_face.h services/pdf/truetype_face.cpp
   services/pdf/pdf_theme.h services/pdf/pdf_theme.cpp
   services/pdf/pdf_canvas.h services/pdf/pdf_canvas.cpp
   services/pdf/pdf_blocks.h services/pdf/pdf_blocks.cpp
