@@ -1,14 +1,48 @@
 // Invoice PDF rendering: time per invoice by line count with the fonts cached, the first call (which
 // loads the fonts) apart, and a run of 1,000 ten-line invoices with the process's peak memory.
-// Run from a Release build: build-release/bench/pdf/pdf_bench
+//
+// Beside ours, BM_ChromiumPrint/N prints the same invoice as HTML with one warm headless Chromium, as
+// browser-based billing programs make their PDFs (page.setContent, then page.pdf through
+// playwright-core), and compares the medians per invoice. It needs, each as a flag or an environment
+// variable:
+//   --chromium=PATH       TARVELLON_BENCH_CHROMIUM      the browser (/usr/bin/chromium)
+//   --node=PATH           TARVELLON_BENCH_NODE          Node.js (node on PATH)
+//   --node-modules=DIR    TARVELLON_BENCH_NODE_MODULES  folder holding node_modules/playwright-core
+//                                                       (<build>/bench-node)
+//   --chromium-keep=DIR   TARVELLON_BENCH_CHROMIUM_KEEP keep the HTML, fonts and both PDFs there
+// Without one of them that part is skipped with a message on stderr and the rest runs as before.
+// Run from a Release build: scripts/bench-pdf.sh (installs and builds what it needs), or
+// build-release/bench/pdf/pdf_bench
 #include "services/pdf/pdf_service.h"
+#include "services/pdf/qr_matrix.h"
+#include "utils/currency_format.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +147,389 @@ void BM_ThousandTenLineInvoices(benchmark::State &state)
 }
 BENCHMARK(BM_ThousandTenLineInvoices)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// ---- the same invoice printed by Chromium ----------------------------------------------------------
+
+struct ChromiumSettings {
+    QString chromium;
+    QString node;
+    QString modules;
+    QString keep;
+    QString script = QStringLiteral(TARVELLON_CHROMIUM_SCRIPT);
+};
+ChromiumSettings g_chromium;
+
+constexpr int kWarmupPrints = 3;
+constexpr int kLineCounts[] = {10, 60, 500};
+int printsFor(int lines) { return lines >= 500 ? 15 : lines >= 60 ? 30 : 40; }
+
+const char *const kFaces[] = {"Regular", "Bold", "Italic"};
+
+// The classic layout's look: brand colour (its default orange), zebra rows, grey grid, 32 pt margins.
+const char kInvoiceCss[] = R"css(
+@font-face{font-family:InvoiceRoboto;font-style:normal;font-weight:400;src:url(fonts/Roboto-Regular.ttf)}
+@font-face{font-family:InvoiceRoboto;font-style:normal;font-weight:700;src:url(fonts/Roboto-Bold.ttf)}
+@font-face{font-family:InvoiceRoboto;font-style:italic;font-weight:400;src:url(fonts/Roboto-Italic.ttf)}
+@page{size:A4;margin:32pt}
+*{box-sizing:border-box;margin:0;padding:0}
+html{-webkit-print-color-adjust:exact;print-color-adjust:exact}
+body{font-family:InvoiceRoboto,sans-serif;font-size:9pt;line-height:1.2;color:#000}
+.head{display:flex;justify-content:space-between;align-items:center}
+.head{padding-bottom:2.83pt;border-bottom:1pt solid #000;margin-bottom:14.17pt}
+.title{font-weight:700;font-size:24pt;color:#eb5c10}
+.copy{font-style:italic;font-size:10pt}
+.company{text-align:right}
+.company .name{font-weight:700;font-size:14pt}
+.brand-rule{margin:20pt 0 10pt;border-top:2pt solid #eb5c10}
+.billing{display:flex;justify-content:space-between;align-items:center}
+.label{font-weight:700;font-size:10pt}
+.customer{font-weight:700;font-size:12pt}
+.meta{text-align:right}
+.items{width:100%;margin-top:20pt;border-collapse:collapse}
+.items thead{display:table-row-group}
+.items tr{break-inside:avoid}
+.items th,.items td{padding:5pt;border:0.5pt solid #bdbdbd}
+.items th{background:#eb5c10;color:#fff;font-weight:700;font-size:9pt;text-align:center}
+.items td{font-size:8pt}
+.items tbody tr:nth-child(even){background:#f5f5f5}
+.summary{width:max-content;margin:20pt 0 0 auto;text-align:right;break-inside:avoid}
+.summary .row{display:flex;justify-content:flex-end}
+.summary .amount{width:80pt;margin-left:20pt}
+.summary .rule{width:160pt;margin-left:auto;border-top:1pt solid #eb5c10}
+.grand{font-weight:700;font-size:16pt;color:#eb5c10}
+.footer{display:flex;justify-content:space-between;align-items:flex-start;margin-top:60pt;break-inside:avoid}
+.terms{flex:1}
+.small{font-size:8pt}
+.gap15{margin-top:15pt}
+.gap8{margin-top:8pt}
+.pay{padding:10pt 20pt 0 0;text-align:center;font-size:8pt}
+.qr{display:block;margin-bottom:4pt}
+.sign{padding-top:40pt;text-align:center}
+)css";
+
+bool filled(const std::optional<QString> &v) { return v && !v->isEmpty(); }
+QString esc(const QString &text) { return text.toHtmlEscaped(); }
+QString money(double amount) { return esc(CurrencyFormat::pdf(amount)); }
+
+QString textDiv(const QString &text, const char *cls = nullptr)
+{
+    return (cls ? QStringLiteral("<div class=\"%1\">").arg(QLatin1String(cls)) : QStringLiteral("<div>")) + esc(text) +
+           QStringLiteral("</div>");
+}
+
+// What our footer's QR code carries.
+QString upiUri(const Invoice &inv)
+{
+    const auto &p = inv.companyDetails;
+    return QStringLiteral("upi://pay?pa=") + p->upiId.value_or(QString()) + QStringLiteral("&pn=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(p->companyName, QByteArrayLiteral("!*'()"))) +
+           QStringLiteral("&am=") + QString::number(inv.grandTotal, 'f', 2) + QStringLiteral("&cu=INR");
+}
+
+// Dark runs along each row as rects, as our PDF draws them.
+QString qrSvg(const QString &payload, int sizePt)
+{
+    const pdf::QrMatrix m = pdf::encodeQr(payload);
+    QString out = QStringLiteral("<svg class=\"qr\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1pt\" "
+                                 "height=\"%1pt\" viewBox=\"0 0 %2 %2\" shape-rendering=\"crispEdges\">")
+                      .arg(sizePt)
+                      .arg(m.size);
+    for (int y = 0; y < m.size; ++y) {
+        for (int x = 0; x < m.size;) {
+            if (!m.at(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < m.size && m.at(end, y))
+                ++end;
+            out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\"/>").arg(x).arg(y).arg(end - x);
+            x = end;
+        }
+    }
+    return out + QStringLiteral("</svg>");
+}
+
+// The classic layout's content as one HTML page, the tax split into CGST and SGST as browser invoices
+// print it; its fonts are read from fonts/ beside it.
+QString invoiceHtml(const Invoice &inv)
+{
+    const CompanyProfile &p = *inv.companyDetails;
+    const Customer &c = *inv.customer;
+    QString h;
+    h.reserve(4096 + int(inv.items.size()) * 600);
+    h += QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>") +
+         esc(inv.invoiceNumber) + QStringLiteral("</title><style>") + QLatin1String(kInvoiceCss) +
+         QStringLiteral("</style></head><body>");
+
+    h += QStringLiteral("<header class=\"head\"><div>") + textDiv(inv.documentTypeLabel().toUpper(), "title") +
+         textDiv(QStringLiteral("Original for Recipient"), "copy") + QStringLiteral("</div><div class=\"company\">") +
+         textDiv(p.companyName, "name");
+    if (!p.gstin.trimmed().isEmpty())
+        h += textDiv(QStringLiteral("GSTIN: ") + p.gstin);
+    if (p.address)
+        h += textDiv(*p.address);
+    if (p.phone)
+        h += textDiv(QStringLiteral("Ph: ") + *p.phone);
+    h += QStringLiteral("</div></header><div class=\"brand-rule\"></div>");
+
+    const bool customerGstin = c.gstin && !c.gstin->trimmed().isEmpty();
+    h += QStringLiteral("<section class=\"billing\"><div>") + textDiv(QStringLiteral("Bill To:"), "label") +
+         textDiv(c.name, "customer") + textDiv(c.address.value_or(QString())) +
+         textDiv(QStringLiteral("GSTIN: ") + (customerGstin ? *c.gstin : QStringLiteral("Unregistered"))) +
+         QStringLiteral("</div><div class=\"meta\">") +
+         textDiv(QStringLiteral("Invoice No: ") + inv.invoiceNumber, "label") +
+         textDiv(QStringLiteral("Date: ") + inv.invoiceDate.toString(QStringLiteral("dd-MM-yyyy"))) +
+         textDiv(QStringLiteral("Place of Supply: ") + inv.placeOfSupply) + QStringLiteral("</div></section>");
+
+    h += QStringLiteral("<table class=\"items\"><thead><tr><th>#</th><th>Item</th><th>HSN</th><th>Qty</th><th>Rate</th>"
+                        "<th>Taxable Value</th><th>CGST</th><th>SGST</th><th>Total</th></tr></thead><tbody>");
+    for (qsizetype i = 0; i < inv.items.size(); ++i) {
+        const InvoiceItem &it = inv.items[i];
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td>"
+                            "<td>%8</td><td>%9</td></tr>")
+                 .arg(i + 1)
+                 .arg(esc(it.itemName), esc(it.hsnCode), QString::number(qint64(std::round(it.quantity))),
+                      money(it.rate), money(it.taxableValue), money(it.cgst), money(it.sgst), money(it.total));
+    }
+    h += QStringLiteral("</tbody></table>");
+
+    const auto summaryRow = [](const QString &label, double amount) {
+        return QStringLiteral("<div class=\"row\"><span>") + esc(label) +
+               QStringLiteral("</span><span class=\"amount\">") + money(amount) + QStringLiteral("</span></div>");
+    };
+    h += QStringLiteral("<section class=\"summary\">") +
+         summaryRow(QStringLiteral("Taxable:"), inv.totalTaxableValue) +
+         summaryRow(QStringLiteral("CGST:"), inv.totalCgst) + summaryRow(QStringLiteral("SGST:"), inv.totalSgst);
+    if (inv.roundOff != 0)
+        h += summaryRow(QStringLiteral("Round Off:"), inv.roundOff);
+    h += QStringLiteral("<div class=\"rule\"></div>") +
+         textDiv(QStringLiteral("Total: ") + CurrencyFormat::pdf(inv.grandTotal), "grand") +
+         QStringLiteral("</section>");
+
+    h += QStringLiteral("<footer class=\"footer\"><div class=\"terms\">") +
+         textDiv(QStringLiteral("Terms & Conditions:"), "label") +
+         textDiv(QStringLiteral("1. Goods once sold will not be taken back."), "small") +
+         textDiv(QStringLiteral("2. Subject to local jurisdiction."), "small");
+    if (filled(p.bankName)) {
+        h += QStringLiteral("<div class=\"gap15\">") + textDiv(QStringLiteral("Bank Details:"), "label") +
+             textDiv(QStringLiteral("Bank Name: ") + *p.bankName);
+        if (filled(p.accountNo))
+            h += textDiv(QStringLiteral("Account No: ") + *p.accountNo);
+        if (filled(p.ifscCode))
+            h += textDiv(QStringLiteral("IFSC: ") + *p.ifscCode);
+        if (filled(p.branchName))
+            h += textDiv(QStringLiteral("Branch: ") + *p.branchName);
+        h += QStringLiteral("</div>");
+    }
+    const bool upi = filled(p.upiId);
+    if (upi)
+        h += QStringLiteral("<div class=\"gap8 label\">") + esc(QStringLiteral("UPI ID: ") + *p.upiId) +
+             QStringLiteral("</div>");
+    h += QStringLiteral("</div>");
+    if (upi)
+        h += QStringLiteral("<div class=\"pay\">") + qrSvg(upiUri(inv), 60) + QStringLiteral("Scan to Pay</div>");
+    h += QStringLiteral("<div class=\"sign\">") + textDiv(QStringLiteral("Authorized Signatory"), "label") +
+         textDiv(p.companyName) + QStringLiteral("</div></footer></body></html>");
+    return h;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Why the comparison cannot run; empty when it can.
+QString chromiumUnavailable()
+{
+    if (!QFileInfo(g_chromium.chromium).isExecutable())
+        return g_chromium.chromium + QStringLiteral(" not found");
+    if (g_chromium.node.isEmpty())
+        return QStringLiteral("node not found on PATH");
+    if (!QFileInfo(g_chromium.node).isExecutable())
+        return g_chromium.node + QStringLiteral(" not found");
+    if (!QFileInfo::exists(g_chromium.modules + QStringLiteral("/node_modules/playwright-core/package.json")))
+        return QStringLiteral("playwright-core is not installed in %1 (scripts/bench-pdf.sh installs it)")
+            .arg(g_chromium.modules);
+    if (!QFileInfo::exists(g_chromium.script))
+        return g_chromium.script + QStringLiteral(" not found");
+    return {};
+}
+
+struct ChromiumSize {
+    std::vector<double> ms;
+    double pdfKb = 0;
+    double htmlKb = 0;
+    double htmlBuildMs = 0;
+};
+
+struct ChromiumRun {
+    std::string error;
+    std::string label;
+    std::map<int, ChromiumSize> sizes;
+};
+
+// All sizes in one browser session, printed one after another; run once, on the first entry that asks.
+ChromiumRun runChromium()
+{
+    ChromiumRun run;
+    std::optional<QTemporaryDir> temp;
+    QString work = g_chromium.keep;
+    if (work.isEmpty()) {
+        temp.emplace();
+        if (!temp->isValid())
+            return {"cannot create a temporary folder", {}, {}};
+        work = temp->path();
+    }
+    if (!QDir().mkpath(work + QStringLiteral("/fonts")))
+        return {("cannot create " + work + "/fonts").toStdString(), {}, {}};
+    for (const char *face : kFaces) {
+        const QString to = work + QStringLiteral("/fonts/Roboto-%1.ttf").arg(QLatin1String(face));
+        QFile::remove(to);
+        if (!QFile::copy(QStringLiteral(":/assets/fonts/Roboto-%1.ttf").arg(QLatin1String(face)), to))
+            return {("cannot write " + to).toStdString(), {}, {}};
+    }
+
+    QStringList args{g_chromium.script, QStringLiteral("--chromium"), g_chromium.chromium, QStringLiteral("--modules"),
+                     g_chromium.modules, QStringLiteral("--warmup"), QString::number(kWarmupPrints)};
+    if (!g_chromium.keep.isEmpty())
+        args << QStringLiteral("--keep") << g_chromium.keep;
+    for (int lines : kLineCounts) {
+        const Invoice inv = makeInvoice(lines);
+        std::vector<double> buildMs;
+        QString html;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            html = invoiceHtml(inv);
+            buildMs.push_back(msSince(start));
+        }
+        const QByteArray bytes = html.toUtf8();
+        const QString file = work + QStringLiteral("/invoice-%1.html").arg(lines);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+            return {("cannot write " + file).toStdString(), {}, {}};
+        out.close();
+        ChromiumSize &size = run.sizes[lines];
+        size.htmlKb = double(bytes.size()) / 1024;
+        size.htmlBuildMs = median(buildMs);
+        args << file + QLatin1Char(':') + QString::number(printsFor(lines));
+    }
+
+    QProcess node;
+    node.setProcessChannelMode(QProcess::ForwardedErrorChannel); // the script's own errors reach our stderr
+    node.start(g_chromium.node, args);
+    if (!node.waitForStarted())
+        return {("cannot start " + g_chromium.node + ": " + node.errorString()).toStdString(), {}, {}};
+    node.closeWriteChannel();
+    if (!node.waitForFinished(30 * 60 * 1000) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
+        return {"print_invoices.mjs failed (its message is above)", {}, {}};
+
+    QJsonParseError parseError;
+    const QJsonObject result = QJsonDocument::fromJson(node.readAllStandardOutput(), &parseError).object();
+    const QJsonArray results = result.value(QStringLiteral("results")).toArray();
+    if (parseError.error != QJsonParseError::NoError || results.size() != qsizetype(std::size(kLineCounts)))
+        return {"print_invoices.mjs wrote no results", {}, {}};
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const QJsonObject r = results[i].toObject();
+        ChromiumSize &size = run.sizes[kLineCounts[i]];
+        for (const QJsonValue v : r.value(QStringLiteral("ms")).toArray())
+            size.ms.push_back(v.toDouble());
+        size.pdfKb = r.value(QStringLiteral("pdfBytes")).toDouble() / 1024;
+    }
+    run.label = QStringLiteral("Chromium %1, playwright-core %2")
+                    .arg(result.value(QStringLiteral("browser")).toString(),
+                         result.value(QStringLiteral("playwright")).toString())
+                    .toStdString();
+    return run;
+}
+
+const ChromiumRun &chromiumRun()
+{
+    static const ChromiumRun run = runChromium();
+    return run;
+}
+
+struct Comparison {
+    double oursMs;
+    double chromiumMs;
+};
+std::map<int, Comparison> g_comparisons; // by line count: a repeated run replaces its line
+
+void BM_ChromiumPrint(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    const ChromiumRun &run = chromiumRun();
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const ChromiumSize &size = run.sizes.at(lines);
+    if (size.ms.size() != std::size_t(state.max_iterations)) {
+        state.SkipWithError("print_invoices.mjs returned another number of prints");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state)
+        state.SetIterationTime(size.ms[i++] / 1000);
+
+    // Ours, the same number of times, now that the browser has gone.
+    const Invoice inv = makeInvoice(lines);
+    benchmark::DoNotOptimize(PdfService::renderNow(inv));
+    std::vector<double> ours;
+    for (std::size_t k = 0; k < size.ms.size(); ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PdfService::renderNow(inv).size());
+        ours.push_back(msSince(start));
+    }
+    if (!g_chromium.keep.isEmpty()) {
+        QFile kept(g_chromium.keep + QStringLiteral("/ours-%1.pdf").arg(lines));
+        if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            kept.write(PdfService::renderNow(inv));
+    }
+    const double chromiumMs = median(size.ms);
+    const double oursMs = median(ours);
+    g_comparisons[lines] = {oursMs, chromiumMs};
+
+    state.SetLabel(run.label);
+    state.counters["lines"] = lines;
+    state.counters["chromium_median_ms"] = chromiumMs;
+    state.counters["ours_median_ms"] = oursMs;
+    state.counters["chromium_over_ours"] = chromiumMs / oursMs;
+    state.counters["pdf_kb"] = size.pdfKb;
+    state.counters["html_kb"] = size.htmlKb;
+    state.counters["html_build_ms"] = size.htmlBuildMs;
+}
+
+QString takeFlag(std::vector<char *> &args, const char *name)
+{
+    const QByteArray prefix = QByteArray("--") + name + '=';
+    QString value;
+    for (auto it = args.begin(); it != args.end();) {
+        if (QByteArray(*it).startsWith(prefix)) {
+            value = QString::fromLocal8Bit(*it + prefix.size());
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return value;
+}
+
+QString setting(std::vector<char *> &args, const char *flag, const char *env, const QString &fallback)
+{
+    const QString fromFlag = takeFlag(args, flag);
+    if (!fromFlag.isEmpty())
+        return fromFlag;
+    const QString fromEnv = qEnvironmentVariable(env);
+    return fromEnv.isEmpty() ? fallback : fromEnv;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,8 +537,37 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // the font database needs it
-    benchmark::Initialize(&argc, argv);
+
+    std::vector<char *> args(argv, argv + argc);
+    g_chromium.chromium = setting(args, "chromium", "TARVELLON_BENCH_CHROMIUM", QStringLiteral("/usr/bin/chromium"));
+    g_chromium.node =
+        setting(args, "node", "TARVELLON_BENCH_NODE", QStandardPaths::findExecutable(QStringLiteral("node")));
+    // scripts/bench-pdf.sh installs into <build>/bench-node; this program sits in <build>/bench/pdf.
+    const QString besideBuild = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bench-node");
+    g_chromium.modules =
+        QDir::cleanPath(setting(args, "node-modules", "TARVELLON_BENCH_NODE_MODULES", besideBuild));
+    g_chromium.keep = setting(args, "chromium-keep", "TARVELLON_BENCH_CHROMIUM_KEEP", {});
+    int benchArgc = int(args.size());
+    args.push_back(nullptr);
+
+    benchmark::Initialize(&benchArgc, args.data());
+    if (const QString why = chromiumUnavailable(); why.isEmpty()) {
+        for (int lines : kLineCounts)
+            benchmark::RegisterBenchmark("BM_ChromiumPrint", BM_ChromiumPrint)
+                ->Arg(lines)
+                ->Iterations(printsFor(lines))
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    } else {
+        std::fprintf(stderr, "Chromium comparison skipped: %s\n", qPrintable(why));
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    for (const auto &[lines, c] : g_comparisons) {
+        const double ratio = c.chromiumMs / c.oursMs;
+        std::printf("%d lines: ours %.2f ms, Chromium %.2f ms, %.1f\u00d7 %s\n", lines, c.oursMs, c.chromiumMs,
+                    ratio >= 1 ? ratio : 1 / ratio, ratio >= 1 ? "faster" : "slower");
+    }
     return 0;
 }
