@@ -70,37 +70,6 @@ int xAdvanceAt(std::uint16_t format)
     return 2 * std::popcount(unsigned(format & 0x3));
 }
 
-int coverageIndex(const Bytes &b, qsizetype cov, std::uint16_t glyph)
-{
-    const std::uint16_t format = b.u16(cov);
-    if (format == 1) {
-        int lo = 0, hi = int(b.u16(cov + 2)) - 1;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const std::uint16_t g = b.u16(cov + 4 + 2 * mid);
-            if (g == glyph)
-                return mid;
-            if (g < glyph)
-                lo = mid + 1;
-            else
-                hi = mid - 1;
-        }
-    } else if (format == 2) {
-        int lo = 0, hi = int(b.u16(cov + 2)) - 1;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const qsizetype r = cov + 4 + 6 * mid;
-            if (glyph < b.u16(r))
-                hi = mid - 1;
-            else if (glyph > b.u16(r + 2))
-                lo = mid + 1;
-            else
-                return int(b.u16(r + 4)) + (glyph - b.u16(r));
-        }
-    }
-    return -1;
-}
-
 int classOf(const Bytes &b, qsizetype def, std::uint16_t glyph)
 {
     const std::uint16_t format = b.u16(def);
@@ -125,51 +94,24 @@ int classOf(const Bytes &b, qsizetype def, std::uint16_t glyph)
     return 0;
 }
 
-// One pair-positioning subtable: whether it applies to the pair, and the first glyph's extra advance.
-bool pairAdjustment(const Bytes &b, qsizetype st, std::uint16_t left, std::uint16_t right, int &adjust)
+// Calls `visit(glyph, coverageIndex)` for every glyph a coverage table lists.
+template<typename Visit>
+void forEachCovered(const Bytes &b, qsizetype cov, int glyphCount, Visit visit)
 {
-    const std::uint16_t format = b.u16(st);
-    const int index = coverageIndex(b, st + b.u16(st + 2), left);
-    if (index < 0)
-        return false;
-    const std::uint16_t vf1 = b.u16(st + 4);
-    const std::uint16_t vf2 = b.u16(st + 6);
-    const int size1 = valueSize(vf1);
-    const int size2 = valueSize(vf2);
-    const int xAdvance = xAdvanceAt(vf1);
+    const std::uint16_t format = b.u16(cov);
+    const int count = b.u16(cov + 2);
     if (format == 1) {
-        if (index >= b.u16(st + 8))
-            return false;
-        const qsizetype set = st + b.u16(st + 10 + 2 * index);
-        const int record = 2 + size1 + size2;
-        int lo = 0, hi = int(b.u16(set)) - 1;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const qsizetype r = set + 2 + qsizetype(record) * mid;
-            const std::uint16_t g = b.u16(r);
-            if (g == right) {
-                adjust = xAdvance < 0 ? 0 : b.s16(r + 2 + xAdvance);
-                return true;
-            }
-            if (g < right)
-                lo = mid + 1;
-            else
-                hi = mid - 1;
+        for (int i = 0; i < count; ++i)
+            if (const int g = b.u16(cov + 4 + 2 * i); g < glyphCount)
+                visit(g, i);
+    } else if (format == 2) {
+        for (int i = 0; i < count; ++i) {
+            const qsizetype r = cov + 4 + 6 * i;
+            const int first = b.u16(r), last = std::min<int>(b.u16(r + 2), glyphCount - 1);
+            for (int g = first; g <= last; ++g)
+                visit(g, b.u16(r + 4) + (g - first));
         }
-        return false;
     }
-    if (format == 2) {
-        const int c1 = classOf(b, st + b.u16(st + 8), left);
-        const int c2 = classOf(b, st + b.u16(st + 10), right);
-        const int count1 = b.u16(st + 12);
-        const int count2 = b.u16(st + 14);
-        if (c1 >= count1 || c2 >= count2)
-            return false;
-        const qsizetype r = st + 16 + (qsizetype(c1) * count2 + c2) * (size1 + size2);
-        adjust = xAdvance < 0 ? 0 : b.s16(r + xAdvance);
-        return true;
-    }
-    return false;
 }
 
 // Spaces are never kerned: lines break at spaces and the layout adds up words and spaces one by one,
@@ -391,6 +333,7 @@ void TrueTypeFace::readKerning(const Table &gpos)
     }
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::vector<std::vector<Cover>> byFirst(static_cast<std::size_t>(_glyphCount));
     for (int index : indexes) {
         if (index >= b.u16(lookups))
             continue;
@@ -403,11 +346,28 @@ void TrueTypeFace::readKerning(const Table &gpos)
                 subType = b.u16(sub + 2);
                 sub += qsizetype(b.u32(sub + 4));
             }
-            if (subType == 2 && b.has(sub, 16))
-                _pairLookups.push_back(std::uint32_t(sub));
+            const int format = b.u16(sub);
+            if (subType != 2 || (format != 1 && format != 2) || !b.has(sub, 16) || _pairTables.size() >= 0xFFFF)
+                continue;
+            PairTable table{std::uint32_t(sub), index, {}};
+            if (format == 2) {
+                table.secondClasses.resize(std::size_t(_glyphCount));
+                for (int g = 0; g < _glyphCount; ++g)
+                    table.secondClasses[std::size_t(g)] = std::uint16_t(classOf(b, sub + b.u16(sub + 10), std::uint16_t(g)));
+            }
+            const auto number = std::uint16_t(_pairTables.size());
+            _pairTables.push_back(std::move(table));
+            forEachCovered(b, sub + b.u16(sub + 2), _glyphCount, [&](int g, int coverage) {
+                byFirst[std::size_t(g)].push_back({number, std::uint16_t(coverage)});
+            });
         }
-        _pairLookups.push_back(0); // end of this lookup
     }
+    _coverStart.assign(std::size_t(_glyphCount) + 1, 0);
+    for (int g = 0; g < _glyphCount; ++g) {
+        _coverStart[std::size_t(g)] = std::uint32_t(_covers.size());
+        _covers.insert(_covers.end(), byFirst[std::size_t(g)].begin(), byFirst[std::size_t(g)].end());
+    }
+    _coverStart[std::size_t(_glyphCount)] = std::uint32_t(_covers.size());
 }
 
 std::uint16_t TrueTypeFace::glyphFor(char32_t ch) const
@@ -432,21 +392,54 @@ int TrueTypeFace::advanceOf(std::uint16_t glyph) const
 
 int TrueTypeFace::kerning(std::uint16_t left, std::uint16_t right) const
 {
+    if (left >= _glyphCount || right >= _glyphCount || _coverStart.empty())
+        return 0;
     const Bytes b(_data);
     int total = 0;
-    bool done = false; // the current lookup has applied
-    for (std::uint32_t sub : _pairLookups) {
-        if (sub == 0) {
-            done = false;
+    int applied = -1; // the lookup that has already adjusted this pair
+    for (std::uint32_t i = _coverStart[left]; i < _coverStart[std::size_t(left) + 1]; ++i) {
+        const Cover &c = _covers[i];
+        const PairTable &t = _pairTables[c.table];
+        if (t.lookup == applied)
+            continue;
+        const qsizetype st = t.offset;
+        const std::uint16_t vf1 = b.u16(st + 4);
+        const int size1 = valueSize(vf1);
+        const int size2 = valueSize(b.u16(st + 6));
+        const int xAdvance = xAdvanceAt(vf1);
+        if (t.secondClasses.empty()) {
+            if (c.index >= b.u16(st + 8))
+                continue;
+            const qsizetype set = st + b.u16(st + 10 + 2 * c.index);
+            const int record = 2 + size1 + size2;
+            int lo = 0, hi = int(b.u16(set)) - 1;
+            bool found = false;
+            while (lo <= hi && !found) {
+                const int mid = (lo + hi) / 2;
+                const qsizetype r = set + 2 + qsizetype(record) * mid;
+                const std::uint16_t g = b.u16(r);
+                if (g == right) {
+                    total += xAdvance < 0 ? 0 : b.s16(r + 2 + xAdvance);
+                    found = true;
+                } else if (g < right) {
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            if (found)
+                applied = t.lookup;
             continue;
         }
-        if (done)
+        const int c1 = classOf(b, st + b.u16(st + 8), left);
+        const int c2 = t.secondClasses[right];
+        const int count1 = b.u16(st + 12);
+        const int count2 = b.u16(st + 14);
+        if (c1 >= count1 || c2 >= count2)
             continue;
-        int adjust = 0;
-        if (pairAdjustment(b, sub, left, right, adjust)) {
-            total += adjust;
-            done = true;
-        }
+        const qsizetype r = st + 16 + (qsizetype(c1) * count2 + c2) * (size1 + size2);
+        total += xAdvance < 0 ? 0 : b.s16(r + xAdvance);
+        applied = t.lookup;
     }
     return total;
 }

@@ -81,7 +81,20 @@ private:
         std::uint32_t glyph;
     };
     std::vector<Group> _supplementary; // characters above the BMP, sorted
-    std::vector<std::uint32_t> _pairLookups; // offsets of pair-positioning subtables in GPOS, in lookup order
+    // Pair kerning, indexed by the first glyph: the subtables that cover it in lookup order, so a pair
+    // costs a few array reads instead of searching every subtable.
+    struct PairTable {
+        std::uint32_t offset;                     // of the subtable in the file
+        int lookup;                               // the lookup it belongs to
+        std::vector<std::uint16_t> secondClasses; // class-based tables: the second glyph's class
+    };
+    struct Cover {
+        std::uint16_t table;
+        std::uint16_t index; // the first glyph's coverage index in that table
+    };
+    std::vector<PairTable> _pairTables;
+    std::vector<std::uint32_t> _coverStart; // glyphCount + 1 entries into _covers
+    std::vector<Cover> _covers;
 };
 
 } // namespace pdf
