@@ -536,7 +536,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the font database needs it
+    QGuiApplication app(argc, argv); // as in the program, whose renderer runs inside the GUI application
 
     std::vector<char *> args(argv, argv + argc);
     g_chromium.chromium = setting(args, "chromium", "TARVELLON_BENCH_CHROMIUM", QStringLiteral("/usr/bin/chromium"));
