@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(probe.pages(), 1);
     }
 
+    void invisibleCharactersTakeNoRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("same");
+        QTest::newRow("carriage return") << QStringLiteral("Ravi Kumar\r") << QStringLiteral("Ravi Kumar");
+        QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFRavi") << QStringLiteral("Ravi");
+        QTest::newRow("zero-width space") << QStringLiteral("Ra\u200Bvi") << QStringLiteral("Ravi");
+        QTest::newRow("tab") << QStringLiteral("Ravi\tKumar") << QStringLiteral("Ravi Kumar");
+    }
+    void invisibleCharactersTakeNoRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, same);
+        QCOMPARE(_theme->advance(regular(10), text), _theme->advance(regular(10), same));
+        // Nothing is drawn for them either: no missing-glyph box in the embedded font.
+        std::vector<TrueTypeFace::Glyph> glyphs;
+        _theme->face(FontFace::Regular).shape(text, glyphs);
+        QVERIFY(std::none_of(glyphs.begin(), glyphs.end(), [](const auto &g) { return g.id == 0; }));
+    }
+
     void sameDocumentSameBytes()
     {
         const Blocks flow{text(QStringLiteral("Invoice INV/2025/0001"), bold(16)),

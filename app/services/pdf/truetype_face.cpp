@@ -114,6 +114,14 @@ void forEachCovered(const Bytes &b, qsizetype cov, int glyphCount, Visit visit)
     }
 }
 
+// Control and zero-width characters (a carriage return pasted into an address, a byte-order mark) take
+// no room and draw nothing; a tab counts as a space.
+bool ignorable(char32_t ch)
+{
+    return (ch < 0x20 && ch != U'\t') || (ch >= 0x7F && ch <= 0x9F) || (ch >= 0x200B && ch <= 0x200F) ||
+           ch == 0x2060 || ch == 0xFEFF;
+}
+
 // Spaces are never kerned: lines break at spaces and the layout adds up words and spaces one by one,
 // which then gives exactly the width of the whole line as drawn.
 bool breaksKerning(char32_t ch) { return ch == U' ' || ch == U'\u00A0'; }
@@ -454,6 +462,10 @@ void TrueTypeFace::shape(QStringView text, std::vector<Glyph> &out) const
             ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
+        if (ignorable(ch))
+            continue;
+        if (ch == U'\t')
+            ch = U' ';
         const std::uint16_t g = glyphFor(ch);
         const int kern = out.empty() || breaksKerning(ch) || breaksKerning(out.back().ch) ? 0 : kerning(out.back().id, g);
         out.push_back({g, ch, advanceOf(g), kern});
@@ -471,6 +483,10 @@ int TrueTypeFace::advance(QStringView text) const
             ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
+        if (ignorable(ch))
+            continue;
+        if (ch == U'\t')
+            ch = U' ';
         const std::uint16_t g = glyphFor(ch);
         const bool space = breaksKerning(ch);
         total += advanceOf(g) + (first || space ? 0 : kerning(previous, g));
