@@ -1,5 +1,6 @@
 // The real program, copied into an install folder of its own and started as a user would.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,7 +99,17 @@ private:
         return r;
     }
 
-    // A window manager on the test display, unless one is running already.
+    // Whether a window manager has announced itself on the display's root window.
+    static bool windowManagerReady()
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        xprop.waitForFinished(5000);
+        return QString::fromLocal8Bit(xprop.readAllStandardOutput()).contains(QLatin1String("window id"));
+    }
+
+    // A window manager on the test display, unless one is running already. Waits until it manages the
+    // display: a window mapped and maximised before that stays as it is, the request being lost.
     QProcess *startWindowManager()
     {
         auto *wm = new QProcess(this);
@@ -107,6 +118,10 @@ private:
             delete wm; // another manager owns the display
             return nullptr;
         }
+        QElapsedTimer waited;
+        waited.start();
+        while (!windowManagerReady() && waited.elapsed() < 30000 && wm->state() == QProcess::Running)
+            QTest::qWait(100);
         return wm;
     }
 
