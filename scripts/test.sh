@@ -8,7 +8,8 @@ jobs="$(nproc)"
 
 "$root/scripts/build.sh" "$root/build"
 # Screen and window tests need an X server for some cases: give the whole run one. A test that fails
-# is run again (at most three times in all): the window-manager test can lose a race with openbox.
+# is run again (at most three times in all), so one stall of a busy shared machine does not fail the run;
+# the log still shows every failed attempt.
 xvfb-run -a -s "-screen 0 1366x768x24" \
   ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600 --repeat until-pass:3
 

@@ -1,4 +1,5 @@
 // The real program, copied into an install folder of its own and started as a user would.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,6 +113,9 @@ private:
     // display: a window mapped and maximised before that stays as it is, the request being lost.
     QProcess *startWindowManager()
     {
+        // A manager that ran before leaves its announcement behind; only the new one's counts.
+        QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"),
+                                                     QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         auto *wm = new QProcess(this);
         wm->start(QStringLiteral("openbox"), {});
         if (!wm->waitForStarted() || wm->waitForFinished(700)) {
@@ -125,9 +129,11 @@ private:
         return wm;
     }
 
-    // The managed top-level among the windows named "Tarvellon", and its _NET_WM_STATE.
+    // The managed top-level among the windows named "Tarvellon", and its _NET_WM_STATE; a maximised one
+    // first, as the search lists windows in no fixed order.
     static QPair<QString, QString> topLevelState()
     {
+        QPair<QString, QString> found;
         QProcess search;
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Tarvellon$")});
         search.waitForFinished(5000);
@@ -137,10 +143,14 @@ private:
             xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
             xprop.waitForFinished(5000);
             const QString state = QString::fromLocal8Bit(xprop.readAllStandardOutput());
-            if (state.contains(QLatin1String("_NET_WM_STATE(ATOM)")))
+            if (!state.contains(QLatin1String("_NET_WM_STATE(ATOM)")))
+                continue;
+            if (state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")))
                 return {id, state};
+            if (found.first.isEmpty())
+                found = {id, state};
         }
-        return {};
+        return found;
     }
 
 private slots:
@@ -261,8 +271,14 @@ private slots:
         p.setWorkingDirectory(QStringLiteral("/"));
         p.start(_install + QStringLiteral("/tarvellon"), {});
         QVERIFY(p.waitForStarted());
+        // Polled by hand: QTRY evaluates its condition again after it held, and each evaluation asks
+        // the X server afresh, so one passing look could still end in a failure.
         QPair<QString, QString> top;
-        QTRY_VERIFY_WITH_TIMEOUT((top = topLevelState()).second.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")), 30000);
+        QDeadlineTimer deadline(30000);
+        while (!(top = topLevelState()).second.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")) &&
+               !deadline.hasExpired())
+            QTest::qWait(100);
+        QVERIFY2(top.second.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")), qPrintable(top.second));
         QVERIFY(top.second.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")));
         QVERIFY(isSubsequence(readLines(_trace), {QStringLiteral("app entry"), QStringLiteral("shown maximised")}));
 
