@@ -275,6 +275,9 @@ private:
     static qint64 _writeNewDocument(DbExecutor &ex, const Invoice &doc, const QSet<qint64> &known,
                                     const QDateTime &when,
                                     const std::function<void(DbBatch &, qint64)> &more = {});
+    QCoro::Task<std::pair<qint64, Invoice>> _createNumberedDocument(DocumentType type,
+                                                                    std::function<Invoice(const QString &)> build,
+                                                                    std::function<void(DbExecutor &)> alsoInside = {});
     void _setSaving(bool saving);
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);

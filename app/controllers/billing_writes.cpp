@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -276,6 +277,28 @@ QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice b
     co_return *reread;
 }
 
+// Numbers a new document, builds it with that number and writes it with its rows in one transaction;
+// `alsoInside` runs in the same transaction and may throw to roll it all back. Throws what failed.
+QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocument(
+    DocumentType type, std::function<Invoice(const QString &)> build, std::function<void(DbExecutor &)> alsoInside)
+{
+    auto numbering = _nextDocNumberFromDb(type);
+    const QString number = co_await std::move(numbering);
+    if (!_companyProfile)
+        throw std::runtime_error("no company profile is loaded");
+    const Invoice doc = build(number);
+    const QSet<qint64> known = _knownItemIds();
+    const QDateTime when = now();
+    auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, alsoInside](DbExecutor &ex) {
+        const qint64 id = _writeNewDocument(ex, doc, known, when);
+        if (alsoInside)
+            alsoInside(ex);
+        return id;
+    }));
+    const qint64 id = co_await std::move(op);
+    co_return std::pair<qint64, Invoice>{id, doc};
+}
+
 QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountReceived)
 {
     if (!_mayWriteDocuments())
@@ -359,21 +382,14 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
     Invoice doc;
     qint64 id = 0;
     try {
-        auto numbering = _nextDocNumberFromDb(type);
-        const QString number = co_await std::move(numbering);
-        if (!_companyProfile)
-            throw std::runtime_error("no company profile is loaded");
-        doc = Invoice::fromItems(_companyProfile, _selectedCustomer, now(), number, _invoiceItems, SupplyType::B2B,
-                                 {.documentType = type,
-                                  .dueDate = dueDate,
-                                  .creditNoteReason = reason,
-                                  .originalInvoiceId = originalInvoiceId});
-        const QSet<qint64> known = _knownItemIds();
-        const QDateTime when = now();
-        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            return _writeNewDocument(ex, doc, known, when);
-        }));
-        id = co_await std::move(op);
+        auto create = _createNumberedDocument(type, [&](const QString &number) {
+            return Invoice::fromItems(_companyProfile, _selectedCustomer, now(), number, _invoiceItems, SupplyType::B2B,
+                                      {.documentType = type,
+                                       .dueDate = dueDate,
+                                       .creditNoteReason = reason,
+                                       .originalInvoiceId = originalInvoiceId});
+        });
+        std::tie(id, doc) = co_await std::move(create);
     } catch (const std::exception &e) {
         _setSaving(false);
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to save document: @e",
@@ -474,26 +490,21 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
     Invoice doc;
     qint64 id = 0;
     try {
-        auto numbering = _nextDocNumberFromDb(DocumentType::INVOICE);
-        const QString number = co_await std::move(numbering);
-        if (!_companyProfile)
-            throw std::runtime_error("no company profile is loaded");
-        doc = Invoice::fromItems(_companyProfile, customer, now(), number, source.items, SupplyType::B2B,
-                                 {.documentType = DocumentType::INVOICE, .convertedFromId = source.id});
-        const QSet<qint64> known = _knownItemIds();
-        const QDateTime when = now();
         const std::optional<qint64> sourceId = source.id;
-        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>(
-            [doc, known, when, sourceId, converted](DbExecutor &ex) {
-                const qint64 newId = _writeNewDocument(ex, doc, known, when);
+        auto create = _createNumberedDocument(
+            DocumentType::INVOICE,
+            [&](const QString &number) {
+                return Invoice::fromItems(_companyProfile, customer, now(), number, source.items, SupplyType::B2B,
+                                          {.documentType = DocumentType::INVOICE, .convertedFromId = sourceId});
+            },
+            [sourceId, converted](DbExecutor &ex) {
                 // The status is the mark of a conversion: of two conversions of one source only one commits.
                 if (sourceId &&
                     ex.rawUpdate(QStringLiteral("UPDATE invoices SET status = ? WHERE id = ? AND status <> ?"),
                                  {QStringLiteral("CANCELLED"), RecordIo::integer(*sourceId), QStringLiteral("CANCELLED")}) == 0)
                     throw std::runtime_error(converted.toStdString());
-                return newId;
-            }));
-        id = co_await std::move(op);
+            });
+        std::tie(id, doc) = co_await std::move(create);
     } catch (const std::exception &e) {
         _setSaving(false);
         AppToast::showSnackbar(QStringLiteral("Error"),
@@ -519,24 +530,18 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
     Invoice doc;
     qint64 id = 0;
     try {
-        auto numbering = _nextDocNumberFromDb(source.documentType);
-        const QString number = co_await std::move(numbering);
-        if (!_companyProfile)
-            throw std::runtime_error("no company profile is loaded");
-        doc = Invoice::fromItems(_companyProfile, customer, now(), number, source.items, source.supplyType,
-                                 {.documentType = source.documentType,
-                                  .dueDate = source.dueDate,
-                                  .creditNoteReason = source.creditNoteReason,
-                                  .originalInvoiceId = source.originalInvoiceId});
-        doc.status = InvoiceStatus::DRAFT;
-        doc.isReverseCharge = source.isReverseCharge;
-        doc.registrationType = chargesGst() ? source.registrationType : RegistrationType::EXEMPT_UNREGISTERED;
-        const QSet<qint64> known = _knownItemIds();
-        const QDateTime when = now();
-        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            return _writeNewDocument(ex, doc, known, when);
-        }));
-        id = co_await std::move(op);
+        auto create = _createNumberedDocument(source.documentType, [&](const QString &number) {
+            Invoice copy = Invoice::fromItems(_companyProfile, customer, now(), number, source.items, source.supplyType,
+                                              {.documentType = source.documentType,
+                                               .dueDate = source.dueDate,
+                                               .creditNoteReason = source.creditNoteReason,
+                                               .originalInvoiceId = source.originalInvoiceId});
+            copy.status = InvoiceStatus::DRAFT;
+            copy.isReverseCharge = source.isReverseCharge;
+            copy.registrationType = chargesGst() ? source.registrationType : RegistrationType::EXEMPT_UNREGISTERED;
+            return copy;
+        });
+        std::tie(id, doc) = co_await std::move(create);
     } catch (const std::exception &e) {
         _setSaving(false);
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to duplicate invoice: @e",
@@ -591,18 +596,11 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
     Invoice doc;
     qint64 id = 0;
     try {
-        auto numbering = _nextDocNumberFromDb(DocumentType::INVOICE);
-        const QString number = co_await std::move(numbering);
-        if (!_companyProfile)
-            throw std::runtime_error("no company profile is loaded");
-        doc = Invoice::fromItems(_companyProfile, std::make_shared<const Customer>(customer), now(), number, lines,
-                                 SupplyType::B2B);
-        const QSet<qint64> known = _knownItemIds();
-        const QDateTime when = now();
-        auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when](DbExecutor &ex) {
-            return _writeNewDocument(ex, doc, known, when);
-        }));
-        id = co_await std::move(op);
+        auto create = _createNumberedDocument(DocumentType::INVOICE, [&](const QString &number) {
+            return Invoice::fromItems(_companyProfile, std::make_shared<const Customer>(customer), now(), number, lines,
+                                      SupplyType::B2B);
+        });
+        std::tie(id, doc) = co_await std::move(create);
     } catch (const std::exception &e) {
         _setSaving(false);
         AppToast::showSnackbar(QStringLiteral("Error"),
