@@ -236,9 +236,9 @@ bool NewInvoiceController::intraState() const
     // A missing profile or customer is a missing state code; two missing codes are equal.
     const auto profile = _billing ? _billing->companyProfile() : nullptr;
     const Customer *c = customer();
-    const std::optional<QString> own = profile ? std::optional(profile->stateCode) : std::nullopt;
-    const std::optional<QString> theirs = c ? std::optional(c->stateCode) : std::nullopt;
-    return own == theirs;
+    if (!profile || !c)
+        return !profile && !c;
+    return profile->stateCode == c->stateCode;
 }
 
 bool NewInvoiceController::anyCess() const
