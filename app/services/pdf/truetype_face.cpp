@@ -452,31 +452,12 @@ int TrueTypeFace::kerning(std::uint16_t left, std::uint16_t right) const
     return total;
 }
 
-void TrueTypeFace::shape(QStringView text, std::vector<Glyph> &out) const
+// Calls `visit(glyph)` for each character of the text that takes room, with the kerning before it.
+template<typename Visit>
+void TrueTypeFace::eachGlyph(QStringView text, Visit visit) const
 {
-    out.clear();
-    out.reserve(std::size_t(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t ch = text[i].unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (ignorable(ch))
-            continue;
-        if (ch == U'\t')
-            ch = U' ';
-        const std::uint16_t g = glyphFor(ch);
-        const int kern = out.empty() || breaksKerning(ch) || breaksKerning(out.back().ch) ? 0 : kerning(out.back().id, g);
-        out.push_back({g, ch, advanceOf(g), kern});
-    }
-}
-
-int TrueTypeFace::advance(QStringView text) const
-{
-    int total = 0;
     std::uint16_t previous = 0;
-    bool first = true; // no kerning before the first glyph or next to a space
+    bool kernable = false; // no kerning before the first glyph or next to a space
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t ch = text[i].unicode();
         if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -489,10 +470,23 @@ int TrueTypeFace::advance(QStringView text) const
             ch = U' ';
         const std::uint16_t g = glyphFor(ch);
         const bool space = breaksKerning(ch);
-        total += advanceOf(g) + (first || space ? 0 : kerning(previous, g));
+        visit(Glyph{g, ch, advanceOf(g), kernable && !space ? kerning(previous, g) : 0});
         previous = g;
-        first = space;
+        kernable = !space;
     }
+}
+
+void TrueTypeFace::shape(QStringView text, std::vector<Glyph> &out) const
+{
+    out.clear();
+    out.reserve(std::size_t(text.size()));
+    eachGlyph(text, [&out](const Glyph &g) { out.push_back(g); });
+}
+
+int TrueTypeFace::advance(QStringView text) const
+{
+    int total = 0;
+    eachGlyph(text, [&total](const Glyph &g) { total += g.advance + g.kern; });
     return total;
 }
 

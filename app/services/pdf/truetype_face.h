@@ -60,6 +60,8 @@ private:
     void readCmap(const Table &cmap);
     void readKerning(const Table &gpos);
     QByteArray glyphData(std::uint16_t glyph) const;
+    template<typename Visit>
+    void eachGlyph(QStringView text, Visit visit) const;
 
     QByteArray _data;
     Table _head, _hhea, _maxp, _loca, _glyf, _hmtx, _gpos;
