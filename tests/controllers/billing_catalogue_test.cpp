@@ -15,10 +15,8 @@ private:
     // A business in 27, customer Asha (id 1), Pen (id 1) with stock 10.
     BillingController &loaded()
     {
-        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27ABCDE1234F1Z5"), QStringLiteral("27"));
-        addCustomer(QStringLiteral("Asha"));
-        addItem(QStringLiteral("Pen"), 10, 18);
-        _c = std::make_unique<BillingController>([] { return at(2026, 3, 31, 10); });
+        addShop();
+        _c = yearEndController();
         _customerTester = std::make_unique<QAbstractItemModelTester>(_c->customerModel());
         _itemTester = std::make_unique<QAbstractItemModelTester>(_c->itemModel());
         await(_c->refreshData());

@@ -44,10 +44,8 @@ private:
     // A business in 27, customer Asha (id 1) in 27, Pen (id 1) with stock 10; the draft holds 2 Pens at 100.
     BillingController &withDraft()
     {
-        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27ABCDE1234F1Z5"), QStringLiteral("27"));
-        addCustomer(QStringLiteral("Asha"));
-        addItem(QStringLiteral("Pen"), 10, 18);
-        _c = std::make_unique<BillingController>([] { return at(2026, 3, 31, 10); });
+        addShop();
+        _c = yearEndController();
         _invoiceTester = std::make_unique<QAbstractItemModelTester>(_c->invoiceModel());
         _itemTester = std::make_unique<QAbstractItemModelTester>(_c->itemModel());
         await(_c->refreshData());

@@ -98,6 +98,21 @@ inline QString snapshot()
 
 inline QDateTime at(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
+// The shop most cases start from: Acme Traders in 27, customer Asha (id 1) in 27, Pen (id 1) with stock
+// 10 at 18 %. Returns the Pen's id.
+inline qint64 addShop()
+{
+    addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27ABCDE1234F1Z5"), QStringLiteral("27"));
+    addCustomer(QStringLiteral("Asha"));
+    return addItem(QStringLiteral("Pen"), 10, 18);
+}
+
+// A controller whose clock stands at the last day of a financial year, 31 March 2026 10:00.
+inline std::unique_ptr<BillingController> yearEndController()
+{
+    return std::make_unique<BillingController>([] { return at(2026, 3, 31, 10); });
+}
+
 // Collects every toast at once: the queue otherwise shows them one after another.
 class Toasts {
 public:

@@ -27,10 +27,8 @@ private:
     // A business in 27, customer Asha in 27, Pen with stock 10; the draft holds 2 Pens at 100.
     BillingController &withDraft()
     {
-        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27ABCDE1234F1Z5"), QStringLiteral("27"));
-        addCustomer(QStringLiteral("Asha"));
-        _pen = addItem(QStringLiteral("Pen"), 10, 18);
-        _c = std::make_unique<BillingController>([] { return at(2026, 3, 31, 10); });
+        _pen = addShop();
+        _c = yearEndController();
         await(_c->refreshData());
         _c->selectCustomer(_c->customers().first());
         [&] { QVERIFY(_c->addMasterItemToInvoice(_c->items().first(), 2, 100)); }();
