@@ -28,7 +28,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -216,15 +215,6 @@ QString textDiv(const QString &text, const char *cls = nullptr)
            QStringLiteral("</div>");
 }
 
-// What our footer's QR code carries.
-QString upiUri(const Invoice &inv)
-{
-    const auto &p = inv.companyDetails;
-    return QStringLiteral("upi://pay?pa=") + p->upiId.value_or(QString()) + QStringLiteral("&pn=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(p->companyName, QByteArrayLiteral("!*'()"))) +
-           QStringLiteral("&am=") + QString::number(inv.grandTotal, 'f', 2) + QStringLiteral("&cu=INR");
-}
-
 // Dark runs along each row as rects, as our PDF draws them.
 QString qrSvg(const QString &payload, int sizePt)
 {
@@ -233,19 +223,9 @@ QString qrSvg(const QString &payload, int sizePt)
                                  "height=\"%1pt\" viewBox=\"0 0 %2 %2\" shape-rendering=\"crispEdges\">")
                       .arg(sizePt)
                       .arg(m.size);
-    for (int y = 0; y < m.size; ++y) {
-        for (int x = 0; x < m.size;) {
-            if (!m.at(x, y)) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end < m.size && m.at(end, y))
-                ++end;
-            out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\"/>").arg(x).arg(y).arg(end - x);
-            x = end;
-        }
-    }
+    m.forEachDarkRun([&out](int x, int y, int length) {
+        out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\"/>").arg(x).arg(y).arg(length);
+    });
     return out + QStringLiteral("</svg>");
 }
 
@@ -327,7 +307,7 @@ QString invoiceHtml(const Invoice &inv)
              QStringLiteral("</div>");
     h += QStringLiteral("</div>");
     if (upi)
-        h += QStringLiteral("<div class=\"pay\">") + qrSvg(upiUri(inv), 60) + QStringLiteral("Scan to Pay</div>");
+        h += QStringLiteral("<div class=\"pay\">") + qrSvg(PdfService::footerUpiUri(inv), 60) + QStringLiteral("Scan to Pay</div>");
     h += QStringLiteral("<div class=\"sign\">") + textDiv(QStringLiteral("Authorized Signatory"), "label") +
          textDiv(p.companyName) + QStringLiteral("</div></footer></body></html>");
     return h;

@@ -25,8 +25,6 @@ void num(QByteArray &out, double v)
         --end;
     if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
         out.append('0');
-    else if (end == buf)
-        out.append('0');
     else
         out.append(buf, end - buf);
 }
@@ -47,8 +45,7 @@ QByteArray deflated(const QByteArray &data)
 struct FaceUse {
     std::vector<std::uint16_t> glyphs{0}; // new number -> the face's glyph; 0 is the missing-glyph outline
     std::vector<char32_t> chars{0};       // new number -> the character first drawn with it
-    std::vector<int> numberOf;            // the face's glyph -> new number, -1 when unused
-    bool used = false;
+    std::vector<int> numberOf;            // the face's glyph -> new number, -1 when unused; empty: face unused
 };
 
 } // namespace
@@ -169,18 +166,15 @@ struct PdfCanvas::State {
     int numberFor(int face, const TrueTypeFace::Glyph &g)
     {
         FaceUse &u = faces[face];
-        if (!u.used) {
+        if (u.numberOf.empty()) {
             u.numberOf.assign(std::size_t(theme.face(FontFace(face)).glyphCount()), -1);
             u.numberOf[0] = 0;
-            u.used = true;
         }
         int &n = u.numberOf[g.id];
         if (n < 0) {
             n = int(u.glyphs.size());
             u.glyphs.push_back(g.id);
             u.chars.push_back(g.ch);
-        } else if (u.chars[std::size_t(n)] == 0 && g.id != 0) {
-            u.chars[std::size_t(n)] = g.ch;
         }
         return n;
     }
@@ -273,20 +267,9 @@ void PdfCanvas::drawQr(const QRectF &rect, const QString &, const QrMatrix &matr
     const qreal module = rect.width() / matrix.size;
     _s->setAlpha(color.alpha(), 255);
     _s->color(color, false);
-    for (int y = 0; y < matrix.size; ++y) {
-        int x = 0;
-        while (x < matrix.size) {
-            if (!matrix.at(x, y)) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end < matrix.size && matrix.at(end, y))
-                ++end;
-            _s->rect(QRectF(rect.left() + x * module, rect.top() + y * module, (end - x) * module, module));
-            x = end;
-        }
-    }
+    matrix.forEachDarkRun([&](int x, int y, int length) {
+        _s->rect(QRectF(rect.left() + x * module, rect.top() + y * module, length * module, module));
+    });
     _s->out() += "f\n";
 }
 
@@ -350,7 +333,7 @@ QByteArray PdfCanvas::finish()
     QByteArray fontEntries;
     for (int f = 0; f < 3; ++f) {
         FaceUse &use = _s->faces[f];
-        if (!use.used)
+        if (use.numberOf.empty())
             continue;
         const TrueTypeFace &face = _s->theme.face(FontFace(f));
         const int type0 = next++, cid = next++, descriptor = next++, file = next++, toUnicode = next++;
@@ -410,18 +393,15 @@ QByteArray PdfCanvas::finish()
                           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                           "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                           "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        std::vector<std::size_t> mapped;
-        for (std::size_t g = 1; g < drawn; ++g)
-            if (use.chars[g] != 0)
-                mapped.push_back(g);
-        for (std::size_t k = 0; k < mapped.size(); k += 100) {
-            const std::size_t n = std::min<std::size_t>(100, mapped.size() - k);
+        // Every number after the missing-glyph outline stands for the character it was first drawn for.
+        for (std::size_t k = 1; k < drawn; k += 100) {
+            const std::size_t n = std::min<std::size_t>(100, drawn - k);
             cmap += QByteArray::number(qsizetype(n)) + " beginbfchar\n";
-            for (std::size_t j = k; j < k + n; ++j) {
+            for (std::size_t g = k; g < k + n; ++g) {
                 cmap += '<';
-                hex4(cmap, std::uint32_t(mapped[j]));
+                hex4(cmap, std::uint32_t(g));
                 cmap += "> <";
-                const char32_t c = use.chars[mapped[j]];
+                const char32_t c = use.chars[g];
                 if (c >= 0x10000) {
                     hex4(cmap, QChar::highSurrogate(c));
                     hex4(cmap, QChar::lowSurrogate(c));

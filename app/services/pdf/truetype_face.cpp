@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace pdf {
 
@@ -139,7 +138,7 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         throw fail(QStringLiteral("not a usable TrueType font"));
     std::shared_ptr<TrueTypeFace> face(new TrueTypeFace);
     face->_data = data;
-    Table cmap, os2, post, names;
+    Table cmap, os2, post, names, gpos;
     const int tables = b.u16(4);
     if (!b.has(12, qsizetype(tables) * 16))
         throw fail(QStringLiteral("not a usable TrueType font"));
@@ -155,7 +154,10 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         case tag("loca"): face->_loca = t; break;
         case tag("glyf"): face->_glyf = t; break;
         case tag("hmtx"): face->_hmtx = t; break;
-        case tag("GPOS"): face->_gpos = t; break;
+        case tag("GPOS"): gpos = t; break;
+        case tag("cvt "):
+        case tag("fpgm"):
+        case tag("prep"): face->_hinting.emplace_back(b.u32(r), t); break;
         case tag("cmap"): cmap = t; break;
         case tag("OS/2"): os2 = t; break;
         case tag("post"): post = t; break;
@@ -244,8 +246,8 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         face->_postScriptName = QStringLiteral("Font");
 
     face->readCmap(cmap);
-    if (face->_gpos.length)
-        face->readKerning(face->_gpos);
+    if (gpos.length)
+        face->readKerning(gpos);
     return face;
 }
 
@@ -574,13 +576,8 @@ QByteArray TrueTypeFace::subset(std::vector<std::uint16_t> &glyphs) const
                                {tag("hhea"), hhea}, {tag("hmtx"), hmtx}, {tag("loca"), loca},
                                {tag("maxp"), maxp}};
     // Hinting programs travel with the outlines that may call them.
-    const Bytes b(_data);
-    for (int i = 0, n = b.u16(4); i < n; ++i) {
-        const qsizetype r = 12 + 16 * i;
-        const std::uint32_t t = b.u32(r);
-        if (t == tag("cvt ") || t == tag("fpgm") || t == tag("prep"))
-            entries.push_back({t, _data.mid(qsizetype(b.u32(r + 8)), qsizetype(b.u32(r + 12)))});
-    }
+    for (const auto &[t, table] : _hinting)
+        entries.push_back({t, tableBytes(table)});
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &c) { return a.tag < c.tag; });
 
     const int n = int(entries.size());

@@ -64,7 +64,8 @@ private:
     void eachGlyph(QStringView text, Visit visit) const;
 
     QByteArray _data;
-    Table _head, _hhea, _maxp, _loca, _glyf, _hmtx, _gpos;
+    Table _head, _hhea, _maxp, _loca, _glyf, _hmtx;
+    std::vector<std::pair<std::uint32_t, Table>> _hinting; // cvt, fpgm and prep, by tag, when present
     int _unitsPerEm = 1000;
     int _ascender = 0;
     int _descender = 0;
