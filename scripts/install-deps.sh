@@ -18,7 +18,8 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libqrencode-dev libxlsxwriter-dev libzip-dev nlohmann-json3-dev libssl-dev
   libbenchmark-dev
-  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fontconfig
+  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-dejavu-core fontconfig
+  libharfbuzz-dev libharfbuzz-bin
   poppler-utils zbar-tools
   xvfb xauth x11-utils xdotool openbox imagemagick
 )

@@ -202,9 +202,8 @@ private slots:
         QFETCH(QString, same);
         QCOMPARE(_theme->advance(regular(10), text), _theme->advance(regular(10), same));
         // Nothing is drawn for them either: no missing-glyph box in the embedded font.
-        std::vector<TrueTypeFace::Glyph> glyphs;
-        _theme->face(FontFace::Regular).shape(text, glyphs);
-        QVERIFY(std::none_of(glyphs.begin(), glyphs.end(), [](const auto &g) { return g.id == 0; }));
+        const ShapedText shaped = _theme->shape(regular(10), text);
+        QVERIFY(std::none_of(shaped.glyphs.begin(), shaped.glyphs.end(), [](const auto &g) { return g.id == 0; }));
     }
 
     void sameDocumentSameBytes()

@@ -1,6 +1,7 @@
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_service.h"
 
+#include "pdf_samples.h"
 #include "pdf_test_util.h"
 #include "support/test_env.h"
 
@@ -9,76 +10,9 @@
 #include <cmath>
 
 using namespace pdf;
+using namespace pdf_samples;
 
 namespace {
-
-std::shared_ptr<CompanyProfile> sampleProfile()
-{
-    auto p = std::make_shared<CompanyProfile>();
-    p->id = 1;
-    p->companyName = QStringLiteral("A & B Traders");
-    p->gstin = QStringLiteral("27AABCA1234F1Z5");
-    p->stateCode = QStringLiteral("27");
-    p->address = QStringLiteral("12 MG Road, Pune");
-    p->phone = QStringLiteral("9876543210");
-    p->bankName = QStringLiteral("State Bank of India");
-    p->accountNo = QStringLiteral("12345678901");
-    p->ifscCode = QStringLiteral("SBIN0001234");
-    p->branchName = QStringLiteral("Pune Camp");
-    p->upiId = QStringLiteral("abtraders@okaxis");
-    return p;
-}
-
-std::shared_ptr<Customer> sampleCustomer()
-{
-    auto c = std::make_shared<Customer>();
-    c->id = 7;
-    c->name = QStringLiteral("Ravi Kumar");
-    c->address = QStringLiteral("45 Park Street, Mumbai");
-    c->gstin = QStringLiteral("27AAAPL1234C1Z5");
-    c->stateCode = QStringLiteral("27");
-    return c;
-}
-
-// One intra-state line, its tax split into CGST and SGST.
-InvoiceItem line(const QString &name, const QString &hsn, double qty, double rate, double taxRate)
-{
-    InvoiceItem i;
-    i.itemName = name;
-    i.hsnCode = hsn;
-    i.quantity = qty;
-    i.rate = rate;
-    i.taxRate = taxRate;
-    i.taxableValue = qty * rate;
-    i.cgst = i.taxableValue * taxRate / 200;
-    i.sgst = i.cgst;
-    i.total = i.taxableValue + i.cgst + i.sgst;
-    return i;
-}
-
-// Steel Bottle 2 x 500 at 18 % (1000 + 180 = 1180) and Notebook 2.5 x 40 at 12 % (100 + 12 = 112):
-// taxable 1100, tax 192, lines 1292, no round-off.
-Invoice sampleInvoice(QList<InvoiceItem> items = {line(QStringLiteral("Steel Bottle"), QStringLiteral("7323"), 2, 500, 18),
-                                                  line(QStringLiteral("Notebook"), QStringLiteral("4820"), 2.5, 40, 12)})
-{
-    Invoice inv;
-    inv.invoiceNumber = QStringLiteral("INV/2025/0001");
-    inv.invoiceDate = QDateTime(QDate(2025, 1, 5), QTime(0, 0));
-    inv.placeOfSupply = QStringLiteral("27");
-    inv.customer = sampleCustomer();
-    inv.companyDetails = sampleProfile();
-    inv.items = items;
-    double lines = 0;
-    for (const InvoiceItem &i : items) {
-        inv.totalTaxableValue += i.taxableValue;
-        inv.totalCgst += i.cgst;
-        inv.totalSgst += i.sgst;
-        lines += i.total;
-    }
-    inv.grandTotal = std::round(lines);
-    inv.roundOff = inv.grandTotal - lines;
-    return inv;
-}
 
 Invoice withProfile(Invoice inv, const std::function<void(CompanyProfile &)> &change)
 {

@@ -1,5 +1,7 @@
 #include "services/pdf/pdf_blocks.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,6 +60,11 @@ qreal alignOffset(Align a, qreal space, qreal size)
 
 // ---- text ------------------------------------------------------------------------------------------
 
+// Spans of styled text, wrapped to the width it is given. Each span is shaped once per line of its own
+// (between line feeds); lines break at the opportunities of the Unicode line-breaking rules (after
+// spaces, after hyphens…), and a word wider than a whole line between clusters, so a conjunct, a vowel
+// sign or a surrogate pair is never cut. A wrapped part is drawn from the shaped glyphs when the shaper
+// says the text may be cut there, else shaped again on its own.
 class Paragraph : public Block {
 public:
     Paragraph(std::vector<Span> spans, Align align) : _spans(std::move(spans)), _align(align)
@@ -80,13 +87,12 @@ public:
     qreal minWidth(const Theme &t) const override
     {
         if (_min < 0) {
-            qreal w = 0, word = 0;
-            for (const Atom &a : atoms(t)) {
-                if (a.kind == Atom::Word)
-                    word += a.width;
-                else
-                    word = 0;
-                w = std::max(w, word);
+            const std::vector<Unit> &units = prepared(t).units;
+            qreal w = 0;
+            for (std::size_t i = 0; i < units.size();) {
+                const std::size_t j = wordEnd(units, i);
+                w = std::max(w, measureWord(units, i, j).visible);
+                i = std::max(j, i + 1);
             }
             _min = w;
         }
@@ -106,186 +112,223 @@ public:
         qreal y = rect.top();
         for (const Line &l : lines(p.theme, rect.width())) {
             const qreal x0 = rect.left() + alignOffset(_align, rect.width(), l.width);
-            for (const Piece &piece : l.pieces) {
-                const TextStyle &s = _spans[std::size_t(piece.span)].style;
-                if (s.letterSpacing == 0) {
-                    p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), piece.text, s, piece.width);
-                    continue;
-                }
-                qreal x = x0 + piece.x;
-                for (const QChar c : piece.text) {
-                    const qreal w = p.theme.advance(s, QString(c));
-                    p.canvas.drawText(QPointF(x, y + l.ascent), QString(c), s, w);
-                    x += w;
-                }
-            }
+            for (const Piece &piece : l.pieces)
+                p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), *piece.shaped,
+                                  _spans[std::size_t(piece.span)].style);
             y += l.ascent + l.descent;
         }
     }
 
 private:
-    struct Atom {
-        enum Kind { Word, Space, Newline } kind;
+    using Shaped = std::shared_ptr<const ShapedText>;
+    struct Segment {
         int span;
-        QString text;
-        qreal width;
+        Shaped shaped;
+    };
+    // One cluster as line breaking sees it, or a line feed (segment -1).
+    struct Unit {
+        int segment;
+        int cluster;
+        qreal advance;
+        bool space;
+        bool breakBefore; // a line may start here
+    };
+    struct Prepared {
+        std::vector<Segment> segments;
+        std::vector<Unit> units;
     };
     struct Piece {
         int span;
-        QString text;
+        Shaped shaped;
         qreal x;
-        qreal width;
     };
     struct Line {
         std::vector<Piece> pieces;
-        qreal width = 0;     // as drawn, runs measured whole
-        qreal flowWidth = 0; // as the line breaking counted it, word by word
+        qreal width = 0;     // as drawn
+        qreal flowWidth = 0; // as the line breaking counted it, cluster by cluster
         qreal ascent = 0;
         qreal descent = 0;
     };
+    struct WordWidth {
+        qreal leading = 0; // spaces before it, dropped at the start of a line
+        qreal visible = 0;
+        qreal trailing = 0; // spaces after it, dropped at the end of a line
+    };
 
-    const std::vector<Atom> &atoms(const Theme &t) const
+    const Prepared &prepared(const Theme &t) const
     {
-        if (_atomsReady)
-            return _atoms;
+        if (_ready)
+            return _prepared;
+        QString all; // the spans' printable texts, line feeds between their lines
+        std::vector<qsizetype> starts;
+        std::vector<bool> afterFeed;
         for (std::size_t si = 0; si < _spans.size(); ++si) {
-            const QString &s = _spans[si].text;
-            qsizetype i = 0;
-            while (i < s.size()) {
-                const QChar c = s.at(i);
-                if (c == QLatin1Char('\n')) {
-                    _atoms.push_back({Atom::Newline, int(si), {}, 0});
-                    ++i;
-                    continue;
-                }
-                const bool space = c == QLatin1Char(' ');
-                qsizetype j = i;
-                while (j < s.size() && s.at(j) != QLatin1Char('\n') && (s.at(j) == QLatin1Char(' ')) == space)
-                    ++j;
-                const QString part = s.mid(i, j - i);
-                _atoms.push_back({space ? Atom::Space : Atom::Word, int(si), part, t.advance(_spans[si].style, part)});
-                i = j;
+            bool feed = false;
+            for (const QStringView part : QStringView(_spans[si].text).split(QLatin1Char('\n'))) {
+                if (feed)
+                    all += QLatin1Char('\n');
+                auto shaped = std::make_shared<const ShapedText>(t.shape(_spans[si].style, part));
+                starts.push_back(all.size());
+                afterFeed.push_back(feed);
+                all += shaped->text;
+                _prepared.segments.push_back({int(si), std::move(shaped)});
+                feed = true;
             }
         }
-        _atomsReady = true;
-        return _atoms;
+        std::vector<char> opportunity(std::size_t(all.size()) + 1, 0);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, all);
+        for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary())
+            if (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)
+                opportunity[std::size_t(at)] = 1;
+        for (std::size_t s = 0; s < _prepared.segments.size(); ++s) {
+            if (afterFeed[s])
+                _prepared.units.push_back({-1, 0, 0, false, true});
+            const ShapedText &shaped = *_prepared.segments[s].shaped;
+            for (std::size_t c = 0; c < shaped.clusters.size(); ++c) {
+                const ShapedText::Cluster &cl = shaped.clusters[c];
+                const QStringView chars = shaped.clusterText(cl);
+                const bool space = std::all_of(chars.begin(), chars.end(), [](QChar ch) { return ch == QLatin1Char(' '); });
+                _prepared.units.push_back({int(s), int(c), cl.advance, space,
+                                           bool(opportunity[std::size_t(starts[s] + cl.textStart)])});
+            }
+        }
+        _ready = true;
+        return _prepared;
+    }
+
+    // The end of the word that starts at i: the next place a line may start, or a line feed.
+    static std::size_t wordEnd(const std::vector<Unit> &units, std::size_t i)
+    {
+        std::size_t j = i + 1;
+        while (j < units.size() && units[j].segment >= 0 && !units[j].breakBefore)
+            ++j;
+        return units[i].segment < 0 ? i : j;
+    }
+
+    static WordWidth measureWord(const std::vector<Unit> &units, std::size_t from, std::size_t to)
+    {
+        WordWidth w;
+        std::size_t a = from;
+        while (a < to && units[a].space)
+            w.leading += units[a++].advance;
+        std::size_t b = to;
+        while (b > a && units[b - 1].space)
+            w.trailing += units[--b].advance;
+        for (std::size_t k = a; k < b; ++k)
+            w.visible += units[k].advance;
+        return w;
     }
 
     const std::vector<Line> &lines(const Theme &t, qreal width) const
     {
         if (width == _linesWidth)
             return _lines;
-        const std::vector<Atom> &all = atoms(t);
-        std::vector<Line> out;
-        // Raw pieces per line, merged below.
-        std::vector<std::vector<Piece>> raw(1);
-        qreal x = 0;
-        qreal pendingSpace = 0;
-        int pendingSpan = -1;
-        QString pendingText;
-        auto newLine = [&] {
-            raw.emplace_back();
+        const Prepared &p = prepared(t);
+        const std::vector<Unit> &units = p.units;
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        std::size_t lineStart = 0;
+        qreal x = 0;          // from the line's first visible cluster, spaces after it included
+        bool content = false; // the line has a visible cluster
+        auto close = [&](std::size_t end) {
+            ranges.emplace_back(lineStart, end);
+            lineStart = end;
             x = 0;
-            pendingSpace = 0;
-            pendingSpan = -1;
-        };
-        auto put = [&](int span, const QString &text, qreal w) {
-            raw.back().push_back({span, text, x, w});
-            x += w;
+            content = false;
         };
         std::size_t i = 0;
-        while (i < all.size()) {
-            const Atom &a = all[i];
-            if (a.kind == Atom::Newline) {
-                newLine();
-                ++i;
+        while (i < units.size()) {
+            if (units[i].segment < 0) {
+                close(i);
+                lineStart = ++i;
                 continue;
             }
-            if (a.kind == Atom::Space) {
-                if (!raw.back().empty()) {
-                    pendingSpace = a.width;
-                    pendingSpan = a.span;
-                    pendingText = a.text;
-                }
-                ++i;
+            const std::size_t j = wordEnd(units, i);
+            const WordWidth w = measureWord(units, i, j);
+            if (content && x + w.leading + w.visible > width + kEpsilon)
+                close(i);
+            if (content) {
+                x += w.leading + w.visible + w.trailing;
+                i = j;
                 continue;
             }
-            // A group of words from adjoining spans breaks only where a space is.
-            std::size_t j = i;
-            qreal groupWidth = 0;
-            while (j < all.size() && all[j].kind == Atom::Word)
-                groupWidth += all[j++].width;
-            const bool lineEmpty = raw.back().empty();
-            if (!lineEmpty && x + pendingSpace + groupWidth > width + kEpsilon)
-                newLine();
-            if (!raw.back().empty() && pendingSpan >= 0)
-                put(pendingSpan, pendingText, pendingSpace);
-            pendingSpace = 0;
-            pendingSpan = -1;
-            for (std::size_t k = i; k < j; ++k) {
-                const Atom &w = all[k];
-                if (x + w.width <= width + kEpsilon) {
-                    put(w.span, w.text, w.width);
-                    continue;
-                }
-                // Wider than a whole line: break between characters.
-                const TextStyle &style = _spans[std::size_t(w.span)].style;
-                QString rest = w.text;
-                while (!rest.isEmpty()) {
-                    qsizetype n = 0;
-                    while (n < rest.size() && x + t.advance(style, rest.left(n + 1)) <= width + kEpsilon)
-                        ++n;
-                    if (n == 0 && x == 0)
-                        n = 1; // not even one character fits: place it anyway
-                    if (n == 0) {
-                        newLine();
-                        continue;
-                    }
-                    const QString part = rest.left(n);
-                    put(w.span, part, t.advance(style, part));
-                    rest = rest.mid(n);
-                    if (!rest.isEmpty())
-                        newLine();
-                }
+            if (w.visible <= width + kEpsilon) {
+                x = w.visible + w.trailing;
+                content = w.visible > 0;
+                i = j;
+                continue;
             }
-            i = j;
+            // Wider than a whole line: as many clusters as fit (at least one), the rest on the next lines.
+            std::size_t k = i;
+            while (k < j && units[k].space)
+                ++k;
+            qreal used = 0;
+            std::size_t m = k;
+            while (m < j && (m == k || used + units[m].advance <= width + kEpsilon))
+                used += units[m++].advance;
+            close(m);
+            i = m;
         }
-        for (const auto &pieces : raw) {
-            Line line;
-            for (const Piece &piece : pieces)
-                line.flowWidth = std::max(line.flowWidth, piece.x + piece.width);
-            for (const Piece &piece : pieces) {
-                if (!line.pieces.empty() && line.pieces.back().span == piece.span)
-                    line.pieces.back().text += piece.text;
-                else
-                    line.pieces.push_back({piece.span, piece.text, 0, 0});
-            }
-            qreal lx = 0;
-            for (Piece &piece : line.pieces) {
-                const TextStyle &s = _spans[std::size_t(piece.span)].style;
-                piece.x = lx;
-                piece.width = t.advance(s, piece.text);
-                lx += piece.width;
-                line.ascent = std::max(line.ascent, t.metrics(s).ascent());
-                line.descent = std::max(line.descent, t.metrics(s).descent());
-            }
-            if (line.pieces.empty()) {
-                const TextStyle &s = _spans.front().style;
-                line.ascent = t.metrics(s).ascent();
-                line.descent = t.metrics(s).descent();
-            }
-            line.width = lx;
-            out.push_back(std::move(line));
-        }
+        close(units.size());
+
+        std::vector<Line> out;
+        out.reserve(ranges.size());
+        for (auto [from, to] : ranges)
+            out.push_back(buildLine(t, p, from, to));
         _lines = std::move(out);
         _linesWidth = width;
         return _lines;
     }
 
+    Line buildLine(const Theme &t, const Prepared &p, std::size_t from, std::size_t to) const
+    {
+        const std::vector<Unit> &units = p.units;
+        while (from < to && (units[from].space || units[from].segment < 0))
+            ++from;
+        while (to > from && units[to - 1].space)
+            --to;
+        Line line;
+        for (std::size_t k = from; k < to; ++k)
+            line.flowWidth += units[k].advance;
+        for (std::size_t k = from; k < to;) {
+            const int s = units[k].segment;
+            std::size_t e = k;
+            while (e < to && units[e].segment == s)
+                ++e;
+            const Segment &segment = p.segments[std::size_t(s)];
+            const ShapedText &whole = *segment.shaped;
+            const auto c0 = qsizetype(units[k].cluster), c1 = qsizetype(units[e - 1].cluster) + 1;
+            const auto count = qsizetype(whole.clusters.size());
+            Shaped shaped = segment.shaped;
+            if (c0 > 0 || c1 < count) {
+                const bool safe = (c0 == 0 || whole.clusters[std::size_t(c0)].safeBreakBefore) &&
+                                  (c1 == count || whole.clusters[std::size_t(c1)].safeBreakBefore);
+                if (safe) {
+                    shaped = std::make_shared<const ShapedText>(t.slice(whole, c0, c1));
+                } else {
+                    const qsizetype a = whole.clusters[std::size_t(c0)].textStart;
+                    const qsizetype b = whole.clusters[std::size_t(c1 - 1)].textEnd;
+                    shaped = std::make_shared<const ShapedText>(
+                        t.shape(_spans[std::size_t(segment.span)].style, QStringView(whole.text).mid(a, b - a)));
+                }
+            }
+            line.ascent = std::max(line.ascent, shaped->ascent);
+            line.descent = std::max(line.descent, shaped->descent);
+            line.pieces.push_back({segment.span, shaped, line.width});
+            line.width += shaped->width;
+            k = e;
+        }
+        if (line.pieces.empty()) {
+            const LineMetrics m = t.metrics(_spans.front().style);
+            line.ascent = m.ascent();
+            line.descent = m.descent();
+        }
+        return line;
+    }
+
     std::vector<Span> _spans;
     Align _align;
-    mutable bool _atomsReady = false;
-    mutable std::vector<Atom> _atoms;
+    mutable bool _ready = false;
+    mutable Prepared _prepared;
     mutable qreal _linesWidth = -1;
     mutable std::vector<Line> _lines;
     mutable qreal _natural = -1;

@@ -102,7 +102,11 @@ struct TableSpec {
 };
 
 // Builders.
+// Text in any script and any mix of scripts, as typed: the text layer (text_layer.h) picks a face for
+// every character, shapes it, makes each line as tall as its tallest face, wraps it to the width it is
+// given (a line feed starts a new line) and keeps every character in the PDF's copyable text.
 BlockPtr text(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
+// Styled spans that wrap as one text.
 BlockPtr rich(std::vector<Span> spans, Align align = Align::Start);
 BlockPtr gap(qreal height);
 BlockPtr hspace(qreal width);

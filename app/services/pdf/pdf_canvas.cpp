@@ -44,9 +44,23 @@ QByteArray deflated(const QByteArray &data)
 
 struct FaceUse {
     std::vector<std::uint16_t> glyphs{0}; // new number -> the face's glyph; 0 is the missing-glyph outline
-    std::vector<char32_t> chars{0};       // new number -> the character first drawn with it
+    std::vector<QString> texts{QString()}; // new number -> the characters it stands for in the text layer
     std::vector<int> numberOf;            // the face's glyph -> new number, -1 when unused; empty: face unused
 };
+
+// A UTF-16 text as big-endian hexadecimal digits, as ToUnicode maps and hex strings hold it.
+void hexText(QByteArray &out, QStringView text)
+{
+    for (const QChar c : text)
+        hex4(out, c.unicode());
+}
+
+// A cluster of nothing but spaces, where words end.
+bool isSpace(const ShapedText &text, std::size_t cluster)
+{
+    const QStringView chars = text.clusterText(text.clusters[cluster]);
+    return std::all_of(chars.begin(), chars.end(), [](QChar c) { return c.isSpace(); });
+}
 
 } // namespace
 
@@ -59,9 +73,8 @@ struct PdfCanvas::State {
     };
     const Theme &theme;
     std::vector<Page> pages;
-    FaceUse faces[3];
+    FaceUse faces[Theme::kFontCount];
     std::vector<std::pair<int, int>> alphas; // ExtGState /A<n>: fill and stroke alpha (0..255)
-    std::vector<TrueTypeFace::Glyph> shaped;
 
     // Graphics state of the current page, so unchanged settings are not written again.
     QRgb fill = 0, stroke = 0;
@@ -163,20 +176,40 @@ struct PdfCanvas::State {
         curve(l, t + rad - k, l + rad - k, t, l + rad, t);
         out() += "h\n";
     }
-    int numberFor(int face, const TrueTypeFace::Glyph &g)
+    int numberFor(int face, std::uint16_t glyph)
     {
         FaceUse &u = faces[face];
         if (u.numberOf.empty()) {
-            u.numberOf.assign(std::size_t(theme.face(FontFace(face)).glyphCount()), -1);
+            u.numberOf.assign(std::size_t(theme.font(face)->glyphCount()), -1);
             u.numberOf[0] = 0;
         }
-        int &n = u.numberOf[g.id];
+        int &n = u.numberOf[glyph];
         if (n < 0) {
             n = int(u.glyphs.size());
-            u.glyphs.push_back(g.id);
-            u.chars.push_back(g.ch);
+            u.glyphs.push_back(glyph);
+            u.texts.emplace_back();
         }
         return n;
+    }
+    // Whether the character map can carry the cluster: one glyph that stands for these characters
+    // wherever it is drawn. Its first use decides what it stands for.
+    bool mapsPlainly(int face, int number, QStringView chars)
+    {
+        if (number == 0)
+            return false;
+        QString &t = faces[face].texts[std::size_t(number)];
+        if (t.isEmpty())
+            t = chars.toString();
+        return t == chars;
+    }
+    // A glyph drawn only inside other clusters stands for the character the face maps to it, if any,
+    // for readers that ignore the clusters' actual text.
+    void guessText(int face, int number, std::uint16_t glyph)
+    {
+        QString &t = faces[face].texts[std::size_t(number)];
+        if (t.isEmpty() && number != 0)
+            if (const char32_t ch = theme.font(face)->charFor(glyph))
+                t = QString::fromUcs4(&ch, 1);
     }
 };
 
@@ -193,35 +226,113 @@ void PdfCanvas::beginPage(QSizeF size)
     _s->alpha = -1;
 }
 
-void PdfCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal)
+void PdfCanvas::drawText(QPointF origin, const ShapedText &text, const TextStyle &style)
 {
-    if (_s->pages.empty() || text.isEmpty())
+    if (_s->pages.empty() || text.glyphs.empty())
         return;
-    const int faceIndex = int(style.face);
-    const TrueTypeFace &face = _s->theme.face(style.face);
-    face.shape(text, _s->shaped);
     _s->setAlpha(style.color.alpha(), 255);
     _s->color(style.color, false);
     QByteArray &o = _s->out();
-    o += "BT /F";
-    o += char('0' + faceIndex);
-    o += ' ';
-    num(o, style.size);
-    o += " Tf ";
-    num(o, baseline.x());
-    o += ' ';
-    num(o, _s->flip(baseline.y()));
-    o += " Td [<";
-    const double toThousandths = 1000.0 / face.unitsPerEm();
-    for (const TrueTypeFace::Glyph &g : _s->shaped) {
-        if (g.kern != 0) {
-            o += "> ";
-            num(o, -g.kern * toThousandths);
-            o += " <";
+    const double toThousandths = 1000.0 / text.size;
+    const std::size_t count = text.clusters.size();
+    for (std::size_t run = 0; run < count;) {
+        // One text object per run of clusters in one face. Glyphs are placed where the shaper put them:
+        // each TJ adjustment moves from where the font's own advance left the pen to the next glyph, and
+        // marks raised or lowered by the shaper are drawn with a text rise.
+        const int font = text.clusters[run].font;
+        std::size_t end = run;
+        while (end < count && text.clusters[end].font == font)
+            ++end;
+        const ShapedText::Cluster &first = text.clusters[run];
+        const TrueTypeFace &face = *_s->theme.font(font);
+        const double widthScale = 1000.0 / face.unitsPerEm();
+        o += "BT /F" + QByteArray::number(font) + ' ';
+        num(o, text.size);
+        o += " Tf ";
+        num(o, origin.x() + first.x);
+        o += ' ';
+        num(o, _s->flip(origin.y()));
+        o += " Td ";
+        double pen = 0; // thousandths of the font size from the run's start
+        double rise = 0;
+        bool inArray = false, inHex = false;
+        auto closeArray = [&] {
+            if (inHex)
+                o += '>';
+            if (inArray)
+                o += "] TJ ";
+            inArray = inHex = false;
+        };
+        // Words (clusters between spaces) whose glyphs the character map cannot carry (conjuncts,
+        // reordered vowel signs, marks, missing glyphs) carry their characters themselves, so a reader
+        // copies them whole and in order. A word rather than a cluster: readers take a span as wide as
+        // its glyphs, and a cluster ending in a mark placed back under its base would leave a gap that
+        // they read as a space.
+        for (std::size_t c = run; c < end;) {
+            std::size_t w = c + 1;
+            if (!isSpace(text, c))
+                while (w < end && !isSpace(text, w))
+                    ++w;
+            bool actual = false;
+            for (std::size_t k = c; k < w; ++k) {
+                const ShapedText::Cluster &cl = text.clusters[k];
+                if (cl.glyphStart == cl.glyphEnd)
+                    continue;
+                const int single =
+                    cl.glyphEnd - cl.glyphStart == 1 ? _s->numberFor(font, text.glyphs[cl.glyphStart].id) : -1;
+                if (single < 0 || !_s->mapsPlainly(font, single, text.clusterText(cl)))
+                    actual = true;
+            }
+            if (actual) {
+                closeArray();
+                o += "/Span <</ActualText <FEFF";
+                hexText(o, QStringView(text.text).mid(text.clusters[c].textStart,
+                                                      text.clusters[w - 1].textEnd - text.clusters[c].textStart));
+                o += ">>> BDC ";
+            }
+            for (std::uint32_t g = text.clusters[c].glyphStart; g < text.clusters[w - 1].glyphEnd; ++g) {
+                const ShapedText::Glyph &glyph = text.glyphs[g];
+                if (glyph.y != rise) {
+                    closeArray();
+                    num(o, glyph.y);
+                    o += " Ts ";
+                    rise = glyph.y;
+                }
+                if (!inArray) {
+                    o += '[';
+                    inArray = true;
+                }
+                const double target = (glyph.x - first.x) * toThousandths;
+                const double move = target - pen;
+                if (move > 0.0005 || move < -0.0005) {
+                    if (inHex)
+                        o += "> ";
+                    num(o, -move);
+                    o += ' ';
+                    inHex = false;
+                }
+                if (!inHex) {
+                    o += '<';
+                    inHex = true;
+                }
+                const int number = _s->numberFor(font, glyph.id);
+                if (actual)
+                    _s->guessText(font, number, glyph.id);
+                hex4(o, std::uint32_t(number));
+                pen = target + face.advanceOf(glyph.id) * widthScale;
+            }
+            if (actual) {
+                closeArray();
+                o += "EMC ";
+            }
+            c = w;
         }
-        hex4(o, std::uint32_t(_s->numberFor(faceIndex, g)));
+        closeArray();
+        if (rise != 0)
+            o += "0 Ts ";
+        o += "ET\n";
+        run = end;
     }
-    o += ">] TJ ET\n";
 }
 
 void PdfCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth, qreal radius)
@@ -331,11 +442,11 @@ QByteArray PdfCanvas::finish()
     }
 
     QByteArray fontEntries;
-    for (int f = 0; f < 3; ++f) {
+    for (int f = 0; f < Theme::kFontCount; ++f) {
         FaceUse &use = _s->faces[f];
         if (use.numberOf.empty())
             continue;
-        const TrueTypeFace &face = _s->theme.face(FontFace(f));
+        const TrueTypeFace &face = *_s->theme.font(f);
         const int type0 = next++, cid = next++, descriptor = next++, file = next++, toUnicode = next++;
         fontEntries += "/F" + QByteArray::number(f) + ' ' + QByteArray::number(type0) + " 0 R ";
 
@@ -369,7 +480,7 @@ QByteArray PdfCanvas::finish()
         end();
         begin(descriptor);
         const auto &box = face.boundingBox();
-        const bool italic = f == int(FontFace::Italic) || face.italicAngle() != 0;
+        const bool italic = face.italicAngle() != 0;
         pdf += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + QByteArray::number(italic ? 96 : 32) +
                " /FontBBox [";
         for (int v : box) {
@@ -384,7 +495,8 @@ QByteArray PdfCanvas::finish()
         num(pdf, face.descender() * scale);
         pdf += " /CapHeight ";
         num(pdf, face.capHeight() * scale);
-        pdf += " /StemV " + QByteArray(f == int(FontFace::Bold) ? "120" : "80") + " /FontFile2 " +
+        const bool boldFace = face.postScriptName().contains(QLatin1String("Bold"));
+        pdf += " /StemV " + QByteArray(boldFace ? "120" : "80") + " /FontFile2 " +
                QByteArray::number(file) + " 0 R >>";
         end();
         stream(file, program, " /Length1 " + QByteArray::number(program.size()));
@@ -393,21 +505,19 @@ QByteArray PdfCanvas::finish()
                           "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                           "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                           "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        // Every number after the missing-glyph outline stands for the character it was first drawn for.
-        for (std::size_t k = 1; k < drawn; k += 100) {
-            const std::size_t n = std::min<std::size_t>(100, drawn - k);
+        // Every number after the missing-glyph outline that stands for characters of its own.
+        std::vector<std::size_t> mapped;
+        for (std::size_t g = 1; g < drawn; ++g)
+            if (!use.texts[g].isEmpty())
+                mapped.push_back(g);
+        for (std::size_t k = 0; k < mapped.size(); k += 100) {
+            const std::size_t n = std::min<std::size_t>(100, mapped.size() - k);
             cmap += QByteArray::number(qsizetype(n)) + " beginbfchar\n";
-            for (std::size_t g = k; g < k + n; ++g) {
+            for (std::size_t i = k; i < k + n; ++i) {
                 cmap += '<';
-                hex4(cmap, std::uint32_t(g));
+                hex4(cmap, std::uint32_t(mapped[i]));
                 cmap += "> <";
-                const char32_t c = use.chars[g];
-                if (c >= 0x10000) {
-                    hex4(cmap, QChar::highSurrogate(c));
-                    hex4(cmap, QChar::lowSurrogate(c));
-                } else {
-                    hex4(cmap, c);
-                }
+                hexText(cmap, use.texts[mapped[i]]);
                 cmap += ">\n";
             }
             cmap += "endbfchar\n";
@@ -446,25 +556,26 @@ QByteArray PdfCanvas::finish()
     return pdf;
 }
 
-void RecordingCanvas::drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width)
+void RecordingCanvas::drawText(QPointF origin, const ShapedText &text, const TextStyle &style)
 {
-    Op op{Kind::Text, currentPage(), QRectF(baseline, QSizeF(width, style.size)), text, style, {}, {}, 0, false};
-    _ops.push_back(op);
+    Op op{Kind::Text, currentPage(), QRectF(origin, QSizeF(text.width, style.size)), text.text, style, {}, {}, 0, false,
+          text};
+    _ops.push_back(std::move(op));
 }
 
 void RecordingCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth, qreal)
 {
-    _ops.push_back(Op{Kind::Box, currentPage(), rect, {}, {}, fill, frame, frameWidth, false});
+    _ops.push_back(Op{Kind::Box, currentPage(), rect, {}, {}, fill, frame, frameWidth, false, {}});
 }
 
 void RecordingCanvas::drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed)
 {
-    _ops.push_back(Op{Kind::Line, currentPage(), QRectF(from, to), {}, {}, {}, color, width, dashed});
+    _ops.push_back(Op{Kind::Line, currentPage(), QRectF(from, to), {}, {}, {}, color, width, dashed, {}});
 }
 
 void RecordingCanvas::drawQr(const QRectF &rect, const QString &payload, const QrMatrix &, const QColor &color)
 {
-    _ops.push_back(Op{Kind::Qr, currentPage(), rect, payload, {}, color, {}, 0, false});
+    _ops.push_back(Op{Kind::Qr, currentPage(), rect, payload, {}, color, {}, 0, false, {}});
 }
 
 QStringList RecordingCanvas::texts(int page) const

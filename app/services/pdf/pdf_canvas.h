@@ -21,8 +21,8 @@ public:
     virtual ~Canvas() = default;
     // Starts the next page (the first call starts the first one).
     virtual void beginPage(QSizeF size) = 0;
-    // Text on one baseline; `width` is what the theme measured for it.
-    virtual void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) = 0;
+    // Shaped text starting at `origin` on its baseline, in the style's size and colour.
+    virtual void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) = 0;
     // A rectangle with an optional fill and an optional frame (no frame when frameWidth is 0).
     virtual void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                          qreal radius) = 0;
@@ -31,8 +31,9 @@ public:
 };
 
 // Writes a PDF held in memory: pages of vector drawing and text in the theme's faces, each embedded
-// as a subset of the glyphs used, with a map back to the characters so the text can be searched and
-// copied. Our own writer: the platform's one rebuilds a 65,536-entry character map for every face of
+// as a subset of the glyphs used. Every cluster of glyphs maps back to its characters, so the text can
+// be searched and copied in any script: through the font's character map where one glyph stands for
+// the same characters wherever it is drawn, else as the cluster's actual text. Our own writer: the platform's one rebuilds a 65,536-entry character map for every face of
 // every document, which alone cost more than laying out and writing a whole invoice.
 class PdfCanvas : public Canvas {
 public:
@@ -42,7 +43,7 @@ public:
     PdfCanvas &operator=(const PdfCanvas &) = delete;
 
     void beginPage(QSizeF size) override;
-    void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) override;
+    void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                  qreal radius) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
@@ -63,17 +64,18 @@ public:
     struct Op {
         Kind kind;
         int page;
-        QRectF rect;  // text: baseline origin at top-left, measured width and font height
+        QRectF rect;  // text: baseline origin at top-left, measured width and font size
         QString text; // text, or the QR payload
         TextStyle style;
         QColor fill;
         QColor stroke;
         qreal width = 0;
         bool dashed = false;
+        ShapedText shaped; // text: the glyphs, placed from rect's top-left
     };
 
     void beginPage(QSizeF size) override { _pages.push_back(size); }
-    void drawText(QPointF baseline, const QString &text, const TextStyle &style, qreal width) override;
+    void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
                  qreal radius) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;

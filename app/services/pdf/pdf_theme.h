@@ -1,11 +1,14 @@
 #pragma once
 
+#include "services/pdf/text_layer.h"
 #include "services/pdf/truetype_face.h"
 
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <mutex>
 
 namespace pdf {
 
@@ -40,26 +43,47 @@ private:
     qreal _descent;
 };
 
-// The three TrueType faces of the PDF pages and the measurements of every text style. Lengths are
-// points. The faces are read by our own code rather than the platform's font system: the PDF writer
-// embeds exactly the glyphs measured here, so widths agree to the last digit and nothing depends on
-// which fonts the machine has.
+// The faces of the PDF pages and the text set in them. Lengths are points. The faces are read by our
+// own code rather than the platform's font system: the PDF writer embeds exactly the glyphs shaped
+// here, so widths agree to the last digit and nothing depends on which fonts the machine has.
+//
+// Every text goes through shape(): a character the style's Roboto face lacks is set in the Noto Sans
+// face of its script (Devanagari, Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada,
+// Malayalam; bold for bold, regular for regular and italic), else in DejaVu Sans, else in Noto Sans
+// Symbols 2; one that none has prints Roboto's missing-glyph box. Layouts need no script handling.
 class Theme {
 public:
-    // Loads Roboto-Regular.ttf, Roboto-Bold.ttf and Roboto-Italic.ttf from the folder; throws PdfError
-    // naming the first face that does not load.
+    // Face numbers, as the PDF writer names its fonts. The first three are the layout faces.
+    static constexpr int kFontCount = 24;
+
+    // Loads Roboto-Regular.ttf, Roboto-Bold.ttf and Roboto-Italic.ttf from the folder (throws PdfError
+    // naming the first that does not load); the fallback faces are read from it when first needed.
     static std::shared_ptr<const Theme> load(const QString &folder);
     Theme(const Theme &) = delete;
     Theme &operator=(const Theme &) = delete;
 
-    const TrueTypeFace &face(FontFace f) const { return *_faces[int(f)]; }
+    const TrueTypeFace &face(FontFace f) const { return *_fonts[int(f)]; }
+    // The face with the number, read on first use; nullptr when its file is missing or damaged.
+    const TrueTypeFace *font(int number) const;
+    static QString fontFile(int number);
+
+    // The style's layout face; a line is at least this tall.
     LineMetrics metrics(const TextStyle &style) const;
-    // Letter spacing is added after every character, as the painter places spaced text one by one.
-    qreal advance(const TextStyle &style, const QString &text) const;
+    // One line of text, shaped (see text_layer.h). Control characters are dropped, a tab is a space.
+    ShapedText shape(const TextStyle &style, QStringView text) const;
+    // Clusters [from, to) of a shaped text as a text of their own, placed from 0.
+    ShapedText slice(const ShapedText &text, qsizetype from, qsizetype to) const;
+    qreal advance(const TextStyle &style, const QString &text) const { return shape(style, text).width; }
 
 private:
     Theme() = default;
-    std::shared_ptr<const TrueTypeFace> _faces[3];
+    // The faces a character of the script is looked for in, best first; returns how many.
+    int fallbacks(FontFace face, hb_script_t script, int (&out)[4]) const;
+    void measure(ShapedText &text) const;
+
+    QString _folder;
+    mutable std::array<std::shared_ptr<const TrueTypeFace>, kFontCount> _fonts;
+    mutable std::array<std::once_flag, kFontCount> _loaded;
 };
 
 } // namespace pdf

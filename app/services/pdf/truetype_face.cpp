@@ -59,72 +59,6 @@ constexpr std::uint32_t tag(const char (&t)[5])
            (std::uint32_t(uchar(t[2])) << 8) | std::uint32_t(uchar(t[3]));
 }
 
-int valueSize(std::uint16_t format) { return 2 * std::popcount(unsigned(format & 0xFF)); }
-
-// The offset of XAdvance inside a value record, or -1 when the record has none.
-int xAdvanceAt(std::uint16_t format)
-{
-    if (!(format & 0x4))
-        return -1;
-    return 2 * std::popcount(unsigned(format & 0x3));
-}
-
-int classOf(const Bytes &b, qsizetype def, std::uint16_t glyph)
-{
-    const std::uint16_t format = b.u16(def);
-    if (format == 1) {
-        const std::uint16_t start = b.u16(def + 2);
-        const std::uint16_t count = b.u16(def + 4);
-        return glyph >= start && glyph - start < count ? b.u16(def + 6 + 2 * (glyph - start)) : 0;
-    }
-    if (format == 2) {
-        int lo = 0, hi = int(b.u16(def + 2)) - 1;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const qsizetype r = def + 4 + 6 * mid;
-            if (glyph < b.u16(r))
-                hi = mid - 1;
-            else if (glyph > b.u16(r + 2))
-                lo = mid + 1;
-            else
-                return b.u16(r + 4);
-        }
-    }
-    return 0;
-}
-
-// Calls `visit(glyph, coverageIndex)` for every glyph a coverage table lists.
-template<typename Visit>
-void forEachCovered(const Bytes &b, qsizetype cov, int glyphCount, Visit visit)
-{
-    const std::uint16_t format = b.u16(cov);
-    const int count = b.u16(cov + 2);
-    if (format == 1) {
-        for (int i = 0; i < count; ++i)
-            if (const int g = b.u16(cov + 4 + 2 * i); g < glyphCount)
-                visit(g, i);
-    } else if (format == 2) {
-        for (int i = 0; i < count; ++i) {
-            const qsizetype r = cov + 4 + 6 * i;
-            const int first = b.u16(r), last = std::min<int>(b.u16(r + 2), glyphCount - 1);
-            for (int g = first; g <= last; ++g)
-                visit(g, b.u16(r + 4) + (g - first));
-        }
-    }
-}
-
-// Control and zero-width characters (a carriage return pasted into an address, a byte-order mark) take
-// no room and draw nothing; a tab counts as a space.
-bool ignorable(char32_t ch)
-{
-    return (ch < 0x20 && ch != U'\t') || (ch >= 0x7F && ch <= 0x9F) || (ch >= 0x200B && ch <= 0x200F) ||
-           ch == 0x2060 || ch == 0xFEFF;
-}
-
-// Spaces are never kerned: lines break at spaces and the layout adds up words and spaces one by one,
-// which then gives exactly the width of the whole line as drawn.
-bool breaksKerning(char32_t ch) { return ch == U' ' || ch == U'\u00A0'; }
-
 } // namespace
 
 std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, const QString &name)
@@ -138,7 +72,7 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         throw fail(QStringLiteral("not a usable TrueType font"));
     std::shared_ptr<TrueTypeFace> face(new TrueTypeFace);
     face->_data = data;
-    Table cmap, os2, post, names, gpos;
+    Table cmap, os2, post, names;
     const int tables = b.u16(4);
     if (!b.has(12, qsizetype(tables) * 16))
         throw fail(QStringLiteral("not a usable TrueType font"));
@@ -154,7 +88,6 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         case tag("loca"): face->_loca = t; break;
         case tag("glyf"): face->_glyf = t; break;
         case tag("hmtx"): face->_hmtx = t; break;
-        case tag("GPOS"): gpos = t; break;
         case tag("cvt "):
         case tag("fpgm"):
         case tag("prep"): face->_hinting.emplace_back(b.u32(r), t); break;
@@ -246,8 +179,15 @@ std::shared_ptr<const TrueTypeFace> TrueTypeFace::parse(const QByteArray &data, 
         face->_postScriptName = QStringLiteral("Font");
 
     face->readCmap(cmap);
-    if (gpos.length)
-        face->readKerning(gpos);
+    // HarfBuzz reads the layout tables itself, lazily, from the same bytes; its scale stays at the
+    // face's units per em, so positions come in font units.
+    hb_blob_t *blob = hb_blob_create(face->_data.constData(), unsigned(face->_data.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr);
+    hb_face_t *hbFace = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    face->_hbFont = hb_font_create(hbFace);
+    hb_face_destroy(hbFace);
+    hb_font_make_immutable(face->_hbFont);
     return face;
 }
 
@@ -310,75 +250,17 @@ void TrueTypeFace::readCmap(const Table &cmap)
             }
         }
     }
+    _chars.assign(std::size_t(_glyphCount), 0);
+    for (std::uint32_t c = 0xFFFF; c > 0; --c) // downwards, so the lowest character wins
+        if (const std::uint16_t g = _bmp[c]; g)
+            _chars[g] = c;
+    for (const Group &group : _supplementary) // sorted, so again the lowest character wins
+        for (std::uint32_t g = group.glyph, c = group.first; c <= group.last && g < std::uint32_t(_glyphCount); ++g, ++c)
+            if (g && !_chars[g])
+                _chars[g] = c;
 }
 
-void TrueTypeFace::readKerning(const Table &gpos)
-{
-    // The kerning lookups the Latin script (else the default one) turns on, in lookup order.
-    const Bytes b(_data);
-    const qsizetype base = gpos.offset;
-    const qsizetype scripts = base + b.u16(base + 4);
-    const qsizetype features = base + b.u16(base + 6);
-    const qsizetype lookups = base + b.u16(base + 8);
-    qsizetype script = -1;
-    for (int i = 0, n = b.u16(scripts); i < n; ++i) {
-        const std::uint32_t t = b.u32(scripts + 2 + 6 * i);
-        const qsizetype off = scripts + b.u16(scripts + 6 + 6 * i);
-        if (t == tag("latn"))
-            script = off;
-        else if (t == tag("DFLT") && script < 0)
-            script = off;
-    }
-    if (script < 0 || !b.u16(script))
-        return;
-    const qsizetype langSys = script + b.u16(script);
-    std::vector<int> indexes;
-    for (int i = 0, n = b.u16(langSys + 4); i < n; ++i) {
-        const int feature = b.u16(langSys + 6 + 2 * i);
-        if (feature >= b.u16(features) || b.u32(features + 2 + 6 * feature) != tag("kern"))
-            continue;
-        const qsizetype table = features + b.u16(features + 6 + 6 * feature);
-        for (int k = 0, m = b.u16(table + 2); k < m; ++k)
-            indexes.push_back(b.u16(table + 4 + 2 * k));
-    }
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    std::vector<std::vector<Cover>> byFirst(static_cast<std::size_t>(_glyphCount));
-    for (int index : indexes) {
-        if (index >= b.u16(lookups))
-            continue;
-        const qsizetype lookup = lookups + b.u16(lookups + 2 + 2 * index);
-        const int type = b.u16(lookup);
-        for (int s = 0, n = b.u16(lookup + 4); s < n; ++s) {
-            qsizetype sub = lookup + b.u16(lookup + 6 + 2 * s);
-            int subType = type;
-            if (type == 9) { // extension: the real subtable is further away
-                subType = b.u16(sub + 2);
-                sub += qsizetype(b.u32(sub + 4));
-            }
-            const int format = b.u16(sub);
-            if (subType != 2 || (format != 1 && format != 2) || !b.has(sub, 16) || _pairTables.size() >= 0xFFFF)
-                continue;
-            PairTable table{std::uint32_t(sub), index, {}};
-            if (format == 2) {
-                table.secondClasses.resize(std::size_t(_glyphCount));
-                for (int g = 0; g < _glyphCount; ++g)
-                    table.secondClasses[std::size_t(g)] = std::uint16_t(classOf(b, sub + b.u16(sub + 10), std::uint16_t(g)));
-            }
-            const auto number = std::uint16_t(_pairTables.size());
-            _pairTables.push_back(std::move(table));
-            forEachCovered(b, sub + b.u16(sub + 2), _glyphCount, [&](int g, int coverage) {
-                byFirst[std::size_t(g)].push_back({number, std::uint16_t(coverage)});
-            });
-        }
-    }
-    _coverStart.assign(std::size_t(_glyphCount) + 1, 0);
-    for (int g = 0; g < _glyphCount; ++g) {
-        _coverStart[std::size_t(g)] = std::uint32_t(_covers.size());
-        _covers.insert(_covers.end(), byFirst[std::size_t(g)].begin(), byFirst[std::size_t(g)].end());
-    }
-    _coverStart[std::size_t(_glyphCount)] = std::uint32_t(_covers.size());
-}
+TrueTypeFace::~TrueTypeFace() { hb_font_destroy(_hbFont); }
 
 std::uint16_t TrueTypeFace::glyphFor(char32_t ch) const
 {
@@ -398,98 +280,6 @@ std::uint16_t TrueTypeFace::glyphFor(char32_t ch) const
 int TrueTypeFace::advanceOf(std::uint16_t glyph) const
 {
     return glyph < _advances.size() ? _advances[glyph] : 0;
-}
-
-int TrueTypeFace::kerning(std::uint16_t left, std::uint16_t right) const
-{
-    if (left >= _glyphCount || right >= _glyphCount || _coverStart.empty())
-        return 0;
-    const Bytes b(_data);
-    int total = 0;
-    int applied = -1; // the lookup that has already adjusted this pair
-    for (std::uint32_t i = _coverStart[left]; i < _coverStart[std::size_t(left) + 1]; ++i) {
-        const Cover &c = _covers[i];
-        const PairTable &t = _pairTables[c.table];
-        if (t.lookup == applied)
-            continue;
-        const qsizetype st = t.offset;
-        const std::uint16_t vf1 = b.u16(st + 4);
-        const int size1 = valueSize(vf1);
-        const int size2 = valueSize(b.u16(st + 6));
-        const int xAdvance = xAdvanceAt(vf1);
-        if (t.secondClasses.empty()) {
-            if (c.index >= b.u16(st + 8))
-                continue;
-            const qsizetype set = st + b.u16(st + 10 + 2 * c.index);
-            const int record = 2 + size1 + size2;
-            int lo = 0, hi = int(b.u16(set)) - 1;
-            bool found = false;
-            while (lo <= hi && !found) {
-                const int mid = (lo + hi) / 2;
-                const qsizetype r = set + 2 + qsizetype(record) * mid;
-                const std::uint16_t g = b.u16(r);
-                if (g == right) {
-                    total += xAdvance < 0 ? 0 : b.s16(r + 2 + xAdvance);
-                    found = true;
-                } else if (g < right) {
-                    lo = mid + 1;
-                } else {
-                    hi = mid - 1;
-                }
-            }
-            if (found)
-                applied = t.lookup;
-            continue;
-        }
-        const int c1 = classOf(b, st + b.u16(st + 8), left);
-        const int c2 = t.secondClasses[right];
-        const int count1 = b.u16(st + 12);
-        const int count2 = b.u16(st + 14);
-        if (c1 >= count1 || c2 >= count2)
-            continue;
-        const qsizetype r = st + 16 + (qsizetype(c1) * count2 + c2) * (size1 + size2);
-        total += xAdvance < 0 ? 0 : b.s16(r + xAdvance);
-        applied = t.lookup;
-    }
-    return total;
-}
-
-// Calls `visit(glyph)` for each character of the text that takes room, with the kerning before it.
-template<typename Visit>
-void TrueTypeFace::eachGlyph(QStringView text, Visit visit) const
-{
-    std::uint16_t previous = 0;
-    bool kernable = false; // no kerning before the first glyph or next to a space
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t ch = text[i].unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (ignorable(ch))
-            continue;
-        if (ch == U'\t')
-            ch = U' ';
-        const std::uint16_t g = glyphFor(ch);
-        const bool space = breaksKerning(ch);
-        visit(Glyph{g, ch, advanceOf(g), kernable && !space ? kerning(previous, g) : 0});
-        previous = g;
-        kernable = !space;
-    }
-}
-
-void TrueTypeFace::shape(QStringView text, std::vector<Glyph> &out) const
-{
-    out.clear();
-    out.reserve(std::size_t(text.size()));
-    eachGlyph(text, [&out](const Glyph &g) { out.push_back(g); });
-}
-
-int TrueTypeFace::advance(QStringView text) const
-{
-    int total = 0;
-    eachGlyph(text, [&total](const Glyph &g) { total += g.advance + g.kern; });
-    return total;
 }
 
 QByteArray TrueTypeFace::glyphData(std::uint16_t glyph) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <hb.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,30 +13,27 @@
 
 namespace pdf {
 
-// One TrueType face read straight from its file: the character map, advances, pair kerning and the
-// figures a PDF font descriptor needs, and a writer of subset fonts holding only the glyphs a document
-// drew. Measuring and painting both go through shape(), so what the layout measured is what is drawn.
+// One TrueType face read straight from its file: the character map, advances and the figures a PDF
+// font descriptor needs, the HarfBuzz font that shapes text in it, and a writer of subset fonts holding
+// only the glyphs a document drew.
 class TrueTypeFace {
 public:
-    struct Glyph {
-        std::uint16_t id;
-        char32_t ch;
-        int advance; // font units
-        int kern;    // font units added before this glyph (pair kerning with the one before)
-    };
-
     // Throws PdfError naming `name` when the bytes are not a TrueType font with outlines.
     static std::shared_ptr<const TrueTypeFace> parse(const QByteArray &data, const QString &name);
+    ~TrueTypeFace();
+    TrueTypeFace(const TrueTypeFace &) = delete;
+    TrueTypeFace &operator=(const TrueTypeFace &) = delete;
 
+    // The glyph the character map gives, 0 (the missing glyph) when the face has none.
     std::uint16_t glyphFor(char32_t ch) const;
+    bool covers(char32_t ch) const { return glyphFor(ch) != 0; }
+    // The lowest character the character map sends to the glyph, 0 when none does (ligatures, forms).
+    char32_t charFor(std::uint16_t glyph) const { return glyph < _chars.size() ? _chars[glyph] : 0; }
     int advanceOf(std::uint16_t glyph) const;
-    // The horizontal adjustment between two glyphs from the font's pair kerning, in font units.
-    int kerning(std::uint16_t left, std::uint16_t right) const;
 
-    // Maps the text to glyphs with kerning; surrogate pairs count as one character.
-    void shape(QStringView text, std::vector<Glyph> &out) const;
-    // The advance of the shaped text in font units.
-    int advance(QStringView text) const;
+    // Shapes with the face's own GSUB and GPOS (kerning, ligatures, conjuncts, mark positioning);
+    // positions come in font units.
+    hb_font_t *shaper() const { return _hbFont; }
 
     int unitsPerEm() const { return _unitsPerEm; }
     int ascender() const { return _ascender; }
@@ -44,6 +43,7 @@ public:
     const std::array<int, 4> &boundingBox() const { return _bbox; }
     const QString &postScriptName() const { return _postScriptName; }
     int glyphCount() const { return _glyphCount; }
+    const QByteArray &data() const { return _data; }
 
     // A font of the given glyphs renumbered 0, 1, 2… in that order (the first is expected to be 0, the
     // missing-glyph outline). Glyphs that composites are built from are appended to `glyphs`, so on return
@@ -58,10 +58,7 @@ private:
     };
     QByteArray tableBytes(const Table &t) const { return _data.mid(qsizetype(t.offset), qsizetype(t.length)); }
     void readCmap(const Table &cmap);
-    void readKerning(const Table &gpos);
     QByteArray glyphData(std::uint16_t glyph) const;
-    template<typename Visit>
-    void eachGlyph(QStringView text, Visit visit) const;
 
     QByteArray _data;
     Table _head, _hhea, _maxp, _loca, _glyf, _hmtx;
@@ -84,20 +81,8 @@ private:
         std::uint32_t glyph;
     };
     std::vector<Group> _supplementary; // characters above the BMP, sorted
-    // Pair kerning, indexed by the first glyph: the subtables that cover it in lookup order, so a pair
-    // costs a few array reads instead of searching every subtable.
-    struct PairTable {
-        std::uint32_t offset;                     // of the subtable in the file
-        int lookup;                               // the lookup it belongs to
-        std::vector<std::uint16_t> secondClasses; // class-based tables: the second glyph's class
-    };
-    struct Cover {
-        std::uint16_t table;
-        std::uint16_t index; // the first glyph's coverage index in that table
-    };
-    std::vector<PairTable> _pairTables;
-    std::vector<std::uint32_t> _coverStart; // glyphCount + 1 entries into _covers
-    std::vector<Cover> _covers;
+    std::vector<char32_t> _chars;      // one per glyph: the lowest character mapped to it
+    hb_font_t *_hbFont = nullptr;
 };
 
 } // namespace pdf
