@@ -1,5 +1,7 @@
 // Invoice PDF rendering: time per invoice by line count with the fonts cached, the first call (which
-// loads the fonts) apart, and a run of 1,000 ten-line invoices with the process's peak memory.
+// loads the fonts) apart, and a run of 1,000 ten-line invoices with the process's peak memory. Ten-line
+// invoices whose names, addresses and items are all Devanagari or all Tamil show what shaping and font
+// fallback cost; BM_Subset* compares our subsetter with HarfBuzz's hb-subset on the Devanagari glyphs.
 //
 // Beside ours, BM_ChromiumPrint/N prints the same invoice as HTML with one warm headless Chromium, as
 // browser-based billing programs make their PDFs (page.setContent, then page.pdf through
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <hb-subset.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -40,17 +43,43 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-Invoice makeInvoice(int lines)
+// The names an invoice is written in: the shop's, the customer's, both addresses and every item.
+enum class Names { Latin, Devanagari, Tamil };
+
+struct NameSet {
+    const char *label;
+    QString company, companyAddress, customer, customerAddress, item; // item: %1 size, %2 pack
+};
+
+const NameSet &namesOf(Names n)
 {
+    static const NameSet sets[] = {
+        {"Latin", QStringLiteral("Shree Ganesh Traders"), QStringLiteral("Shop 4, Laxmi Road, Pune 411030"),
+         QStringLiteral("Mehta Hardware Stores"), QStringLiteral("22 Station Road, Nashik"),
+         QStringLiteral("Stainless steel hinge %1 mm, pack of %2")},
+        {"Devanagari", QStringLiteral("श्री गणेश ट्रेडर्स"), QStringLiteral("दुकान ४, लक्ष्मी रोड, पुणे ४११०३०"),
+         QStringLiteral("मेहता हार्डवेयर स्टोर्स"), QStringLiteral("२२ स्टेशन रोड, नाशिक"),
+         QStringLiteral("स्टेनलेस स्टील कब्ज़ा %1 मिमी, %2 का पैक")},
+        {"Tamil", QStringLiteral("ஸ்ரீ கணேஷ் டிரேடர்ஸ்"), QStringLiteral("கடை 4, லக்ஷ்மி சாலை, சென்னை 600001"),
+         QStringLiteral("மேத்தா ஹார்ட்வேர் ஸ்டோர்ஸ்"), QStringLiteral("22 ஸ்டேஷன் சாலை, மதுரை"),
+         QStringLiteral("எஃகு கீல் %1 மிமீ, %2 எண்ணிக்கை பேக்")},
+    };
+    return sets[int(n)];
+}
+
+Invoice makeInvoice(int lines, Names language = Names::Latin)
+{
+    const NameSet &names = namesOf(language);
     auto profile = std::make_shared<CompanyProfile>();
-    profile->companyName = QStringLiteral("Shree Ganesh Traders");
+    profile->companyName = names.company;
     profile->gstin = QStringLiteral("27AABCS1234F1Z5");
-    profile->address = QStringLiteral("Shop 4, Laxmi Road, Pune 411030");
+    profile->address = names.companyAddress;
     profile->phone = QStringLiteral("9822012345");
     profile->bankName = QStringLiteral("HDFC Bank");
     profile->accountNo = QStringLiteral("50100234567890");
@@ -58,8 +87,8 @@ Invoice makeInvoice(int lines)
     profile->branchName = QStringLiteral("Laxmi Road");
     profile->upiId = QStringLiteral("shreeganesh@hdfcbank");
     auto customer = std::make_shared<Customer>();
-    customer->name = QStringLiteral("Mehta Hardware Stores");
-    customer->address = QStringLiteral("22 Station Road, Nashik");
+    customer->name = names.customer;
+    customer->address = names.customerAddress;
     customer->gstin = QStringLiteral("27AAFCM5678K1Z2");
 
     Invoice inv;
@@ -71,7 +100,7 @@ Invoice makeInvoice(int lines)
     double sum = 0;
     for (int i = 0; i < lines; ++i) {
         InvoiceItem it;
-        it.itemName = QStringLiteral("Stainless steel hinge %1 mm, pack of %2").arg(50 + i % 50).arg(1 + i % 12);
+        it.itemName = names.item.arg(50 + i % 50).arg(1 + i % 12);
         it.hsnCode = QStringLiteral("8302");
         it.quantity = 1 + i % 7;
         it.rate = 35.5 + (i % 40) * 12.25;
@@ -130,6 +159,103 @@ BENCHMARK(BM_InvoiceFontsCached)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// Ten lines whose every name is Devanagari (1) or Tamil (2): shaped by HarfBuzz, in Noto faces.
+void BM_ScriptInvoice(benchmark::State &state)
+{
+    const Names names = Names(state.range(1));
+    const Invoice inv = makeInvoice(int(state.range(0)), names);
+    benchmark::DoNotOptimize(PdfService::renderNow(inv)); // warm: fallback faces loaded
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray pdf = PdfService::renderNow(inv);
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.SetLabel(namesOf(names).label);
+    state.counters["lines"] = double(state.range(0));
+    state.counters["pdf_kb"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_ScriptInvoice)
+    ->Args({10, int(Names::Devanagari)})
+    ->Args({10, int(Names::Tamil)})
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The glyphs of the Devanagari invoice in its regular Noto face, subset by our writer's code and by
+// hb-subset (layout tables dropped, as a PDF needs none), to choose between them.
+struct SubsetCase {
+    std::shared_ptr<const pdf::Theme> theme;
+    const pdf::TrueTypeFace *face = nullptr;
+    std::vector<std::uint16_t> glyphs{0};
+};
+
+const SubsetCase &subsetCase()
+{
+    static const SubsetCase c = [] {
+        SubsetCase s;
+        s.theme = pdf::Theme::load(QStringLiteral(":/assets/fonts"));
+        int number = 0;
+        while (pdf::Theme::fontFile(number) != QLatin1String("NotoSansDevanagari-Regular.ttf"))
+            ++number;
+        s.face = s.theme->font(number);
+        pdf::RecordingCanvas canvas;
+        PdfService::render(makeInvoice(10, Names::Devanagari), canvas);
+        std::set<std::uint16_t> seen;
+        for (const auto &op : canvas.ops())
+            for (const auto &cluster : op.shaped.clusters)
+                if (cluster.font == number)
+                    for (std::uint32_t g = cluster.glyphStart; g < cluster.glyphEnd; ++g)
+                        if (seen.insert(op.shaped.glyphs[g].id).second)
+                            s.glyphs.push_back(op.shaped.glyphs[g].id);
+        return s;
+    }();
+    return c;
+}
+
+void BM_SubsetOurs(benchmark::State &state)
+{
+    const SubsetCase &c = subsetCase();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        std::vector<std::uint16_t> glyphs = c.glyphs;
+        bytes = c.face->subset(glyphs).size();
+    }
+    state.counters["glyphs"] = double(c.glyphs.size());
+    state.counters["subset_kb"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_SubsetOurs)->Unit(benchmark::kMicrosecond);
+
+void BM_SubsetHarfBuzz(benchmark::State &state)
+{
+    const SubsetCase &c = subsetCase();
+    const QByteArray &data = c.face->data();
+    hb_blob_t *blob = hb_blob_create(data.constData(), unsigned(data.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t *face = hb_face_create(blob, 0);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        hb_subset_input_t *input = hb_subset_input_create_or_fail();
+        for (std::uint16_t g : c.glyphs)
+            hb_set_add(hb_subset_input_glyph_set(input), g);
+        hb_set_t *drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+        for (hb_tag_t t : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
+                           HB_TAG('n', 'a', 'm', 'e'), HB_TAG('p', 'o', 's', 't'), HB_TAG('O', 'S', '/', '2'),
+                           HB_TAG('D', 'S', 'I', 'G'), HB_TAG('g', 'a', 's', 'p')})
+            hb_set_add(drop, t);
+        hb_face_t *sub = hb_subset_or_fail(face, input);
+        hb_blob_t *out = sub ? hb_face_reference_blob(sub) : hb_blob_get_empty();
+        bytes = hb_blob_get_length(out);
+        hb_blob_destroy(out);
+        hb_face_destroy(sub);
+        hb_subset_input_destroy(input);
+    }
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    state.counters["glyphs"] = double(c.glyphs.size());
+    state.counters["subset_kb"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_SubsetHarfBuzz)->Unit(benchmark::kMicrosecond);
+
 void BM_ThousandTenLineInvoices(benchmark::State &state)
 {
     const Invoice inv = makeInvoice(10);
@@ -158,20 +284,39 @@ struct ChromiumSettings {
 ChromiumSettings g_chromium;
 
 constexpr int kWarmupPrints = 3;
-constexpr int kLineCounts[] = {10, 60, 500};
+// The invoices printed both ways: by line count, and ten lines in each Indian script measured.
+struct PrintCase {
+    int lines;
+    Names names;
+};
+constexpr PrintCase kPrintCases[] = {{10, Names::Latin}, {60, Names::Latin}, {500, Names::Latin},
+                                     {10, Names::Devanagari}, {10, Names::Tamil}};
 int printsFor(int lines) { return lines >= 500 ? 15 : lines >= 60 ? 30 : 40; }
+QString caseName(const PrintCase &c)
+{
+    return QStringLiteral("%1 lines%2").arg(c.lines).arg(c.names == Names::Latin ? QString()
+                                                         : QStringLiteral(", ") + QLatin1String(namesOf(c.names).label));
+}
 
-const char *const kFaces[] = {"Regular", "Bold", "Italic"};
+// Copied beside the HTML: the browser sets the same faces as our PDF does.
+const char *const kFontFiles[] = {"Roboto-Regular.ttf",           "Roboto-Bold.ttf",
+                                  "Roboto-Italic.ttf",            "NotoSansDevanagari-Regular.ttf",
+                                  "NotoSansDevanagari-Bold.ttf",  "NotoSansTamil-Regular.ttf",
+                                  "NotoSansTamil-Bold.ttf"};
 
 // The classic layout's look: brand colour (its default orange), zebra rows, grey grid, 32 pt margins.
 const char kInvoiceCss[] = R"css(
 @font-face{font-family:InvoiceRoboto;font-style:normal;font-weight:400;src:url(fonts/Roboto-Regular.ttf)}
 @font-face{font-family:InvoiceRoboto;font-style:normal;font-weight:700;src:url(fonts/Roboto-Bold.ttf)}
 @font-face{font-family:InvoiceRoboto;font-style:italic;font-weight:400;src:url(fonts/Roboto-Italic.ttf)}
+@font-face{font-family:InvoiceDeva;font-weight:400;src:url(fonts/NotoSansDevanagari-Regular.ttf)}
+@font-face{font-family:InvoiceDeva;font-weight:700;src:url(fonts/NotoSansDevanagari-Bold.ttf)}
+@font-face{font-family:InvoiceTamil;font-weight:400;src:url(fonts/NotoSansTamil-Regular.ttf)}
+@font-face{font-family:InvoiceTamil;font-weight:700;src:url(fonts/NotoSansTamil-Bold.ttf)}
 @page{size:A4;margin:32pt}
 *{box-sizing:border-box;margin:0;padding:0}
 html{-webkit-print-color-adjust:exact;print-color-adjust:exact}
-body{font-family:InvoiceRoboto,sans-serif;font-size:9pt;line-height:1.2;color:#000}
+body{font-family:InvoiceRoboto,InvoiceDeva,InvoiceTamil,sans-serif;font-size:9pt;line-height:1.2;color:#000}
 .head{display:flex;justify-content:space-between;align-items:center}
 .head{padding-bottom:2.83pt;border-bottom:1pt solid #000;margin-bottom:14.17pt}
 .title{font-weight:700;font-size:24pt;color:#eb5c10}
@@ -369,10 +514,10 @@ ChromiumRun runChromium()
     }
     if (!QDir().mkpath(work + QStringLiteral("/fonts")))
         return {("cannot create " + work + "/fonts").toStdString(), {}, {}};
-    for (const char *face : kFaces) {
-        const QString to = work + QStringLiteral("/fonts/Roboto-%1.ttf").arg(QLatin1String(face));
+    for (const char *font : kFontFiles) {
+        const QString to = work + QStringLiteral("/fonts/") + QLatin1String(font);
         QFile::remove(to);
-        if (!QFile::copy(QStringLiteral(":/assets/fonts/Roboto-%1.ttf").arg(QLatin1String(face)), to))
+        if (!QFile::copy(QStringLiteral(":/assets/fonts/") + QLatin1String(font), to))
             return {("cannot write " + to).toStdString(), {}, {}};
     }
 
@@ -380,8 +525,9 @@ ChromiumRun runChromium()
                      g_chromium.modules, QStringLiteral("--warmup"), QString::number(kWarmupPrints)};
     if (!g_chromium.keep.isEmpty())
         args << QStringLiteral("--keep") << g_chromium.keep;
-    for (int lines : kLineCounts) {
-        const Invoice inv = makeInvoice(lines);
+    for (std::size_t k = 0; k < std::size(kPrintCases); ++k) {
+        const int lines = kPrintCases[k].lines;
+        const Invoice inv = makeInvoice(lines, kPrintCases[k].names);
         std::vector<double> buildMs;
         QString html;
         for (int i = 0; i < 5; ++i) {
@@ -390,12 +536,12 @@ ChromiumRun runChromium()
             buildMs.push_back(msSince(start));
         }
         const QByteArray bytes = html.toUtf8();
-        const QString file = work + QStringLiteral("/invoice-%1.html").arg(lines);
+        const QString file = work + QStringLiteral("/invoice-%1-%2.html").arg(lines).arg(QLatin1String(namesOf(kPrintCases[k].names).label));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
             return {("cannot write " + file).toStdString(), {}, {}};
         out.close();
-        ChromiumSize &size = run.sizes[lines];
+        ChromiumSize &size = run.sizes[int(k)];
         size.htmlKb = double(bytes.size()) / 1024;
         size.htmlBuildMs = median(buildMs);
         args << file + QLatin1Char(':') + QString::number(printsFor(lines));
@@ -413,11 +559,11 @@ ChromiumRun runChromium()
     QJsonParseError parseError;
     const QJsonObject result = QJsonDocument::fromJson(node.readAllStandardOutput(), &parseError).object();
     const QJsonArray results = result.value(QStringLiteral("results")).toArray();
-    if (parseError.error != QJsonParseError::NoError || results.size() != qsizetype(std::size(kLineCounts)))
+    if (parseError.error != QJsonParseError::NoError || results.size() != qsizetype(std::size(kPrintCases)))
         return {"print_invoices.mjs wrote no results", {}, {}};
     for (qsizetype i = 0; i < results.size(); ++i) {
         const QJsonObject r = results[i].toObject();
-        ChromiumSize &size = run.sizes[kLineCounts[i]];
+        ChromiumSize &size = run.sizes[int(i)];
         for (const QJsonValue v : r.value(QStringLiteral("ms")).toArray())
             size.ms.push_back(v.toDouble());
         size.pdfKb = r.value(QStringLiteral("pdfBytes")).toDouble() / 1024;
@@ -439,17 +585,19 @@ struct Comparison {
     double oursMs;
     double chromiumMs;
 };
-std::map<int, Comparison> g_comparisons; // by line count: a repeated run replaces its line
+std::map<int, Comparison> g_comparisons; // by print case: a repeated run replaces its line
 
 void BM_ChromiumPrint(benchmark::State &state)
 {
-    const int lines = int(state.range(0));
+    const int index = int(state.range(0));
+    const PrintCase &printCase = kPrintCases[index];
+    const int lines = printCase.lines;
     const ChromiumRun &run = chromiumRun();
     if (!run.error.empty()) {
         state.SkipWithError(run.error.c_str());
         return;
     }
-    const ChromiumSize &size = run.sizes.at(lines);
+    const ChromiumSize &size = run.sizes.at(index);
     if (size.ms.size() != std::size_t(state.max_iterations)) {
         state.SkipWithError("print_invoices.mjs returned another number of prints");
         return;
@@ -459,7 +607,7 @@ void BM_ChromiumPrint(benchmark::State &state)
         state.SetIterationTime(size.ms[i++] / 1000);
 
     // Ours, the same number of times, now that the browser has gone.
-    const Invoice inv = makeInvoice(lines);
+    const Invoice inv = makeInvoice(lines, printCase.names);
     benchmark::DoNotOptimize(PdfService::renderNow(inv));
     std::vector<double> ours;
     for (std::size_t k = 0; k < size.ms.size(); ++k) {
@@ -468,13 +616,13 @@ void BM_ChromiumPrint(benchmark::State &state)
         ours.push_back(msSince(start));
     }
     if (!g_chromium.keep.isEmpty()) {
-        QFile kept(g_chromium.keep + QStringLiteral("/ours-%1.pdf").arg(lines));
+        QFile kept(g_chromium.keep + QStringLiteral("/ours-%1-%2.pdf").arg(lines).arg(QLatin1String(namesOf(printCase.names).label)));
         if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
             kept.write(PdfService::renderNow(inv));
     }
     const double chromiumMs = median(size.ms);
     const double oursMs = median(ours);
-    g_comparisons[lines] = {oursMs, chromiumMs};
+    g_comparisons[index] = {oursMs, chromiumMs};
 
     state.SetLabel(run.label);
     state.counters["lines"] = lines;
@@ -532,10 +680,11 @@ int main(int argc, char **argv)
 
     benchmark::Initialize(&benchArgc, args.data());
     if (const QString why = chromiumUnavailable(); why.isEmpty()) {
-        for (int lines : kLineCounts)
-            benchmark::RegisterBenchmark("BM_ChromiumPrint", BM_ChromiumPrint)
-                ->Arg(lines)
-                ->Iterations(printsFor(lines))
+        for (std::size_t k = 0; k < std::size(kPrintCases); ++k)
+            benchmark::RegisterBenchmark(("BM_ChromiumPrint/" + caseName(kPrintCases[k]).toStdString()).c_str(),
+                                         BM_ChromiumPrint)
+                ->Arg(int(k))
+                ->Iterations(printsFor(kPrintCases[k].lines))
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     } else {
@@ -544,9 +693,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    for (const auto &[lines, c] : g_comparisons) {
+    for (const auto &[index, c] : g_comparisons) {
         const double ratio = c.chromiumMs / c.oursMs;
-        std::printf("%d lines: ours %.2f ms, Chromium %.2f ms, %.1f\u00d7 %s\n", lines, c.oursMs, c.chromiumMs,
+        std::printf("%s: ours %.2f ms, Chromium %.2f ms, %.1f\u00d7 %s\n", qPrintable(caseName(kPrintCases[index])),
+                    c.oursMs, c.chromiumMs,
                     ratio >= 1 ? ratio : 1 / ratio, ratio >= 1 ? "faster" : "slower");
     }
     return 0;

@@ -195,12 +195,12 @@ private slots:
         const QString word = QStringLiteral("INVOICE");
         const qreal plain = _theme->advance(regular(12), word);
         RecordingCanvas canvas;
-        layOut(kFlowA4, {text(word, regular(12).withLetterSpacing(2)), text(QStringLiteral("|"))}, *_theme, canvas);
-        // One glyph at a time, each 2 pt after the previous one's advance.
-        QCOMPARE(canvas.texts(0).mid(0, 7).join(QString()), word);
-        const auto &ops = canvas.ops();
-        QCOMPARE(ops[1].rect.left() - ops[0].rect.left(), _theme->advance(regular(12), QStringLiteral("I")) + 2);
-        QVERIFY(qAbs(ops[6].rect.right() - (32 + plain + 2 * 7)) < 0.5);
+        layOut(kFlowA4, {text(word, regular(12).withLetterSpacing(2))}, *_theme, canvas);
+        // Drawn as one text, each letter 2 pt after the previous one's advance.
+        QCOMPARE(canvas.texts(), QStringList{word});
+        const auto &op = canvas.ops().front();
+        QVERIFY(qAbs(op.rect.width() - (plain + 2 * 7)) < 0.01);
+        QVERIFY(qAbs(op.shaped.glyphs[1].x - (_theme->advance(regular(12), QStringLiteral("I")) + 2)) < 0.01);
     }
 
     void rowsAlignTheirParts()

@@ -1,5 +1,6 @@
 // The PDF faces: reading font files (damaged ones refused without reading past them), kerning, the
 // subsets embedded in documents, and that what the layout measured is where the reader places the text.
+// Other scripts than Latin: pdf_scripts_test.cpp.
 #include "services/pdf/pdf_document.h"
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/truetype_face.h"
@@ -173,9 +174,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("accents and symbols") << QStringLiteral("Café Ñandú Ünïcødé ₹ 12½ “quoted” – €")
                                              << QStringLiteral("Café Ñandú Ünïcødé ₹ 12½ “quoted” – €");
-        // Scripts the faces do not cover print as missing-glyph boxes; the Latin words around them stay.
-        QTest::newRow("Devanagari name") << QStringLiteral("Ravi राम Kumar") << QStringLiteral("Kumar");
-        QTest::newRow("outside the BMP") << QStringLiteral("Emoji 😀 end") << QStringLiteral("end");
+        // Scripts Roboto lacks print in their own faces and read back whole.
+        QTest::newRow("Devanagari name") << QStringLiteral("Ravi राम Kumar") << QStringLiteral("Ravi राम Kumar");
+        QTest::newRow("outside the BMP") << QStringLiteral("Emoji 😀 end") << QStringLiteral("Emoji 😀 end");
     }
     void textReadsBack()
     {
@@ -209,6 +210,7 @@ private slots:
     void sameDocumentSameBytes()
     {
         const Blocks flow{text(QStringLiteral("Invoice INV/2025/0001"), bold(16)),
+                          text(QStringLiteral("शर्मा ट्रेडर्स, சேலம்"), regular(10)),
                           box(text(QStringLiteral("Rs. 1,180.00")), BoxStyle{.fill = QColor(235, 92, 16, 128),
                                                                             .radius = 4})};
         const QByteArray a = renderPdf(kFlowA4, flow, *_theme);

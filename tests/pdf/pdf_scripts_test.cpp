@@ -1,6 +1,7 @@
 // Invoices in every Indian script: each string prints in the Noto face of its script, reads back from
 // the PDF exactly (poppler), is shaped glyph for glyph as HarfBuzz's own hb-shape shapes it, stays
 // inside its cell and is never cut inside a cluster when it wraps.
+#include "services/pdf/pdf_document.h"
 #include "services/pdf/pdf_service.h"
 
 #include "pdf_samples.h"
@@ -9,6 +10,7 @@
 
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 using namespace pdf;
@@ -245,6 +247,174 @@ private slots:
             const QRectF cell(QPointF(*(right - 1), *(below - 1)), QPointF(*right, *below));
             QVERIFY2(cell.contains(g.ink), qPrintable(g.text));
         }
+    }
+
+    // Spaces, digits and punctuation stay in the face of the text around them; a character no face has
+    // prints the layout face's missing-glyph box.
+    void facesByCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QStringList>("runs"); // "text|font file" in order
+        QTest::newRow("Devanagari with digits and punctuation")
+            << QStringLiteral("(राम) 25, श्याम।") << int(FontFace::Regular)
+            << QStringList{"(राम) 25, श्याम।|NotoSansDevanagari-Regular.ttf"};
+        QTest::newRow("bold") << QStringLiteral("राम ट्रेडर्स") << int(FontFace::Bold)
+                              << QStringList{"राम ट्रेडर्स|NotoSansDevanagari-Bold.ttf"};
+        QTest::newRow("italic takes the regular Noto face")
+            << QStringLiteral("Ravi राम") << int(FontFace::Italic)
+            << QStringList{"Ravi |Roboto-Italic.ttf", "राम|NotoSansDevanagari-Regular.ttf"};
+        QTest::newRow("Bengali danda") << QStringLiteral("কলকাতা।") << int(FontFace::Regular)
+                                       << QStringList{"কলকাতা।|NotoSansBengali-Regular.ttf"};
+        QTest::newRow("Latin then Tamil") << QStringLiteral("Ravi ரவி 12") << int(FontFace::Regular)
+                                          << QStringList{"Ravi |Roboto-Regular.ttf", "ரவி 12|NotoSansTamil-Regular.ttf"};
+        QTest::newRow("symbol and emoji") << QStringLiteral("Tea ☕ 😀") << int(FontFace::Regular)
+                                          << QStringList{"Tea |Roboto-Regular.ttf", "☕ 😀|DejaVuSans.ttf"};
+        QTest::newRow("thumbs up only in Noto Sans Symbols 2")
+            << QStringLiteral("OK 👍") << int(FontFace::Regular)
+            << QStringList{"OK |Roboto-Regular.ttf", "👍|NotoSansSymbols2-Regular.ttf"};
+        QTest::newRow("no face has it") << QStringLiteral("Ravi 中 Kumar") << int(FontFace::Regular)
+                                        << QStringList{"Ravi 中 Kumar|Roboto-Regular.ttf"};
+    }
+    void facesByCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, face);
+        QFETCH(QStringList, runs);
+        const ShapedText s = _theme->shape(TextStyle{10, FontFace(face), Qt::black, 0}, text);
+        QStringList got;
+        for (const ShapedText::Cluster &c : s.clusters) {
+            const QString file = Theme::fontFile(c.font);
+            if (!got.isEmpty() && got.last().endsWith(QLatin1Char('|') + file))
+                got.last().insert(got.last().indexOf(QLatin1Char('|')), s.clusterText(c));
+            else
+                got << s.clusterText(c).toString() + QLatin1Char('|') + file;
+        }
+        QCOMPARE(got, runs);
+        const bool missing = text.contains(QStringLiteral("中"));
+        QCOMPARE(std::any_of(s.glyphs.begin(), s.glyphs.end(), [](const auto &g) { return g.id == 0; }), missing);
+
+        // Whatever face it came from, every character reads back from the PDF.
+        PdfProbe probe(renderPdf(kFlowA4, {pdf::text(text, TextStyle{10, FontFace(face), Qt::black, 0})}, *_theme));
+        QCOMPARE(probe.text().trimmed(), text);
+    }
+
+    // A line is as tall as its tallest face (from the faces' own ascender and descender, read with
+    // Python's struct from the files): Devanagari's and Kannada's marks below the line get their room.
+    void lineIsAsTallAsItsTallestFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("ascent");
+        QTest::addColumn<double>("descent");
+        // Roboto 1900 / -500 of 2048; Noto Sans Devanagari 896 / -408 of 1000; Kannada 809 / -540.
+        QTest::newRow("Latin") << QStringLiteral("Ravi Kumar") << 1900 / 2048.0 * 10 << 500 / 2048.0 * 10;
+        QTest::newRow("Devanagari") << QStringLiteral("रवि कुमार") << 1900 / 2048.0 * 10 << 4.08;
+        QTest::newRow("Latin and Kannada") << QStringLiteral("Ravi ರವಿ") << 1900 / 2048.0 * 10 << 5.40;
+    }
+    void lineIsAsTallAsItsTallestFace()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, ascent);
+        QFETCH(double, descent);
+        const BlockPtr block = pdf::text(text, regular(10));
+        QVERIFY(qAbs(block->height(*_theme, 500) - (ascent + descent)) < 0.001);
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {block}, *_theme, canvas);
+        QVERIFY(qAbs(canvas.ops().front().rect.top() - (32 + ascent)) < 0.001);
+    }
+
+    // Wrapping breaks between words, and inside a word only between clusters: a conjunct, a vowel sign
+    // with its consonant, a surrogate pair stay on one line, and every line is HarfBuzz's own shaping.
+    void wrapsOnlyBetweenClusters_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<double>("width");
+        QTest::newRow("Devanagari words") << longName() << 120.0;
+        QTest::newRow("Devanagari without spaces") << QStringLiteral("क्षत्रियश्रीकृष्णप्रसादकिराना").repeated(4) << 50.0;
+        QTest::newRow("Tamil without spaces") << QStringLiteral("ஸ்டோர்ஸ்கொண்டுசேலம்").repeated(4) << 40.0;
+        QTest::newRow("Malayalam without spaces") << QStringLiteral("സ്റ്റോഴ്സ്കൊച്ചി").repeated(4) << 40.0;
+        QTest::newRow("emoji") << QStringLiteral("😀☕😀").repeated(12) << 30.0;
+    }
+    void wrapsOnlyBetweenClusters()
+    {
+        QFETCH(QString, content);
+        QFETCH(double, width);
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {box(pdf::text(content, regular(8)), BoxStyle{.width = width})}, *_theme, canvas);
+        QStringList lines = canvas.texts();
+        QVERIFY(lines.size() > 2);
+        const bool words = content.contains(QLatin1Char(' '));
+        QCOMPARE(lines.join(words ? QStringLiteral(" ") : QString()), content);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, content);
+        qsizetype at = 0;
+        for (const auto &op : canvas.ops()) {
+            compareWithHarfBuzz(op);
+            QVERIFY2(op.rect.left() >= 32 && op.rect.left() + op.rect.width() <= 32 + width + 0.01, qPrintable(op.text));
+            at += op.text.size();
+            if (at >= content.size())
+                break;
+            graphemes.setPosition(at);
+            QVERIFY2(graphemes.isAtBoundary(), qPrintable(op.text));
+            QVERIFY2(content[at - 1] != QChar(0x094D) && content[at - 1] != QChar(0x0BCD) &&
+                         content[at - 1] != QChar(0x0D4D) && !content[at].isMark(),
+                     qPrintable(op.text)); // no virama left hanging, no vowel sign or mark starting a line
+            at += words ? 1 : 0;
+        }
+    }
+
+    // Letter spacing goes after every cluster, never inside one, and spaced letters are not ligated.
+    void letterSpacingSpacesClusters_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("Latin") << QStringLiteral("INVOICE");
+        QTest::newRow("ligature") << QStringLiteral("office");
+        QTest::newRow("Devanagari") << QStringLiteral("किताब क्षेत्र");
+        QTest::newRow("Tamil") << QStringLiteral("சேலம் கடை");
+    }
+    void letterSpacingSpacesClusters()
+    {
+        QFETCH(QString, content);
+        const ShapedText plain = _theme->shape(regular(12).withLetterSpacing(0.001), content);
+        const ShapedText spaced = _theme->shape(regular(12).withLetterSpacing(2), content);
+        QCOMPARE(spaced.clusters.size(), plain.clusters.size());
+        for (std::size_t k = 0; k < spaced.clusters.size(); ++k) {
+            const auto &a = plain.clusters[k], &b = spaced.clusters[k];
+            QCOMPARE(b.textStart, a.textStart);
+            QVERIFY(qAbs(b.x - (a.x + 1.999 * k)) < 1e-6);
+            for (std::uint32_t g = b.glyphStart; g < b.glyphEnd; ++g)
+                QVERIFY(qAbs((spaced.glyphs[g].x - b.x) - (plain.glyphs[g].x - a.x)) < 1e-6);
+        }
+        QVERIFY(qAbs(spaced.width - (plain.width + 1.999 * spaced.clusters.size())) < 1e-6);
+        if (content == QLatin1String("office"))
+            QCOMPARE(spaced.glyphs.size(), std::size_t(6)); // f, f, i drawn apart, not as the ffi ligature
+        // Drawn as one text, from the positions above.
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {pdf::text(content, regular(12).withLetterSpacing(2))}, *_theme, canvas);
+        QCOMPARE(canvas.texts(), QStringList{content});
+    }
+
+    // ZWJ and ZWNJ choose between a conjunct, a half form and a visible virama, as HarfBuzz shapes them,
+    // take no room themselves and copy back with the text.
+    void joinersReachTheShaper()
+    {
+        const QStringList forms{QStringLiteral("क्ष"), QStringLiteral("क्\u200Dष"), QStringLiteral("क्\u200Cष")};
+        QList<QList<int>> glyphs;
+        for (const QString &form : forms) {
+            RecordingCanvas canvas;
+            layOut(kFlowA4, {pdf::text(form, regular(12))}, *_theme, canvas);
+            const RecordingCanvas::Op &op = canvas.ops().front();
+            compareWithHarfBuzz(op);
+            QList<int> ids;
+            for (const auto &g : op.shaped.glyphs)
+                ids << g.id;
+            glyphs << ids;
+            PdfProbe probe(renderPdf(kFlowA4, {pdf::text(form, regular(12))}, *_theme));
+            QCOMPARE(probe.text().trimmed(), form);
+        }
+        QCOMPARE(glyphs[0].size(), 1); // the conjunct
+        QCOMPARE(glyphs[1].size(), 2); // half form and ष
+        QCOMPARE(glyphs[2].size(), 3); // क, virama, ष
+        QVERIFY(glyphs[1] != glyphs[2]);
     }
 };
 
