@@ -128,14 +128,19 @@ long peakRssKb()
 
 void BM_FirstCallWithFontLoading(benchmark::State &state)
 {
-    const Invoice inv = makeInvoice(10);
+    const Names names = Names(state.range(0));
+    const Invoice inv = makeInvoice(10, names);
     for (auto _ : state) {
         PdfService::setFontFolder(QStringLiteral(":/assets/fonts")); // forget the theme: fonts load again
         benchmark::DoNotOptimize(PdfService::renderNow(inv));
     }
-    state.SetLabel("10 lines, fonts loaded in the call");
+    state.SetLabel(std::string("10 lines, ") + namesOf(names).label + ", fonts loaded in the call");
 }
-BENCHMARK(BM_FirstCallWithFontLoading)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCallWithFontLoading)
+    ->Arg(int(Names::Latin))
+    ->Arg(int(Names::Devanagari))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceFontsCached(benchmark::State &state)
 {

@@ -416,6 +416,22 @@ private slots:
         QCOMPARE(glyphs[2].size(), 3); // क, virama, ष
         QVERIFY(glyphs[1] != glyphs[2]);
     }
+
+    // A fallback face that is not there leaves its characters as missing-glyph boxes; the invoice still
+    // renders and its text still copies back whole.
+    void missingFallbackFaceKeepsTheText()
+    {
+        QTemporaryDir robotoOnly;
+        for (const char *face : {"Regular", "Bold", "Italic"})
+            QVERIFY(QFile::copy(kFonts + QStringLiteral("/Roboto-%1.ttf").arg(QLatin1String(face)),
+                                robotoOnly.filePath(QStringLiteral("Roboto-%1.ttf").arg(QLatin1String(face)))));
+        PdfService::setFontFolder(robotoOnly.path());
+        auto restore = qScopeGuard([] { PdfService::setFontFolder(kFonts); });
+        const QString name = QStringLiteral("शर्मा ट्रेडर्स");
+        PdfProbe probe(PdfService::renderNow(invoiceWith(name)));
+        QVERIFY2(probe.flatText().contains(name), qPrintable(probe.flatText()));
+        QVERIFY(!probe.fonts().join(QLatin1Char(' ')).contains(QLatin1String("Noto")));
+    }
 };
 
 QTEST_MAIN(PdfScriptsTest)

@@ -263,6 +263,35 @@ private slots:
         QVERIFY(white > dark * 5);
     }
 
+    // Names typed in the customer's own script print in it, and copy back from the shown PDF.
+    void indianScriptsPrintAsTyped()
+    {
+        const QString shop = QStringLiteral("श्री गणेश ट्रेडर्स"), customer = QStringLiteral("ரவி குமார்"),
+                      item = QStringLiteral("চা পাতা ৫০০ গ্রাম");
+        addProfile(shop, QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));
+        const qint64 id = addDoc({.number = QStringLiteral("INV/2026/0001"), .date = QStringLiteral("2026-03-30"),
+                                  .total = 1180, .customerId = addCustomer(customer), .status = QStringLiteral("ISSUED")});
+        addLine(id, addItem(item, 40), 2, 500);
+        _billing = Registry::put(new BillingController([] { return kNow; }));
+        InvoicePreviewRoute::attach(_billing);
+        await(_billing->initialLoad().wait());
+        Invoice handed;
+        handed.id = id;
+        handed.invoiceNumber = QStringLiteral("INV/2026/0001");
+        auto *preview = open(handed);
+        QVERIFY(preview);
+        QTRY_COMPARE(preview->status(), InvoicePreviewController::Status::Ready);
+        QTRY_VERIFY(shown(find(QStringLiteral("invoicePreview.page0"))));
+        const QString text = PdfProbe(preview->pdfBytes()).flatText();
+        for (const QString &name : {shop, customer, item})
+            QVERIFY2(text.contains(name), qPrintable(text));
+        // To look at the screen: TARVELLON_SCREENSHOTS=/some/folder.
+        if (const QString shots = qEnvironmentVariable("TARVELLON_SCREENSHOTS"); !shots.isEmpty()) {
+            QTest::qWait(300);
+            _view->grabWindow().save(shots + QStringLiteral("/preview-indian-scripts.png"));
+        }
+    }
+
     void rendersAgainOnlyForItsOwnChanges_data()
     {
         QTest::addColumn<Change>("change");

@@ -244,6 +244,10 @@ void PdfCanvas::drawText(QPointF origin, const ShapedText &text, const TextStyle
         while (end < count && text.clusters[end].font == font)
             ++end;
         const ShapedText::Cluster &first = text.clusters[run];
+        if (first.glyphStart == text.clusters[end - 1].glyphEnd) { // only characters that take no room
+            run = end;
+            continue;
+        }
         const TrueTypeFace &face = *_s->theme.font(font);
         const double widthScale = 1000.0 / face.unitsPerEm();
         o += "BT /F" + QByteArray::number(font) + ' ';

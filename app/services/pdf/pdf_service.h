@@ -46,8 +46,9 @@ public:
     };
     static LayoutChoice layoutFor(int number);
 
-    // Where the three Roboto faces are read from (":/assets/fonts" unless told otherwise); setting it
-    // forgets a loaded theme so the next call reads the new folder.
+    // Where the three Roboto faces and the fallback faces of the other scripts are read from
+    // (":/assets/fonts" unless told otherwise); setting it forgets a loaded theme so the next call
+    // reads the new folder.
     static void setFontFolder(const QString &folder);
     static QString fontFolder();
 

@@ -63,7 +63,10 @@ struct Grapheme {
 QString printableText(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && !dropped(text[i].unicode()) && text[i] != QLatin1Char('\t'))
+    auto unchanged = [](QChar c) {
+        return !dropped(c.unicode()) && c != QLatin1Char('\t') && c != QChar(0x2028) && c != QChar(0x2029);
+    };
+    while (i < text.size() && unchanged(text[i]))
         ++i;
     if (i == text.size())
         return text.toString();
@@ -72,7 +75,7 @@ QString printableText(QStringView text)
     out.append(text.left(i));
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\t'))
+        if (c == QLatin1Char('\t') || c == QChar(0x2028) || c == QChar(0x2029))
             out.append(QLatin1Char(' '));
         else if (!dropped(c.unicode()))
             out.append(c);

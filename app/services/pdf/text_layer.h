@@ -46,8 +46,9 @@ struct ShapedText {
     QStringView clusterText(const Cluster &c) const { return QStringView(text).mid(c.textStart, c.textEnd - c.textStart); }
 };
 
-// The text as it is printed: control characters (a carriage return pasted into an address, a byte-order
-// mark is kept for the shaper to drop) removed, a tab made a space. Line feeds are the caller's.
+// The text as it is printed: control characters and invisible format marks (a carriage return pasted
+// into an address, a byte-order mark, a zero-width space) removed, a tab or a line separator made a
+// space; ZWJ, ZWNJ and variation selectors stay for the shaper. Line feeds are the caller's.
 QString printableText(QStringView text);
 
 } // namespace pdf
