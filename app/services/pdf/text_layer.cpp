@@ -214,8 +214,9 @@ ShapedText Theme::shape(const TextStyle &style, QStringView input) const
                 out.clusters.push_back({i == 0 ? runStart : at, runEnd, std::uint32_t(out.glyphs.size()),
                                         std::uint32_t(out.glyphs.size()), fontNumber, pen, 0, safe});
             }
-            out.glyphs.push_back({std::uint16_t(info[i].codepoint), pen + pos[i].x_offset * scale,
-                                  pos[i].y_offset * scale});
+            // A damaged substitution table cannot send the writer past the face's glyphs.
+            const std::uint32_t id = info[i].codepoint < std::uint32_t(face->glyphCount()) ? info[i].codepoint : 0;
+            out.glyphs.push_back({std::uint16_t(id), pen + pos[i].x_offset * scale, pos[i].y_offset * scale});
             pen += pos[i].x_advance * scale;
             out.clusters.back().glyphEnd = std::uint32_t(out.glyphs.size());
         }
