@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tarvellon"));
     QApplication::setQuitOnLastWindowClosed(false); // only the main window's close ends the loop
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets/tarvellon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvellon")); // the installed tarvellon.desktop
     hostTrace("host start");
 
     EngineProject project = EngineProject::forProgramDir(QCoreApplication::applicationDirPath().toStdString());

@@ -18,10 +18,11 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libqrencode-dev libxlsxwriter-dev libzip-dev nlohmann-json3-dev libssl-dev
   libbenchmark-dev
-  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-dejavu-core fontconfig
+  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-dejavu-core fontconfig libfontconfig-dev
   libharfbuzz-dev libharfbuzz-bin
+  libxcb1-dev
   poppler-utils zbar-tools
-  xvfb xauth x11-utils xdotool openbox imagemagick
+  xvfb xauth x11-utils xdotool openbox imagemagick dbus-daemon desktop-file-utils
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QQmlEngine;
@@ -96,8 +97,9 @@ namespace tarvellon::engine {
 
 class TARVELLON_ENGINE_EXPORT Engine {
 public:
-    // Loads the app library and makes the QML engine; none on any failure.
-    static std::unique_ptr<Engine> start(const host::EngineProject &project);
+    // Loads the app library and makes the QML engine; none on any failure, with the loader's reason
+    // in *error when asked.
+    static std::unique_ptr<Engine> start(const host::EngineProject &project, std::string *error = nullptr);
     ~Engine();
 
     bool running() const { return _running; }
@@ -111,8 +113,9 @@ public:
 
     void attachView(EngineView *view) { _view = view; }
     void addTopLevelEventDelegate(TopLevelDelegate delegate) { _delegates.push_back(std::move(delegate)); }
-    // Calls the app's entry with the context; a failing entry ends the event loop with its code.
-    void runEntry();
+    // Calls the app's entry with the context; a failing entry ends the event loop with its code and
+    // gives false.
+    bool runEntry();
 
 private:
     Engine() = default;
@@ -146,13 +149,18 @@ public:
 
 private:
     ViewController() = default;
+    void startApp();
     void firstFrame();
+
+    enum class AppState { NotStarted, Started, Failed };
 
     std::unique_ptr<Engine> _engine;
     EngineView *_view = nullptr;
     std::function<void()> _nextFrame;
     QMetaObject::Connection _frameConnection;
     bool _frameScheduled = false;
+    // Only a frame drawn after a successful entry counts: a failing app never shows its window.
+    AppState _app = AppState::NotStarted;
 };
 
 // The DPI of a screen in physical dots per inch; TARVELLON_HOST_DPI overrides it.

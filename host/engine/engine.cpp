@@ -2,16 +2,18 @@
 
 #include "host_trace.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QScreen>
 #include <QTimer>
+#include <QtGui/private/qfontdatabase_p.h>
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdio>
@@ -178,20 +180,24 @@ namespace tarvellon::engine {
 
 // ---- engine ---------------------------------------------------------------------------------------
 
-std::unique_ptr<Engine> Engine::start(const host::EngineProject &project)
+std::unique_ptr<Engine> Engine::start(const host::EngineProject &project, std::string *error)
 {
+    auto fail = [error](const char *step) -> std::unique_ptr<Engine> {
+        const char *reason = dlerror();
+        if (error)
+            *error = reason ? reason : step;
+        hostTrace(std::string("engine start failed: ") + step);
+        return nullptr;
+    };
     // Never unloaded: QML types and static objects live in it.
     void *library = dlopen(project.appLibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        hostTrace("engine start failed: app library not loaded");
-        return nullptr;
-    }
+    if (!library)
+        return fail("app library not loaded");
     const char *entryName = project.entryPointName.empty() ? TARVELLON_APP_ENTRY_SYMBOL : project.entryPointName.c_str();
+    dlerror();
     auto entry = reinterpret_cast<TarvellonAppEntryFn>(dlsym(library, entryName));
-    if (!entry) {
-        hostTrace("engine start failed: entry not found");
-        return nullptr;
-    }
+    if (!entry)
+        return fail("entry not found");
 
     std::unique_ptr<Engine> engine(new Engine);
     engine->_project = project;
@@ -234,22 +240,34 @@ std::optional<intptr_t> Engine::handleTopLevelEvent(const host::HostEvent &event
         if (std::optional<intptr_t> result = delegate(event))
             return result;
     }
+    if (event.type == host::HostEvent::Type::Close && _view) {
+        // The app's view closes with its window, so the app's own close handling runs (after a
+        // failed start it sets the exit code); a view that refuses the close keeps the window open.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(_view, &close);
+        if (!close.isAccepted())
+            return intptr_t(0);
+    }
     return std::nullopt;
 }
 
 void Engine::reloadSystemFonts()
 {
-    // Setting the application font again makes Qt Quick lay its text out anew.
-    QGuiApplication::setFont(QGuiApplication::font());
+    // fontconfig keeps the folders as it first read them: read them again. Then Qt forgets its list of
+    // fonts, builds it anew on the next lookup and announces fontDatabaseChanged; Qt Quick lays its
+    // text out again at the next frame, which the update asks for. Qt 6.4 has no public call for
+    // this; the private one keeps the application's own fonts.
+    FcInitReinitialize();
+    QFontDatabasePrivate::instance()->invalidate();
     if (_view)
         _view->update();
     hostTrace("system fonts reloaded");
 }
 
-void Engine::runEntry()
+bool Engine::runEntry()
 {
     if (!_running || !_view)
-        return;
+        return false;
     g_args = _project.entryPointArguments;
     g_argv.clear();
     for (const std::string &a : g_args)
@@ -270,17 +288,21 @@ void Engine::runEntry()
     const int rc = _entry(&g_context, int(g_argv.size()), g_argv.data());
     if (rc != 0) {
         std::fprintf(stderr, "The application could not start (entry returned %d).\n", rc);
+        hostTrace("app entry failed");
         QCoreApplication::exit(rc);
+        return false;
     }
+    return true;
 }
 
 // ---- view controller ------------------------------------------------------------------------------
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height, const host::EngineProject &project)
 {
-    std::unique_ptr<Engine> engine = Engine::start(project);
+    std::string reason;
+    std::unique_ptr<Engine> engine = Engine::start(project, &reason);
     if (!engine) {
-        std::fprintf(stderr, "Failed to create view controller.\n");
+        std::fprintf(stderr, "Failed to create view controller.\n%s\n", reason.c_str());
         std::fflush(stderr);
         return nullptr;
     }
@@ -294,14 +316,24 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, co
     controller->_engine = std::move(engine);
 
     // After the host has registered the plugins and embedded the view, and once the loop runs, so
-    // the app's first channel message finds its handler.
-    Engine *raw = controller->_engine.get();
-    QPointer<EngineView> view(controller->_view);
-    QTimer::singleShot(0, controller->_view, [raw, view] {
-        if (view)
-            raw->runEntry();
-    });
+    // the app's first channel message finds its handler. The view is the timer's context: the
+    // controller that owns it is still there when it fires.
+    ViewController *self = controller.get();
+    QTimer::singleShot(0, controller->_view, [self] { self->startApp(); });
     return controller;
+}
+
+void ViewController::startApp()
+{
+    if (!_engine->runEntry()) {
+        _app = AppState::Failed;
+        QObject::disconnect(_frameConnection);
+        _nextFrame = nullptr;
+        return;
+    }
+    _app = AppState::Started;
+    if (_nextFrame)
+        forceRedraw(); // a frame the app has drawn into
 }
 
 ViewController::~ViewController()
@@ -329,6 +361,8 @@ void ViewController::setNextFrameCallback(std::function<void()> callback)
 
 void ViewController::firstFrame()
 {
+    if (_app != AppState::Started)
+        return; // frames before the entry has run show nothing of the app
     QObject::disconnect(_frameConnection);
     if (!_nextFrame)
         return;
@@ -339,7 +373,7 @@ void ViewController::firstFrame()
 
 void ViewController::forceRedraw()
 {
-    if (!_view)
+    if (!_view || _app == AppState::Failed)
         return;
     if (_nextFrame && !_frameConnection)
         _frameConnection = QObject::connect(_view, &QQuickWindow::frameSwapped, _view, [this] { firstFrame(); },
@@ -351,8 +385,8 @@ void ViewController::forceRedraw()
         _frameScheduled = true;
         QTimer::singleShot(0, _view, [this] {
             _frameScheduled = false;
-            if (!_nextFrame || !_view)
-                return;
+            if (!_nextFrame || !_view || _app != AppState::Started)
+                return; // startApp asks again once the entry has run
             if (!_view->isExposed())
                 (void)_view->grabWindow();
             firstFrame();

@@ -147,13 +147,21 @@ void HostWindow::toggleFullScreen()
     if (!_fullScreen) {
         _savedStyle = _ws.style(_window);
         _savedRect = _ws.outerRect(_window);
+        // The program runs maximised: leaving full screen must give that back, not a normal window
+        // of the maximised size.
+        _savedState = _ws.windowState(_window);
+        if (_savedState == WindowState::FullScreen)
+            _savedState = WindowState::Normal;
         const Rect monitor = _ws.monitorRect(_ws.monitorFromWindow(_window));
         _ws.setStyle(_window, _savedStyle & ~uint32_t(kStyleCaption | kStyleThickFrame));
+        _ws.setWindowState(_window, WindowState::FullScreen);
         _ws.setOuterRect(_window, monitor, true);
         _fullScreen = true;
     } else {
+        // The state first: a full-screen window takes no rectangle.
+        _ws.setWindowState(_window, _savedState);
         _ws.setStyle(_window, _savedStyle);
-        _ws.setOuterRect(_window, _savedRect, true);
+        _ws.setOuterRect(_window, _savedRect, false);
         _fullScreen = false;
     }
 }

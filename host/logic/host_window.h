@@ -75,6 +75,7 @@ private:
     bool _fullScreen = false;
     Rect _savedRect;
     uint32_t _savedStyle = 0;
+    WindowState _savedState = WindowState::Normal;
 };
 
 } // namespace tarvellon::host

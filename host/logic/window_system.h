@@ -16,6 +16,9 @@ using WindowHandle = void *;  // the top-level window; null when there is none
 using ChildHandle = void *;   // the engine's view
 using MonitorHandle = void *; // a screen
 
+// How the window system shows a top-level window.
+enum class WindowState { Normal, Maximized, Minimized, FullScreen };
+
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -32,7 +35,10 @@ public:
     virtual Rect clientRect(WindowHandle window) = 0; // origin at (0, 0)
     virtual uint32_t style(WindowHandle window) = 0;
     virtual void setStyle(WindowHandle window, uint32_t style) = 0;
+    // Only a normal window takes a rectangle: the window system places maximised and full-screen ones.
     virtual void setOuterRect(WindowHandle window, Rect outer, bool topOfZOrder) = 0;
+    virtual WindowState windowState(WindowHandle window) = 0;
+    virtual void setWindowState(WindowHandle window, WindowState state) = 0;
     virtual bool showMaximized(WindowHandle window) = 0; // true when it was visible before
 
     virtual void setChildParent(ChildHandle child, WindowHandle parent) = 0;

@@ -1,6 +1,7 @@
 #include "qt_window_system.h"
 
 #include "embedder.h"
+#include "font_folder_watcher.h"
 #include "host_trace.h"
 #include "host_window.h"
 
@@ -10,15 +11,15 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDir>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QtGui/qguiapplication_platform.h>
 
-#include <cmath>
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tarvellon::host {
@@ -41,6 +42,7 @@ public:
     bool defaultRequested() const { return _defaultRequested; }
     void detachOwner() { _owner = nullptr; }
     bool fullScreenStyle() const { return flags().testFlag(Qt::FramelessWindowHint); }
+    bool normalState() const { return windowStates() == Qt::WindowNoState; }
 
     void clearTrackingHints()
     {
@@ -51,19 +53,26 @@ public:
     // The host pins the tracking size to the current outer size. X11 window managers honour a
     // maximum size even when maximising, so only the minimum reaches them, and only in the normal
     // state: maximising keeps working, and the window cannot be dragged smaller.
-    void updateTracking()
+    // Coming back to the normal state, the window manager may report the state before the size it
+    // gives back; pinning the maximised size then would keep the window from ever shrinking, so the
+    // pin waits for a size the window did not have while maximised.
+    void updateTracking(bool resized)
     {
         MinMaxInfo info;
         dispatch(HostEvent::getMinMaxInfo(&info));
         setProperty("tarvellonTrackingSize", QSize(info.maxTrackSize.width, info.maxTrackSize.height));
-        if (windowStates() == Qt::WindowNoState && !fullScreenStyle() && info.minTrackSize.width > 0) {
-            const QMargins m = frameMargins();
-            setMinimumSize(QSize(info.minTrackSize.width - m.left() - m.right(),
-                                 info.minTrackSize.height - m.top() - m.bottom()));
-            setMaximumSize(QSize(kNoMaximum, kNoMaximum));
-        } else {
+        if (!normalState() || fullScreenStyle() || info.minTrackSize.width <= 0) {
+            _unpinnedSize = size();
             clearTrackingHints();
+            return;
         }
+        if (!resized && size() == _unpinnedSize)
+            return; // the size of the state it left: the restored one is still to come
+        _unpinnedSize = QSize();
+        const QMargins m = frameMargins();
+        setMinimumSize(QSize(info.minTrackSize.width - m.left() - m.right(),
+                             info.minTrackSize.height - m.top() - m.bottom()));
+        setMaximumSize(QSize(kNoMaximum, kNoMaximum));
     }
 
     void trackDpi(QScreen *screen)
@@ -79,13 +88,12 @@ public:
     {
         const int dpi = engine::monitorDpi(screen);
         if (_dpi > 0 && dpi != _dpi) {
-            const QRect outer = frameGeometry();
-            const Rect suggested =
-                Rect::fromXywh(outer.x(), outer.y(), int32_t(std::trunc(double(outer.width()) * dpi / _dpi)),
-                               int32_t(std::trunc(double(outer.height()) * dpi / _dpi)));
             _dpi = dpi;
-            clearTrackingHints();
-            dispatch(HostEvent::dpiChanged(suggested));
+            // Qt scales for the screen itself: the device-independent frame the window has now is
+            // the one a DPI change suggests, the same size, and the state stays as it is.
+            const QRect outer = frameGeometry();
+            dispatch(HostEvent::dpiChanged(Rect::fromXywh(outer.x(), outer.y(), outer.width(), outer.height())));
+            updateTracking(false);
             return;
         }
         _dpi = dpi;
@@ -93,6 +101,7 @@ public:
 
     int _dpi = 0;
     QMargins _framedMargins; // the frame, remembered while full screen has none
+    QSize _unpinnedSize;     // the size while maximised or full screen
 
 protected:
     bool event(QEvent *e) override
@@ -114,12 +123,12 @@ protected:
         case QEvent::Resize: {
             const bool r = QWindow::event(e);
             dispatch(HostEvent::of(HostEvent::Type::Size));
-            updateTracking();
+            updateTracking(true);
             return r;
         }
         case QEvent::WindowStateChange: {
             const bool r = QWindow::event(e);
-            updateTracking();
+            updateTracking(false);
             return r;
         }
         case QEvent::WindowActivate:
@@ -176,6 +185,7 @@ std::optional<uint32_t> ThemeSource::value() const
 
 void ThemeSource::setPortalValue(std::optional<uint32_t> value)
 {
+    hostTrace(value ? "portal theme " + std::to_string(*value) : std::string("portal theme none"));
     if (value == _portal)
         return;
     _portal = value;
@@ -194,8 +204,12 @@ void ThemeSource::askPortal()
     const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
     const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
     const QString iface = QStringLiteral("org.freedesktop.portal.Settings");
-    bus.connect(service, path, iface, QStringLiteral("SettingChanged"), this,
-                SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    // Qt D-Bus finds the slot's argument types by name: unregistered, QDBusVariant makes the connect
+    // fail, and the theme would never follow a change.
+    qRegisterMetaType<QDBusVariant>();
+    const bool watching = bus.connect(service, path, iface, QStringLiteral("SettingChanged"), this,
+                                      SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    hostTrace(watching ? "portal watched" : "portal not watched");
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, iface, QStringLiteral("Read"));
     call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 500), this);
@@ -354,9 +368,11 @@ void QtWindowSystem::setStyle(WindowHandle window, uint32_t style)
 void QtWindowSystem::setOuterRect(WindowHandle window, Rect outer, bool topOfZOrder)
 {
     TopLevelWindow *w = top(window);
+    if (topOfZOrder)
+        w->raise();
+    if (!w->normalState())
+        return; // the window manager places maximised and full-screen windows
     w->clearTrackingHints();
-    if (w->windowStates() != Qt::WindowNoState)
-        w->setWindowStates(Qt::WindowNoState);
     QMargins m;
     if (!w->fullScreenStyle()) {
         // Right after the frame comes back, the window system may not report it yet.
@@ -366,8 +382,31 @@ void QtWindowSystem::setOuterRect(WindowHandle window, Rect outer, bool topOfZOr
     }
     w->setGeometry(QRect(outer.left + m.left(), outer.top + m.top(), outer.width() - m.left() - m.right(),
                          outer.height() - m.top() - m.bottom()));
-    if (topOfZOrder)
-        w->raise();
+}
+
+WindowState QtWindowSystem::windowState(WindowHandle window)
+{
+    const Qt::WindowStates states = top(window)->windowStates();
+    if (states & Qt::WindowFullScreen)
+        return WindowState::FullScreen;
+    if (states & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (states & Qt::WindowMaximized)
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void QtWindowSystem::setWindowState(WindowHandle window, WindowState state)
+{
+    TopLevelWindow *w = top(window);
+    w->clearTrackingHints();
+    switch (state) {
+    case WindowState::Normal: w->setWindowStates(Qt::WindowNoState); break;
+    case WindowState::Maximized: w->setWindowStates(Qt::WindowMaximized); break;
+    case WindowState::Minimized: w->setWindowStates(Qt::WindowMinimized); break;
+    // The window manager's own full screen (_NET_WM_STATE_FULLSCREEN) stacks it above docks and panels.
+    case WindowState::FullScreen: w->setWindowStates(Qt::WindowFullScreen); break;
+    }
 }
 
 bool QtWindowSystem::showMaximized(WindowHandle window)
@@ -403,17 +442,56 @@ void QtWindowSystem::focusChild(ChildHandle c) { child(c)->requestActivate(); }
 
 std::optional<uint32_t> QtWindowSystem::themeValue() { return _theme.value(); }
 
+namespace {
+
+// GTK's window managers and decorations draw a dark title bar for a window that asks for it.
+void setX11ThemeVariant(QWindow *window, bool dark)
+{
+    // The offscreen platform may answer as X11 too, without a connection of its own.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !window->handle())
+        return;
+    xcb_connection_t *c = x11->connection();
+    if (!c)
+        return;
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_atom_t variant = atom("_GTK_THEME_VARIANT");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    if (variant == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return;
+    const char *value = dark ? "dark" : "light";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), variant, utf8, 8,
+                        uint32_t(std::strlen(value)), value);
+    xcb_flush(c);
+}
+
+} // namespace
+
 void QtWindowSystem::setDarkTitleBar(WindowHandle window, bool dark)
 {
     top(window)->setProperty("tarvellonDarkTitleBar", dark);
+    setX11ThemeVariant(top(window), dark);
     hostTrace(dark ? "title bar dark" : "title bar light");
 }
 
 void QtWindowSystem::postQuit(int code)
 {
-    // Like a posted quit message: the loop ends once it is back in control.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
-                              Qt::QueuedConnection);
+    // Like a posted quit message, the first quit asked for should end the loop; with Qt the last
+    // exit() of a pass wins. So the host's quit waits one more pass: an exit the app asked for as its
+    // window closed (posted in that same pass) ends the loop first and keeps its code.
+    QCoreApplication *app = QCoreApplication::instance();
+    QMetaObject::invokeMethod(
+        app,
+        [app, code] {
+            QMetaObject::invokeMethod(app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 intptr_t QtWindowSystem::defaultProcessing(WindowHandle window, const HostEvent &)
@@ -427,13 +505,9 @@ void QtWindowSystem::watchFonts()
 {
     if (_fontWatcher)
         return;
-    _fontWatcher = new QFileSystemWatcher(this);
-    const QString home = QDir::homePath();
-    for (const QString &dir : {home + QStringLiteral("/.local/share/fonts"), home + QStringLiteral("/.fonts")}) {
-        if (QDir(dir).exists())
-            _fontWatcher->addPath(dir);
-    }
-    connect(_fontWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+    _fontWatcher = new FontFolderWatcher({}, 500, this);
+    connect(_fontWatcher, &FontFolderWatcher::fontsChanged, this, [this] {
+        hostTrace("fonts changed");
         if (_window)
             _window->dispatch(HostEvent::of(HostEvent::Type::FontChange));
     });

@@ -11,10 +11,9 @@
 
 #include <optional>
 
-class QFileSystemWatcher;
-
 namespace tarvellon::host {
 
+class FontFolderWatcher;
 class TopLevelWindow;
 
 // "Apps use light theme" as on Windows: a test override, else the desktop portal's colour scheme.
@@ -54,6 +53,8 @@ public:
     uint32_t style(WindowHandle window) override;
     void setStyle(WindowHandle window, uint32_t style) override;
     void setOuterRect(WindowHandle window, Rect outer, bool topOfZOrder) override;
+    WindowState windowState(WindowHandle window) override;
+    void setWindowState(WindowHandle window, WindowState state) override;
     bool showMaximized(WindowHandle window) override;
     void setChildParent(ChildHandle child, WindowHandle parent) override;
     void setChildRect(ChildHandle child, Rect rect) override;
@@ -66,13 +67,13 @@ public:
     QWindow *topLevel() const;
     void destroyAfterClose(TopLevelWindow *window);
     ThemeSource &themeSource() { return _theme; }
-    // Raised when the user's font folders change.
+    // Fonts added to or removed from fontconfig's folders reach the window as a font change.
     void watchFonts();
 
 private:
     QPointer<TopLevelWindow> _window;
     ThemeSource _theme;
-    QFileSystemWatcher *_fontWatcher = nullptr;
+    FontFolderWatcher *_fontWatcher = nullptr;
 };
 
 // Our engine under the host logic.

@@ -17,6 +17,8 @@ public:
     std::vector<std::string> calls;
     bool failCreate = false;
     Rect outer;
+    Rect normalRect; // where a normal window goes back to, as a window manager keeps it
+    WindowState state = WindowState::Normal;
     Rect monitor = Rect::fromXywh(0, 0, 1920, 1080);
     uint32_t currentStyle = kStyleOverlapped;
     bool visible = false;
@@ -38,7 +40,7 @@ public:
         calls.push_back("createTopLevel");
         if (failCreate)
             return nullptr;
-        outer = r;
+        outer = normalRect = r;
         owner->bindWindow(&windowToken);
         return &windowToken;
     }
@@ -67,13 +69,23 @@ public:
     void setOuterRect(WindowHandle, Rect r, bool top) override
     {
         calls.push_back(top ? "setOuterRect top" : "setOuterRect");
-        outer = r;
+        if (state == WindowState::Normal)
+            outer = normalRect = r;
+    }
+    WindowState windowState(WindowHandle) override { return state; }
+    void setWindowState(WindowHandle, WindowState s) override
+    {
+        calls.push_back("setWindowState " + std::to_string(int(s)));
+        state = s;
+        outer = s == WindowState::Normal ? normalRect : monitor;
     }
     bool showMaximized(WindowHandle) override
     {
         calls.push_back("showMaximized");
         const bool was = visible;
         visible = true;
+        state = WindowState::Maximized;
+        outer = monitor;
         return was;
     }
     void setChildParent(ChildHandle child, WindowHandle) override

@@ -127,25 +127,50 @@ private slots:
             QCOMPARE(indexOf(engine.calls, "createViewController"), ptrdiff_t(-1));
     }
 
+    void testFullScreenToggle_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("from a normal window") << false;
+        // Regression: F11 twice left a normal window of the maximised size that refused to shrink.
+        QTest::newRow("from the maximised window the program runs in") << true;
+    }
     void testFullScreenToggle()
     {
+        QFETCH(bool, maximised);
         FakeWindowSystem ws;
         FakeEngine engine;
         ws.monitor = Rect::fromXywh(0, 0, 2560, 1440);
         HostWindow window(ws, engine);
         QVERIFY(window.Create(u"Tarvellon", 10, 10, 1280, 720));
-        ws.outer = Rect::fromXywh(40, 50, 1000, 700);
+        const Rect normal = Rect::fromXywh(40, 50, 1000, 700);
+        ws.setOuterRect(nullptr, normal, false);
         ws.currentStyle = kStyleOverlapped | 0x100; // other bits survive
+        if (maximised)
+            window.Show();
+        const WindowState before = ws.state;
+
         QCOMPARE(window.HandleMessage(HostEvent::keyDown(kKeyF11)), intptr_t(0));
         QVERIFY(window.isFullScreen());
+        QCOMPARE(ws.state, WindowState::FullScreen);
         QCOMPARE(ws.outer, Rect::fromXywh(0, 0, 2560, 1440)); // the whole monitor, not its work area
         QCOMPARE(ws.currentStyle, uint32_t(0x100));
         QCOMPARE(ws.calls.back(), std::string("setOuterRect top"));
+
+        ws.calls.clear();
         window.HandleMessage(HostEvent::keyDown(kKeyF11));
         QVERIFY(!window.isFullScreen());
-        QCOMPARE(ws.outer, Rect::fromXywh(40, 50, 1000, 700));
+        QCOMPARE(ws.state, before);
         QCOMPARE(ws.currentStyle, uint32_t(kStyleOverlapped | 0x100));
+        // Out of full screen before the rectangle, which a full-screen window would not take; only
+        // entering full screen brings the window to the top.
+        QVERIFY(indexOf(ws.calls, "setWindowState " + std::to_string(int(before))) < indexOf(ws.calls, "setOuterRect"));
+        QCOMPARE(indexOf(ws.calls, "setOuterRect top"), ptrdiff_t(-1));
+        QCOMPARE(ws.outer, maximised ? ws.monitor : normal);
         QCOMPARE(ws.defaultCount, 0);
+
+        // Un-maximised afterwards, the window goes back to its normal size.
+        ws.setWindowState(nullptr, WindowState::Normal);
+        QCOMPARE(ws.outer, normal);
     }
 
     void testOtherKeyGetsDefault()

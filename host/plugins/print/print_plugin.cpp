@@ -1,6 +1,7 @@
 #include "print_plugin.h"
 
 #include "method_channel.h"
+#include "test_switches.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,12 +10,11 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-
-#include <cstdlib>
+#include <QWindow>
 
 namespace tarvellon::plugins {
 
-bool printPdfDocument(const QByteArray &pdf, const QString &jobName)
+bool printPdfDocument(const QByteArray &pdf, const QString &jobName, QWindow *parent)
 {
     QBuffer buffer;
     buffer.setData(pdf);
@@ -24,19 +24,29 @@ bool printPdfDocument(const QByteArray &pdf, const QString &jobName)
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
         return false;
 
+    // Every page at its own size: an A4 invoice, an A5 slip and a thermal receipt may share a job.
+    auto pageSizeOf = [&document](int page) {
+        return QPageSize(document.pagePointSize(page), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    };
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(jobName);
-    const QSizeF firstPage = document.pagePointSize(0);
-    printer.setPageSize(QPageSize(firstPage, QPageSize::Point));
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Portrait); // the sizes carry the orientation
+    printer.setPageSize(pageSizeOf(0));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 
-    const char *testFile = std::getenv("TARVELLON_PRINT_TO_PDF");
-    if (testFile && *testFile) {
+    if (const char *testFile = testSwitch("TARVELLON_PRINT_TO_PDF")) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromLocal8Bit(testFile));
     } else {
         QPrintDialog dialog(&printer);
         dialog.setWindowTitle(jobName);
+        if (parent) {
+            // Over the main window, as its dialog, not as a window of its own.
+            dialog.winId();
+            if (QWindow *handle = dialog.windowHandle())
+                handle->setTransientParent(parent);
+        }
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
@@ -45,9 +55,11 @@ bool printPdfDocument(const QByteArray &pdf, const QString &jobName)
     if (!painter.begin(&printer))
         return false;
     for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            printer.setPageSize(pageSizeOf(i)); // applies to the page newPage() starts
             printer.newPage();
-        const QRect target = painter.viewport();
+        }
+        const QRect target(0, 0, printer.width(), printer.height());
         const QSizeF points = document.pagePointSize(i);
         // Render at the printer's resolution, at most 300 dpi, to keep memory bounded.
         const double dpi = std::min(300, printer.resolution());
@@ -68,7 +80,7 @@ void TarvellonPrintPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar 
     if (!registrar || !registrar->messenger())
         return;
     setMethodHandler(*registrar->messenger(), QStringLiteral("tarvellon/print"),
-                     [](const QString &method, const QJsonObject &args, MethodReply reply) {
+                     [registrar](const QString &method, const QJsonObject &args, MethodReply reply) {
                          if (method == QLatin1String("capabilities")) {
                              // No share sheet on this desktop.
                              reply(MethodResult::ok(QJsonObject{{QStringLiteral("print"), true},
@@ -83,7 +95,7 @@ void TarvellonPrintPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar 
                                  return;
                              }
                              reply(MethodResult::ok(tarvellon::plugins::printPdfDocument(
-                                 pdf, args.value(QStringLiteral("jobName")).toString())));
+                                 pdf, args.value(QStringLiteral("jobName")).toString(), registrar->topLevelWindow())));
                          } else {
                              reply(MethodResult::notImplemented(method));
                          }

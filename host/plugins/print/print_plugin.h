@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QWindow;
+
 namespace tarvellon::host {
 struct PluginRegistrar;
 }
@@ -17,7 +19,8 @@ struct PluginRegistrar;
 TARVELLON_PLUGIN_EXPORT void TarvellonPrintPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar *registrar);
 
 namespace tarvellon::plugins {
-// Prints every page of the PDF. With TARVELLON_PRINT_TO_PDF set, no dialog: the pages go to that file.
+// Prints every page of the PDF at its own size, asking for the printer in a dialog over parent. In a
+// test build with TARVELLON_PRINT_TO_PDF set, no dialog: the pages go to that file.
 // Returns false when the document cannot be read or the user cancels.
-TARVELLON_PLUGIN_EXPORT bool printPdfDocument(const QByteArray &pdf, const QString &jobName);
+TARVELLON_PLUGIN_EXPORT bool printPdfDocument(const QByteArray &pdf, const QString &jobName, QWindow *parent = nullptr);
 }

@@ -1,12 +1,12 @@
 #include "url_plugin.h"
 
 #include "method_channel.h"
+#include "test_switches.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace tarvellon::plugins {
 
@@ -39,7 +39,7 @@ void TarvellonUrlPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar *r
                              return;
                          }
                          // Tests record the address instead of starting a browser.
-                         if (const char *out = std::getenv("TARVELLON_URL_LAUNCH_LOG"); out && *out) {
+                         if (const char *out = tarvellon::plugins::testSwitch("TARVELLON_URL_LAUNCH_LOG")) {
                              if (FILE *f = std::fopen(out, "a")) {
                                  std::fprintf(f, "%s\n", url.toEncoded().constData());
                                  std::fclose(f);

@@ -53,7 +53,7 @@ void TarvellonWindowPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar
                                  });
                              }
                          } else if (method == QLatin1String("isFullScreen")) {
-                             reply(MethodResult::ok(top && top->flags().testFlag(Qt::FramelessWindowHint)));
+                             reply(MethodResult::ok(top && top->windowStates().testFlag(Qt::WindowFullScreen)));
                          } else if (method == QLatin1String("setPreventClose")) {
                              state->preventClose = args.value(QStringLiteral("prevent")).toBool();
                              reply(MethodResult::ok(state->preventClose));

@@ -4,12 +4,15 @@
 //   TARVELLON_STUB_CLOSE_MS   after this many milliseconds, "close" on the window channel
 //   TARVELLON_STUB_EXIT       end the event loop with this code, as the app does after a fatal start-up error
 //   TARVELLON_STUB_ENTRY_RC   the entry's return code
+//   TARVELLON_STUB_FONT       a text in this font family; "font <family it was laid out with> <width>"
+//                             goes to the log each time that changes
 #include "tarvellon_app_abi.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -51,6 +55,27 @@ void send(const char *channel, const char *method)
                 size_t(body.size()), &onReply, new Call{QByteArray(channel) + ' ' + method});
 }
 
+// The family the text was last laid out with: Text.fontInfo is filled in at layout.
+void watchFont(QQuickItem *probe, const QString &family)
+{
+    if (!probe)
+        return;
+    QFont font = probe->property("font").value<QFont>();
+    font.setFamily(family);
+    probe->setProperty("font", font);
+    auto *timer = new QTimer(probe);
+    auto last = std::make_shared<QString>();
+    QObject::connect(timer, &QTimer::timeout, probe, [probe, last] {
+        const QString used = probe->property("fontInfo").value<QJSValue>().property(QStringLiteral("family")).toString() +
+                             QLatin1Char(' ') + QString::number(probe->implicitWidth());
+        if (used != *last) {
+            *last = used;
+            logLine("font " + used.toUtf8());
+        }
+    });
+    timer->start(100);
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *ctx, int argc,
@@ -71,12 +96,16 @@ extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *c
     auto *engine = static_cast<QQmlEngine *>(ctx->qml_engine);
     auto *view = static_cast<QQuickView *>(ctx->view);
     QQmlComponent component(engine);
-    component.setData("import QtQuick\nRectangle { objectName: \"stubRoot\"; color: \"#2e7d5b\" }", QUrl());
+    component.setData("import QtQuick\nRectangle { objectName: \"stubRoot\"; color: \"#2e7d5b\"\n"
+                      "  Text { objectName: \"fontProbe\"; text: \"Tarvellon\"; font.pixelSize: 40 } }",
+                      QUrl());
     if (auto *item = qobject_cast<QQuickItem *>(component.create())) {
         item->setParentItem(view->contentItem());
         item->setSize(view->size());
         QObject::connect(view, &QQuickWindow::widthChanged, item, [item, view] { item->setSize(view->size()); });
         QObject::connect(view, &QQuickWindow::heightChanged, item, [item, view] { item->setSize(view->size()); });
+        if (const QByteArray family = qgetenv("TARVELLON_STUB_FONT"); !family.isEmpty())
+            watchFont(item->findChild<QQuickItem *>(QStringLiteral("fontProbe")), QString::fromUtf8(family));
     }
     view->setTitle(QStringLiteral("Ledgrove")); // must not retitle the host window
 
