@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPrintDialog>
+#include <QSignalSpy>
 #include <QScreen>
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tarvellon;
 
@@ -44,21 +49,46 @@ host::EngineProject stubProject()
     return p;
 }
 
-QByteArray pdfWithPages(int pages)
+// A PDF with one page of each size, in points.
+QByteArray pdfWithPages(const QList<QSizeF> &sizes)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
+    auto pageSize = [](QSizeF points) { return QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch); };
+    writer.setPageSize(pageSize(sizes.value(0)));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter p(&writer);
-    for (int i = 0; i < pages; ++i) {
-        if (i)
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        if (i) {
+            writer.setPageSize(pageSize(sizes.at(i)));
             writer.newPage();
+        }
         p.drawText(QPointF(200, 200), QStringLiteral("Page %1").arg(i + 1));
     }
     p.end();
     return bytes;
+}
+
+const QSizeF kA4(595.28, 841.89);
+const QSizeF kA5(419.53, 595.28);
+const QSizeF kReceipt80mm(226.77, 566.93);
+
+// The page sizes pdfinfo reads from a file, in points.
+QList<QSizeF> pageSizes(const QString &pdf, int pages)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), pdf});
+    info.waitForFinished(20000);
+    QList<QSizeF> sizes;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                             .globalMatch(QString::fromLocal8Bit(info.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
 }
 } // namespace
 
@@ -143,13 +173,16 @@ private slots:
 
     void testPrintToPdf_data()
     {
-        QTest::addColumn<int>("pages");
-        QTest::newRow("one page") << 1;
-        QTest::newRow("three pages") << 3;
+        QTest::addColumn<QList<QSizeF>>("pages");
+        QTest::newRow("one page") << QList<QSizeF>{kA4};
+        QTest::newRow("three pages") << QList<QSizeF>{kA4, kA4, kA4};
+        // Regression: every page was printed at the first page's size.
+        QTest::newRow("each page at its own size")
+            << QList<QSizeF>{kA4, kA5, kReceipt80mm, kA4.transposed()};
     }
     void testPrintToPdf()
     {
-        QFETCH(int, pages);
+        QFETCH(QList<QSizeF>, pages);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("printed.pdf"));
         qputenv("TARVELLON_PRINT_TO_PDF", out.toLocal8Bit());
@@ -161,13 +194,35 @@ private slots:
         const QByteArray reply = call(QStringLiteral("tarvellon/print"), request);
         qunsetenv("TARVELLON_PRINT_TO_PDF");
         QCOMPARE(reply, QByteArray("{\"result\":true}"));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {out});
-        QVERIFY(info.waitForFinished(20000));
-        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
-        QVERIFY2(m.hasMatch(), qPrintable(text));
-        QCOMPARE(m.captured(1).toInt(), pages);
+        const QList<QSizeF> printed = pageSizes(out, int(pages.size()));
+        QCOMPARE(printed.size(), pages.size());
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QVERIFY2(qAbs(printed.at(i).width() - pages.at(i).width()) < 1 && qAbs(printed.at(i).height() - pages.at(i).height()) < 1,
+                     qPrintable(QStringLiteral("page %1: %2 x %3").arg(i + 1).arg(printed.at(i).width()).arg(printed.at(i).height())));
+        }
+    }
+
+    // Without the test switch the printer is asked for in a dialog that belongs to the main window.
+    void testPrintDialogOverMainWindow()
+    {
+        QWindow mainWindow;
+        mainWindow.create();
+        QPointer<QWindow> dialogParent;
+        bool dialogSeen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogSeen = true;
+            dialogParent = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+            dialog->reject();
+        });
+        poll.start(50);
+        QVERIFY(!plugins::printPdfDocument(pdfWithPages({kA4}), QStringLiteral("Invoice INV-7"), &mainWindow)); // cancelled
+        poll.stop();
+        QVERIFY(dialogSeen);
+        QCOMPARE(dialogParent.data(), &mainWindow);
     }
 
     void testLaunchableUrl_data()
@@ -223,6 +278,65 @@ private slots:
         QVERIFY(!_engine->handleTopLevelEvent(host::HostEvent::keyDown(host::kKeyF11)));
     }
 
+    // The app's view is closed with its window, so the app's own close handling runs.
+    void testCloseReachesTheView_data()
+    {
+        QTest::addColumn<bool>("viewRefuses");
+        QTest::newRow("the view takes the close") << false;
+        QTest::newRow("a view that refuses keeps the window open") << true;
+    }
+    void testCloseReachesTheView()
+    {
+        QFETCH(bool, viewRefuses);
+        auto controller = engine::ViewController::create(320, 240, stubProject());
+        QVERIFY(controller);
+        struct CloseWatch : QObject {
+            int seen = 0;
+            bool refuse = false;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() != QEvent::Close)
+                    return false;
+                ++seen;
+                if (refuse)
+                    e->ignore();
+                return refuse;
+            }
+        } watch;
+        watch.refuse = viewRefuses;
+        controller->engineView()->installEventFilter(&watch);
+        const std::optional<intptr_t> handled = controller->handleTopLevelEvent(host::HostEvent::of(host::HostEvent::Type::Close));
+        QCOMPARE(watch.seen, 1);
+        QCOMPARE(handled.has_value(), viewRefuses);
+        // Other messages are not the view's business.
+        QVERIFY(!controller->handleTopLevelEvent(host::HostEvent::of(host::HostEvent::Type::Size)));
+        QCOMPARE(watch.seen, 1);
+        controller->engineView()->removeEventFilter(&watch);
+    }
+
+    // A font put into the user's folder after start is found once the engine reloads the fonts.
+    void testReloadFindsNewFont()
+    {
+        QVERIFY(!QFontDatabase::hasFamily(QStringLiteral("Tarvfy")));
+        QFile roboto(QStringLiteral(TARVELLON_ROBOTO));
+        QVERIFY(roboto.open(QIODevice::ReadOnly));
+        QByteArray font = roboto.readAll();
+        const QByteArray from("\0R\0o\0b\0o\0t\0o", 12), to("\0T\0a\0r\0v\0f\0y", 12); // the name table's UTF-16
+        QVERIFY(font.contains(from));
+        font.replace(from, to);
+        const QString folder = qEnvironmentVariable("HOME") + QStringLiteral("/.local/share/fonts");
+        QVERIFY(QDir().mkpath(folder));
+        QFile out(folder + QStringLiteral("/Tarvfy-Regular.ttf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(font), qint64(font.size()));
+        out.close();
+        QSignalSpy changed(qApp, &QGuiApplication::fontDatabaseChanged);
+        _engine->reloadSystemFonts();
+        QVERIFY(changed.count() >= 1); // what Qt Quick lays its text out again on
+        QVERIFY(QFontDatabase::hasFamily(QStringLiteral("Tarvfy")));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Tarvfy"))).family(), QStringLiteral("Tarvfy"));
+    }
+
     void testFirstFrameWhileHidden()
     {
         QTemporaryDir dir;
@@ -258,6 +372,11 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // A home of its own, set before fontconfig first reads its configuration.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "FONTCONFIG_FILE", "FONTCONFIG_PATH"})
+        qunsetenv(name);
     QApplication app(argc, argv); // printing needs widgets
     EngineTest test;
     return QTest::qExec(&test, argc, argv);
