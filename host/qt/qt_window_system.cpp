@@ -268,8 +268,10 @@ WindowHandle QtWindowSystem::createTopLevel(const std::u16string &title, Rect ou
     if (screen)
         window->setScreen(screen);
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-    window->setGeometry(QRect(int(outer.left / dpr), int(outer.top / dpr), int(outer.width() / dpr),
-                              int(outer.height() / dpr)));
+    // The origin is the frame's, as on Windows: placed by the client's corner, the title bar would
+    // start above the screen. The frame's size is not known before the window manager adds it.
+    window->resize(int(outer.width() / dpr), int(outer.height() / dpr));
+    window->setFramePosition(QPoint(int(outer.left / dpr), int(outer.top / dpr)));
     owner->bindWindow(window); // before the first message, as at creation on Windows
     window->create();
     if (!window->handle()) {

@@ -63,7 +63,8 @@ private slots:
         create();
         QCOMPARE(top()->title(), QStringLiteral("Tarvellon"));
         QVERIFY(!top()->isVisible());
-        QCOMPARE(top()->geometry(), QRect(16, 16, 2048, 1152));
+        QCOMPARE(top()->framePosition(), QPoint(16, 16)); // the origin is the frame's, as on Windows
+        QCOMPARE(top()->size(), QSize(2048, 1152));
         QCOMPARE(_child->parent(), top());
         QCOMPARE(_child->geometry(), QRect(0, 0, 2048, 1152));
     }
