@@ -281,20 +281,22 @@ Invoice Invoice::fromStatement(const DbStatement &stmt, const InvoiceColumns &co
 
 QString Invoice::documentTypeLabel() const
 {
+    // English, as PDFs print it; screens look the label up, so each is also marked as a table key.
     switch (documentType) {
     case DocumentType::INVOICE:
-        return registrationType == RegistrationType::EXEMPT_UNREGISTERED ? QStringLiteral("Bill of Supply")
-                                                                          : QStringLiteral("Tax Invoice");
+        return registrationType == RegistrationType::EXEMPT_UNREGISTERED
+                   ? QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Bill of Supply"))
+                   : QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Tax Invoice"));
     case DocumentType::ESTIMATE:
-        return QStringLiteral("Estimate");
+        return QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Estimate"));
     case DocumentType::PROFORMA:
-        return QStringLiteral("Proforma Invoice");
+        return QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Proforma Invoice"));
     case DocumentType::DELIVERY_CHALLAN:
-        return QStringLiteral("Delivery Challan");
+        return QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Delivery Challan"));
     case DocumentType::CREDIT_NOTE:
-        return QStringLiteral("Credit Note");
+        return QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Credit Note"));
     case DocumentType::DEBIT_NOTE:
-        return QStringLiteral("Debit Note");
+        return QStringLiteral(QT_TRANSLATE_NOOP("AppTranslations", "Debit Note"));
     }
     return QStringLiteral("Tax Invoice");
 }

@@ -17,8 +17,6 @@ Page {
     // Paired fields share a row equally on wide screens.
     readonly property real halfWidth: root.mobile ? body.width : (body.width - 16) / 2
 
-    function tr(text) { return qsTranslate("AppTranslations", text) }
-
     AccountSetupController {
         id: ctl
         firstRun: root.firstRun
@@ -50,13 +48,13 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "accountSetupView.appBarBack"
-                Accessible.name: root.tr("Back")
+                Accessible.name: qsTranslate("AppTranslations", "Back")
                 contentItem: LineIcon { name: "back"; color: MyApp.theme.onSurface; width: 22; height: 22 }
                 onClicked: Navigator.pop()
             }
             Label {
                 Layout.fillWidth: true
-                text: root.tr("Business Profile")
+                text: qsTranslate("AppTranslations", "Business Profile")
                 color: MyApp.theme.onSurface
                 font.family: MyApp.theme.titleLarge.family
                 font.pixelSize: 20
@@ -124,7 +122,7 @@ Page {
                             Layout.topMargin: 24
                             Layout.fillWidth: true
                             objectName: "accountSetupView.sideTitle"
-                            readonly property string plain: root.firstRun ? root.tr("Welcome! 👋") : root.tr("Your business")
+                            readonly property string plain: root.firstRun ? qsTranslate("AppTranslations", "Welcome! 👋") : qsTranslate("AppTranslations", "Your business")
                             Accessible.name: plain
                             // Drawn as a picture: the screen fonts carry no emoji.
                             textFormat: Text.StyledText
@@ -138,8 +136,8 @@ Page {
                         Label {
                             Layout.topMargin: 8
                             Layout.fillWidth: true
-                            text: root.firstRun ? root.tr("Two quick steps and you can make your first invoice.")
-                                                : root.tr("These details print on every invoice you make.")
+                            text: root.firstRun ? qsTranslate("AppTranslations", "Two quick steps and you can make your first invoice.")
+                                                : qsTranslate("AppTranslations", "These details print on every invoice you make.")
                             color: Qt.rgba(1, 1, 1, 0.85)
                             wrapMode: Text.WordWrap
                             font.family: MyApp.theme.bodyMedium.family
@@ -151,8 +149,8 @@ Page {
                             Layout.topMargin: 32
                             Layout.fillWidth: true
                             number: 1
-                            title: root.tr("Business details")
-                            subtitle: root.tr("Name, GSTIN, address")
+                            title: qsTranslate("AppTranslations", "Business details")
+                            subtitle: qsTranslate("AppTranslations", "Name, GSTIN, address")
                             current: ctl.step === 0
                             done: ctl.step > 0
                             onClicked: if (!current) ctl.goToBusiness()
@@ -162,8 +160,8 @@ Page {
                             Layout.topMargin: 6
                             Layout.fillWidth: true
                             number: 2
-                            title: root.tr("Payment details")
-                            subtitle: root.tr("UPI & bank · optional")
+                            title: qsTranslate("AppTranslations", "Payment details")
+                            subtitle: qsTranslate("AppTranslations", "UPI & bank · optional")
                             current: ctl.step === 1
                             done: false
                             onClicked: if (!current) ctl.goToPayment()
@@ -175,7 +173,7 @@ Page {
                             LineIcon { Layout.alignment: Qt.AlignTop; name: "lock"; width: 18; height: 18; color: "white" }
                             Label {
                                 Layout.fillWidth: true
-                                text: root.tr("Saved on this computer. You can change it anytime in Settings.")
+                                text: qsTranslate("AppTranslations", "Saved on this computer. You can change it anytime in Settings.")
                                 color: Qt.rgba(1, 1, 1, 0.85)
                                 wrapMode: Text.WordWrap
                                 font.family: MyApp.theme.bodySmall.family
@@ -212,7 +210,7 @@ Page {
 
                     Label {
                         objectName: "accountSetupView.stepLabel"
-                        text: Tr.fill(root.tr("STEP @value OF 2"), { value: ctl.step + 1 })
+                        text: Tr.fill(qsTranslate("AppTranslations", "STEP @value OF 2"), { value: ctl.step + 1 })
                         color: MyApp.theme.primary
                         font.family: MyApp.theme.labelMedium.family
                         font.pixelSize: 12
@@ -222,7 +220,7 @@ Page {
                     Label {
                         Layout.topMargin: 6
                         Layout.fillWidth: true
-                        text: ctl.step === 0 ? root.tr("Tell us about your business") : root.tr("How do customers pay you?")
+                        text: ctl.step === 0 ? qsTranslate("AppTranslations", "Tell us about your business") : qsTranslate("AppTranslations", "How do customers pay you?")
                         color: MyApp.theme.onSurface
                         wrapMode: Text.WordWrap
                         font.family: MyApp.theme.headlineSmall.family
@@ -232,8 +230,8 @@ Page {
                     Label {
                         Layout.topMargin: 6
                         Layout.fillWidth: true
-                        text: ctl.step === 0 ? root.tr("This appears at the top of your invoices.")
-                                             : root.tr("Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.")
+                        text: ctl.step === 0 ? qsTranslate("AppTranslations", "This appears at the top of your invoices.")
+                                             : qsTranslate("AppTranslations", "Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.")
                         color: MyApp.theme.textMuted
                         wrapMode: Text.WordWrap
                         font.family: MyApp.theme.bodyMedium.family
@@ -268,9 +266,9 @@ Page {
                                 Layout.columnSpan: root.mobile ? 1 : 2
                                 Layout.fillWidth: true
                                 name: "businessName"
-                                label: root.tr("Business name")
+                                label: qsTranslate("AppTranslations", "Business name")
                                 icon: "shop"
-                                hint: root.tr("e.g. Sharma Traders")
+                                hint: qsTranslate("AppTranslations", "e.g. Sharma Traders")
                                 required: true
                                 text: root.v.businessName
                                 errorText: root.e.businessName || ""
@@ -283,9 +281,9 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "gstin"
-                                label: root.tr("GSTIN (optional)")
+                                label: qsTranslate("AppTranslations", "GSTIN (optional)")
                                 icon: "receipt"
-                                hint: root.tr("Leave blank if not GST registered")
+                                hint: qsTranslate("AppTranslations", "Leave blank if not GST registered")
                                 maximumLength: 15
                                 validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,15}/ }
                                 inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
@@ -306,7 +304,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "phone"
-                                label: root.tr("Phone")
+                                label: qsTranslate("AppTranslations", "Phone")
                                 icon: "phone"
                                 maximumLength: 15
                                 validator: RegularExpressionValidator { regularExpression: /[0-9+ ]{0,15}/ }
@@ -322,7 +320,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "email"
-                                label: root.tr("Email")
+                                label: qsTranslate("AppTranslations", "Email")
                                 icon: "mail"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 text: root.v.email
@@ -335,9 +333,9 @@ Page {
                                 Layout.columnSpan: root.mobile ? 1 : 2
                                 Layout.fillWidth: true
                                 name: "address"
-                                label: root.tr("Address")
+                                label: qsTranslate("AppTranslations", "Address")
                                 icon: "pin"
-                                hint: root.tr("Shop / building, street, area")
+                                hint: qsTranslate("AppTranslations", "Shop / building, street, area")
                                 multiline: true
                                 text: root.v.address
                                 errorText: root.e.address || ""
@@ -349,7 +347,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "city"
-                                label: root.tr("City")
+                                label: qsTranslate("AppTranslations", "City")
                                 icon: "pin"
                                 text: root.v.city
                                 errorText: root.e.city || ""
@@ -362,7 +360,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "pincode"
-                                label: root.tr("Pincode")
+                                label: qsTranslate("AppTranslations", "Pincode")
                                 icon: "hash"
                                 maximumLength: 6
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
@@ -385,7 +383,7 @@ Page {
 
                             Label {
                                 Layout.columnSpan: root.mobile ? 1 : 2
-                                text: root.tr("UPI")
+                                text: qsTranslate("AppTranslations", "UPI")
                                 color: MyApp.theme.textMuted
                                 font.family: MyApp.theme.labelMedium.family
                                 font.pixelSize: 12
@@ -397,9 +395,9 @@ Page {
                                 Layout.columnSpan: root.mobile ? 1 : 2
                                 Layout.fillWidth: true
                                 name: "upiId"
-                                label: root.tr("UPI ID")
+                                label: qsTranslate("AppTranslations", "UPI ID")
                                 icon: "wallet"
-                                hint: root.tr("e.g. ") + "sharmatraders@okhdfc"
+                                hint: qsTranslate("AppTranslations", "e.g. ") + "sharmatraders@okhdfc"
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 text: root.v.upiId
                                 errorText: root.e.upiId || ""
@@ -409,7 +407,7 @@ Page {
                             Label {
                                 Layout.columnSpan: root.mobile ? 1 : 2
                                 Layout.topMargin: 8
-                                text: root.tr("Bank account")
+                                text: qsTranslate("AppTranslations", "Bank account")
                                 color: MyApp.theme.textMuted
                                 font.family: MyApp.theme.labelMedium.family
                                 font.pixelSize: 12
@@ -422,7 +420,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "bankName"
-                                label: root.tr("Bank name")
+                                label: qsTranslate("AppTranslations", "Bank name")
                                 icon: "bank"
                                 text: root.v.bankName
                                 errorText: root.e.bankName || ""
@@ -435,7 +433,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "accountNumber"
-                                label: root.tr("Account number")
+                                label: qsTranslate("AppTranslations", "Account number")
                                 icon: "wallet"
                                 maximumLength: 20
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,20}/ }
@@ -451,9 +449,9 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "ifscCode"
-                                label: root.tr("IFSC code")
+                                label: qsTranslate("AppTranslations", "IFSC code")
                                 icon: "hash"
-                                hint: root.tr("e.g. ") + "HDFC0001234"
+                                hint: qsTranslate("AppTranslations", "e.g. ") + "HDFC0001234"
                                 maximumLength: 11
                                 validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,11}/ }
                                 inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
@@ -468,7 +466,7 @@ Page {
                                 Layout.preferredWidth: root.halfWidth
                                 Layout.alignment: Qt.AlignTop
                                 name: "branch"
-                                label: root.tr("Branch")
+                                label: qsTranslate("AppTranslations", "Branch")
                                 icon: "bank"
                                 text: root.v.branch
                                 errorText: root.e.branch || ""

@@ -15,8 +15,6 @@
 
 namespace {
 
-using T = AppTranslations;
-
 QString plural(int n, const char *unit)
 {
     return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit) + (n == 1 ? QString() : QStringLiteral("s"));
@@ -105,12 +103,14 @@ bool NewInvoiceController::chargesGst() const { return !_billing || _billing->ch
 
 QString NewInvoiceController::draftNumberText() const
 {
-    return T::tr("Draft @invoiceNumber", {{QStringLiteral("invoiceNumber"), _billing ? _billing->currentInvoiceNumber() : QString()}});
+    return AppTranslations::tr(
+        "Draft @invoiceNumber",
+        {{QStringLiteral("invoiceNumber"), _billing ? _billing->currentInvoiceNumber() : QString()}});
 }
 
 QString NewInvoiceController::customerMetricText() const
 {
-    return customerChosen() ? T::tr("Customer selected") : T::tr("No customer");
+    return customerChosen() ? AppTranslations::tr("Customer selected") : AppTranslations::tr("No customer");
 }
 
 QString NewInvoiceController::itemCountText() const
@@ -124,9 +124,10 @@ bool NewInvoiceController::totalActive() const { return preview().grandTotal > 0
 QString NewInvoiceController::statusLine() const
 {
     if (!customerChosen())
-        return hasLines() ? T::tr("Select a customer to continue") : T::tr("Select a customer and add items");
+        return hasLines() ? AppTranslations::tr("Select a customer to continue")
+                          : AppTranslations::tr("Select a customer and add items");
     if (!hasLines())
-        return T::tr("Add at least one item");
+        return AppTranslations::tr("Add at least one item");
     return itemCountText() + QStringLiteral(" • ") + (chargesGst() ? QStringLiteral("incl. GST") : QStringLiteral("no GST"));
 }
 
@@ -135,7 +136,8 @@ QString NewInvoiceController::statusLine() const
 QString NewInvoiceController::customerFieldText() const
 {
     const Customer *c = customer();
-    return c ? c->name + QStringLiteral(" (") + c->stateCode + QLatin1Char(')') : T::tr("Select customer");
+    return c ? c->name + QStringLiteral(" (") + c->stateCode + QLatin1Char(')')
+             : AppTranslations::tr("Select customer");
 }
 
 QString NewInvoiceController::taxMode() const
@@ -151,17 +153,19 @@ QString NewInvoiceController::taxModeTitle() const
 {
     const QString mode = taxMode();
     if (mode == QLatin1String("none"))
-        return T::tr("Bill of Supply");
-    return mode == QLatin1String("intra") ? T::tr("Intrastate transaction") : T::tr("Interstate transaction");
+        return AppTranslations::tr("Bill of Supply");
+    return mode == QLatin1String("intra") ? AppTranslations::tr("Intrastate transaction")
+                                          : AppTranslations::tr("Interstate transaction");
 }
 
 QString NewInvoiceController::taxModeMessage() const
 {
     const QString mode = taxMode();
     if (mode == QLatin1String("none"))
-        return T::tr("Your business has no GSTIN, so no GST is added to this bill.");
-    return mode == QLatin1String("intra") ? T::tr("CGST and SGST will be applied for this invoice.")
-                                          : T::tr("IGST will be applied for this invoice.");
+        return AppTranslations::tr("Your business has no GSTIN, so no GST is added to this bill.");
+    return mode == QLatin1String("intra")
+               ? AppTranslations::tr("CGST and SGST will be applied for this invoice.")
+               : AppTranslations::tr("IGST will be applied for this invoice.");
 }
 
 QString NewInvoiceController::customerLine() const
@@ -171,8 +175,8 @@ QString NewInvoiceController::customerLine() const
         return {};
     const QString sep = QStringLiteral("  •  ");
     const QString mode = taxMode();
-    const QString tax = mode == QLatin1String("none")    ? T::tr("No GST")
-                        : mode == QLatin1String("intra") ? T::tr("CGST + SGST")
+    const QString tax = mode == QLatin1String("none")    ? AppTranslations::tr("No GST")
+                        : mode == QLatin1String("intra") ? AppTranslations::tr("CGST + SGST")
                                                          : QStringLiteral("IGST");
     return c->name + sep + gstinText() + sep + c->stateCode + sep + tax;
 }
@@ -182,7 +186,7 @@ QString NewInvoiceController::gstinText() const
     const Customer *c = customer();
     if (!c)
         return {};
-    return c->gstin && !c->gstin->isEmpty() ? *c->gstin : T::tr("Unregistered");
+    return c->gstin && !c->gstin->isEmpty() ? *c->gstin : AppTranslations::tr("Unregistered");
 }
 
 QString NewInvoiceController::placeOfSupplyText() const
@@ -208,8 +212,10 @@ QString NewInvoiceController::prefixNotice() const
     const Customer *c = customer();
     if (!c || !c->gstin || c->gstin->size() < 2 || c->gstin->left(2) == c->stateCode)
         return {};
-    return T::tr("GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.",
-                 {{QStringLiteral("gstin"), c->gstin->left(2)}, {QStringLiteral("billingStateCode"), c->stateCode}});
+    return AppTranslations::tr(
+        "GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place "
+        "of supply.",
+        {{QStringLiteral("gstin"), c->gstin->left(2)}, {QStringLiteral("billingStateCode"), c->stateCode}});
 }
 
 void NewInvoiceController::startCustomerSearch() { _customerSearch.setQuery(QString()); }
@@ -270,27 +276,29 @@ QVariantList NewInvoiceController::summaryRows() const
 {
     const Invoice p = preview();
     QVariantList rows;
-    rows << row(p.registrationType == RegistrationType::EXEMPT_UNREGISTERED ? T::tr("Subtotal") : T::tr("Subtotal (Taxable)"),
+    rows << row(p.registrationType == RegistrationType::EXEMPT_UNREGISTERED
+                    ? AppTranslations::tr("Subtotal")
+                    : AppTranslations::tr("Subtotal (Taxable)"),
                 money(p.totalTaxableValue));
     if (p.totalCgst > 0)
-        rows << row(T::tr("Total CGST"), money(p.totalCgst));
+        rows << row(AppTranslations::tr("Total CGST"), money(p.totalCgst));
     if (p.totalSgst > 0)
-        rows << row(T::tr("Total SGST"), money(p.totalSgst));
+        rows << row(AppTranslations::tr("Total SGST"), money(p.totalSgst));
     if (p.totalIgst > 0)
-        rows << row(T::tr("Total IGST"), money(p.totalIgst));
+        rows << row(AppTranslations::tr("Total IGST"), money(p.totalIgst));
     if (p.totalCess > 0)
-        rows << row(T::tr("Total CESS"), money(p.totalCess), true);
-    rows << row(T::tr("Round Off"), money(p.roundOff), false, true);
+        rows << row(AppTranslations::tr("Total CESS"), money(p.totalCess), true);
+    rows << row(AppTranslations::tr("Round Off"), money(p.roundOff), false, true);
     return rows;
 }
 
 QString NewInvoiceController::summaryCountText() const
 {
     const int n = _billing ? int(_billing->invoiceItems().size()) : 0;
-    return T::tr("@invoiceItems item@value on @invoiceNumber",
-                 {{QStringLiteral("invoiceItems"), QString::number(n)},
-                  {QStringLiteral("invoiceNumber"), preview().invoiceNumber},
-                  {QStringLiteral("value"), n == 1 ? QString() : QStringLiteral("s")}});
+    return AppTranslations::tr("@invoiceItems item@value on @invoiceNumber",
+                               {{QStringLiteral("invoiceItems"), QString::number(n)},
+                                {QStringLiteral("invoiceNumber"), preview().invoiceNumber},
+                                {QStringLiteral("value"), n == 1 ? QString() : QStringLiteral("s")}});
 }
 
 QDate NewInvoiceController::invoiceDate() const { return _billing ? _billing->invoiceDate().date() : QDate(); }
@@ -315,12 +323,13 @@ QDate NewInvoiceController::lastSelectableDate() const
 QString NewInvoiceController::customerCheckText() const
 {
     const Customer *c = customer();
-    return c ? c->name : T::tr("Select a customer");
+    return c ? c->name : AppTranslations::tr("Select a customer");
 }
 
 QString NewInvoiceController::linesCheckText() const
 {
-    return hasLines() ? T::tr("Line items added") : T::tr("Add at least one item");
+    return hasLines() ? AppTranslations::tr("Line items added")
+                      : AppTranslations::tr("Add at least one item");
 }
 
 void NewInvoiceController::setInvoiceDate(const QDate &date)
@@ -350,17 +359,18 @@ QString NewInvoiceController::describeItem(const Item &item) const
                           {QStringLiteral("gstRate"), whole(item.gstRate)},
                           {QStringLiteral("currentStock"), whole(item.currentStock)},
                           {QStringLiteral("unitOfMeasure"), item.unitOfMeasure}};
-    return chargesGst() ? T::tr("@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure", common)
-                        : T::tr("@money | Stock @currentStock @unitOfMeasure", common);
+    return chargesGst() ? AppTranslations::tr(
+                              "@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure", common)
+                        : AppTranslations::tr("@money | Stock @currentStock @unitOfMeasure", common);
 }
 
 QString NewInvoiceController::selectedItemLabel() const
 {
     if (!_selected)
-        return T::tr("Select item");
+        return AppTranslations::tr("Select item");
     const double multiplier = _billing ? _billing->priceMultiplier(*_selected) : 1;
-    return _selected->itemName + QStringLiteral(" (") + money(_selected->sellingPrice * multiplier)
-           + (chargesGst() ? T::tr(" incl. GST") : QString()) + QLatin1Char(')');
+    return _selected->itemName + QStringLiteral(" (") + money(_selected->sellingPrice * multiplier) +
+           (chargesGst() ? AppTranslations::tr(" incl. GST") : QString()) + QLatin1Char(')');
 }
 
 void NewInvoiceController::setQuantityText(const QString &text)
@@ -399,7 +409,9 @@ QString NewInvoiceController::lineTotalText() const
 
 QString NewInvoiceController::selectedGstText() const
 {
-    return _selected ? T::tr("@gstRate% GST", {{QStringLiteral("gstRate"), whole(_selected->gstRate)}}) : QString();
+    return _selected ? AppTranslations::tr("@gstRate% GST",
+                                           {{QStringLiteral("gstRate"), whole(_selected->gstRate)}})
+                     : QString();
 }
 
 bool NewInvoiceController::withinStock() const { return !_selected || quantity() <= _selected->currentStock; }
@@ -413,9 +425,9 @@ QString NewInvoiceController::stockNotice() const
 {
     if (withinStock())
         return {};
-    return T::tr("Only @currentStock @unitOfMeasure available for this item.",
-                 {{QStringLiteral("currentStock"), whole(_selected->currentStock)},
-                  {QStringLiteral("unitOfMeasure"), _selected->unitOfMeasure}});
+    return AppTranslations::tr("Only @currentStock @unitOfMeasure available for this item.",
+                               {{QStringLiteral("currentStock"), whole(_selected->currentStock)},
+                                {QStringLiteral("unitOfMeasure"), _selected->unitOfMeasure}});
 }
 
 void NewInvoiceController::startItemSearch() { _itemSearch.setQuery(QString()); }
@@ -488,9 +500,9 @@ QString NewInvoiceController::editQuantityError() const
     const Item *item = _editLine ? catalogueItem(_editLine->itemId) : nullptr;
     if (!item || editQuantity() <= item->currentStock)
         return {};
-    return T::tr("Only @currentStock @unitOfMeasure available",
-                 {{QStringLiteral("currentStock"), whole(item->currentStock)},
-                  {QStringLiteral("unitOfMeasure"), item->unitOfMeasure}});
+    return AppTranslations::tr("Only @currentStock @unitOfMeasure available",
+                               {{QStringLiteral("currentStock"), whole(item->currentStock)},
+                                {QStringLiteral("unitOfMeasure"), item->unitOfMeasure}});
 }
 
 bool NewInvoiceController::canUpdate() const
@@ -530,10 +542,12 @@ void NewInvoiceController::beginConfirm()
 
 QVariantList NewInvoiceController::confirmRows() const
 {
-    const QString name = _confirm.customer ? _confirm.customer->name : T::tr("N/A");
-    return {row(T::tr("Customer"), name), row(T::tr("Invoice #"), _confirm.invoiceNumber),
-            row(T::tr("Invoice Date"), _confirm.invoiceDate.date().toString(QStringLiteral("dd MMM yyyy"))),
-            row(T::tr("Place of Supply"), _confirm.placeOfSupply)};
+    const QString name = _confirm.customer ? _confirm.customer->name : AppTranslations::tr("N/A");
+    return {row(AppTranslations::tr("Customer"), name),
+            row(AppTranslations::tr("Invoice #"), _confirm.invoiceNumber),
+            row(AppTranslations::tr("Invoice Date"),
+                _confirm.invoiceDate.date().toString(QStringLiteral("dd MMM yyyy"))),
+            row(AppTranslations::tr("Place of Supply"), _confirm.placeOfSupply)};
 }
 
 QVariantList NewInvoiceController::confirmLines() const
@@ -552,7 +566,7 @@ QVariantList NewInvoiceController::confirmLines() const
 
 QVariantList NewInvoiceController::confirmTotals() const
 {
-    QVariantList rows{row(T::tr("Subtotal"), money(_confirm.totalTaxableValue))};
+    QVariantList rows{row(AppTranslations::tr("Subtotal"), money(_confirm.totalTaxableValue))};
     if (_confirm.totalCgst > 0)
         rows << row(QStringLiteral("CGST"), money(_confirm.totalCgst));
     if (_confirm.totalSgst > 0)
@@ -561,7 +575,7 @@ QVariantList NewInvoiceController::confirmTotals() const
         rows << row(QStringLiteral("IGST"), money(_confirm.totalIgst));
     if (_confirm.totalCess > 0)
         rows << row(QStringLiteral("CESS"), money(_confirm.totalCess));
-    rows << row(T::tr("Round Off"), money(_confirm.roundOff), false, true);
+    rows << row(AppTranslations::tr("Round Off"), money(_confirm.roundOff), false, true);
     return rows;
 }
 
@@ -608,7 +622,7 @@ bool NewInvoiceController::confirmSave()
     const std::optional<double> amount = readAmount(_amountText);
     if (!amount) {
         // Read as 0 it would record an unpaid invoice the user believes paid.
-        _amountError = T::tr("Please enter a valid amount");
+        _amountError = AppTranslations::tr("Please enter a valid amount");
         emit confirmChanged();
         AppToast::showSnackbar(QStringLiteral("Error"), _amountError);
         return false;
