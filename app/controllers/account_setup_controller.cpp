@@ -61,8 +61,7 @@ const QStringList &AccountSetupController::paymentKeys()
 AccountSetupController::AccountSetupController(QObject *parent) : QObject(parent)
 {
     // Field messages are looked up when read; a language switch reads them again.
-    if (auto *language = Registry::find<LanguageService>())
-        connect(language, &LanguageService::currentLanguageChanged, this, &AccountSetupController::errorsChanged);
+    LanguageService::onLanguageChanged(this, [this] { emit errorsChanged(); });
     for (const QString &k : businessKeys()) {
         if (k != kState)
             _values.insert(k, QString());

@@ -3,6 +3,7 @@
 #include "billing_controller.h"
 #include "cloud_account_link.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 #include "models/company_profile.h"
 #include "models/record_enums.h"
 #include "models/session_records.h"
@@ -35,6 +36,8 @@ SidebarController::SidebarController(QObject *parent) : QObject(parent)
 {
     _header = headerLinesFor(nullptr);
     _footer = footerTextsFor(std::nullopt);
+    // The header's own texts ("My Business", "GST unregistered", …) are looked up again.
+    LanguageService::onLanguageChanged(this, [this] { setCompanyProfile(_profile); });
 }
 
 SidebarController::~SidebarController() = default;
@@ -182,7 +185,8 @@ SidebarController::FooterTexts SidebarController::footerTextsFor(const std::opti
 
 void SidebarController::setCompanyProfile(std::shared_ptr<const CompanyProfile> profile)
 {
-    const HeaderLines next = headerLinesFor(profile.get());
+    _profile = std::move(profile);
+    const HeaderLines next = headerLinesFor(_profile.get());
     if (next == _header)
         return;
     _header = next;

@@ -134,6 +134,7 @@ private:
 
     bool _collapsed = false;
     bool _signingOut = false;
+    std::shared_ptr<const CompanyProfile> _profile;
     HeaderLines _header;
     FooterTexts _footer;
     Step _logout;

@@ -79,8 +79,7 @@ QCoro::Task<> openGateWhenLoaded(std::shared_ptr<SplashGate> gate, QCoro::Task<>
 
 SplashController::SplashController(QObject *parent) : QObject(parent)
 {
-    if (auto *language = Registry::find<LanguageService>())
-        connect(language, &LanguageService::currentLanguageChanged, this, &SplashController::statusChanged);
+    LanguageService::onLanguageChanged(this, [this] { emit statusChanged(); });
 }
 
 SplashController::~SplashController() = default;

@@ -63,6 +63,16 @@ public:
     // The system locale's name; tests replace it.
     static void setSystemLocaleOverride(const QString &name);
 
+    // Runs `reread` in `context` after every language switch. A controller that builds texts in C++
+    // emits its change signals there, so screens look them up again. Without a registered service the
+    // language never changes and nothing is connected.
+    template <typename Func>
+    static void onLanguageChanged(const QObject *context, Func reread)
+    {
+        if (LanguageService *s = Registry::find<LanguageService>())
+            QObject::connect(s, &LanguageService::currentLanguageChanged, context, std::move(reread));
+    }
+
 signals:
     void currentLanguageChanged();
 

@@ -56,7 +56,6 @@ Page {
                 Layout.fillWidth: true
                 text: qsTranslate("AppTranslations", "Business Profile")
                 color: MyApp.theme.onSurface
-                font.family: MyApp.theme.titleLarge.family
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
             }
@@ -129,7 +128,6 @@ Page {
                             text: plain.replace("👋", "<img src=\"qrc:/Tarvellon/assets/wave.png\" width=\"30\" height=\"30\" align=\"middle\">")
                             color: "white"
                             wrapMode: Text.WordWrap
-                            font.family: MyApp.theme.headlineSmall.family
                             font.pixelSize: 26
                             font.weight: Font.Bold
                         }
@@ -140,7 +138,6 @@ Page {
                                                 : qsTranslate("AppTranslations", "These details print on every invoice you make.")
                             color: Qt.rgba(1, 1, 1, 0.85)
                             wrapMode: Text.WordWrap
-                            font.family: MyApp.theme.bodyMedium.family
                             font.pixelSize: 14
                             lineHeight: 1.25
                         }
@@ -176,7 +173,6 @@ Page {
                                 text: qsTranslate("AppTranslations", "Saved on this computer. You can change it anytime in Settings.")
                                 color: Qt.rgba(1, 1, 1, 0.85)
                                 wrapMode: Text.WordWrap
-                                font.family: MyApp.theme.bodySmall.family
                                 font.pixelSize: 12
                             }
                         }
@@ -212,7 +208,6 @@ Page {
                         objectName: "accountSetupView.stepLabel"
                         text: Tr.fill(qsTranslate("AppTranslations", "STEP @value OF 2"), { value: ctl.step + 1 })
                         color: MyApp.theme.primary
-                        font.family: MyApp.theme.labelMedium.family
                         font.pixelSize: 12
                         font.weight: Font.Bold
                         font.letterSpacing: 1.2
@@ -223,7 +218,6 @@ Page {
                         text: ctl.step === 0 ? qsTranslate("AppTranslations", "Tell us about your business") : qsTranslate("AppTranslations", "How do customers pay you?")
                         color: MyApp.theme.onSurface
                         wrapMode: Text.WordWrap
-                        font.family: MyApp.theme.headlineSmall.family
                         font.pixelSize: root.mobile ? 22 : 26
                         font.weight: Font.Bold
                     }
@@ -234,7 +228,6 @@ Page {
                                              : qsTranslate("AppTranslations", "Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.")
                         color: MyApp.theme.textMuted
                         wrapMode: Text.WordWrap
-                        font.family: MyApp.theme.bodyMedium.family
                         font.pixelSize: 14
                     }
 
@@ -385,7 +378,6 @@ Page {
                                 Layout.columnSpan: root.mobile ? 1 : 2
                                 text: qsTranslate("AppTranslations", "UPI")
                                 color: MyApp.theme.textMuted
-                                font.family: MyApp.theme.labelMedium.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
                                 font.letterSpacing: 1
@@ -409,7 +401,6 @@ Page {
                                 Layout.topMargin: 8
                                 text: qsTranslate("AppTranslations", "Bank account")
                                 color: MyApp.theme.textMuted
-                                font.family: MyApp.theme.labelMedium.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
                                 font.letterSpacing: 1

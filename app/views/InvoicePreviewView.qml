@@ -75,7 +75,6 @@ Page {
             width: Math.min(implicitWidth, parent.width - 2 * (backButton.width + 16))
             text: Tr.fill(qsTranslate("AppTranslations", "Invoice Preview: @invoiceNumber"),
                           {invoiceNumber: preview.invoiceNumber})
-            font.family: root._theme.titleLarge.family
             font.pixelSize: root._theme.titleLarge.pixelSize
             font.weight: Font.Bold
             color: root._theme.onSurface

@@ -22,6 +22,8 @@ Item {
         id: stack
         objectName: "appStack"
         anchors.fill: parent
+        // Every screen inherits the theme font, and follows it when the language changes.
+        font: MyApp.theme.bodyMedium
 
         property var names: []
 
@@ -45,6 +47,13 @@ Item {
 
     // Toasts float above every screen and dialog.
     AppToastHost {}
+
+    // The one tooltip every control shares lives as long as the frame: keep its families current.
+    Binding {
+        target: root.ToolTip.toolTip
+        property: "font"
+        value: MyApp.theme.toolTipFont
+    }
 
     Connections {
         target: Navigator

@@ -137,7 +137,6 @@ Item {
         anchors.bottomMargin: 18
         text: qsTranslate("AppTranslations", "LEDGROVE  •  BUSINESS MADE SIMPLE")
         color: Qt.rgba(1, 1, 1, 0.38)
-        font.family: MyApp.theme.bodySmall.family
         font.pixelSize: 11
         font.letterSpacing: 1.6
     }

@@ -49,6 +49,7 @@ AppTheme::AppTheme(AppLanguage lang, QObject *parent)
     menuFont = font(14);
     tableHeadingFont = font(12, QFont::Bold, 0.5);
     tableDataFont = font(14);
+    toolTipFont = font(14);
 }
 
 QFont AppTheme::font(int pixelSize, int weight, qreal letterSpacing) const

@@ -65,6 +65,7 @@ class AppTheme : public QObject {
     THEME_FONT(menuFont)
     THEME_FONT(tableHeadingFont)
     THEME_FONT(tableDataFont)
+    THEME_FONT(toolTipFont)
     Q_PROPERTY(QStringList fontFamilyFallback MEMBER fontFamilyFallback CONSTANT)
 #undef THEME_COLOR
 #undef THEME_FONT
@@ -83,7 +84,8 @@ public:
           menuRadius = 10;
     QFont displayLarge, displayMedium, displaySmall, headlineLarge, headlineMedium, headlineSmall, titleLarge,
         titleMedium, titleSmall, bodyLarge, bodyMedium, bodySmall, labelLarge, labelMedium, labelSmall,
-        buttonFont, dialogTitleFont, dialogContentFont, snackBarFont, menuFont, tableHeadingFont, tableDataFont;
+        buttonFont, dialogTitleFont, dialogContentFont, snackBarFont, menuFont, tableHeadingFont, tableDataFont,
+        toolTipFont;
 
     // Inter first, then the language's Noto family, at the given pixel size and weight.
     QFont font(int pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0) const;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QtQuickTemplates2/private/qquicktheme_p.h>
 
 MyApp::MyApp(QObject *parent) : QObject(parent) {}
 
@@ -17,6 +18,8 @@ MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 {
     QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
     instance()->attachLanguageService();
+    // An engine that imported the controls has their style's theme by now: give it our families.
+    instance()->applyApplicationFont();
     return instance();
 }
 
@@ -57,7 +60,21 @@ AppTheme *MyApp::themeFor(AppLanguage language)
 
 void MyApp::applyApplicationFont()
 {
-    // Controls without an explicit font take the application's: Inter with the language's fallback.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::setFont(theme()->bodyMedium);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    // Every text draws in Inter with the language's Noto family behind it. Items without a font of
+    // their own take the application's; controls take their style's default for their kind (Material
+    // names Roboto alone, which has no Indic glyphs), so those defaults get the same families and keep
+    // their sizes and weights.
+    const QFont base = theme()->bodyMedium;
+    QGuiApplication::setFont(base);
+    QQuickTheme *controls = QQuickTheme::instance();
+    if (!controls)
+        return;
+    for (int s = QQuickTheme::System; s <= QQuickTheme::Tumbler; ++s) {
+        const auto scope = static_cast<QQuickTheme::Scope>(s);
+        QFont f = QQuickTheme::font(scope);
+        f.setFamilies(base.families());
+        controls->setFont(scope, f);
+    }
 }

@@ -3,6 +3,10 @@ list(APPEND APP_SOURCES
   views/my_app.h views/my_app.cpp
   views/navigator.h views/navigator.cpp
 )
+# The controls' style keeps a default font per kind of control (tooltips, menus, popups); only its private
+# interface lets the language's font families reach them.
+find_package(Qt6 REQUIRED COMPONENTS QuickTemplates2)
+list(APPEND APP_LINK_LIBRARIES Qt6::QuickTemplates2Private)
 set_source_files_properties(views/Scaled.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_QML_FILES
   views/Scaled.qml

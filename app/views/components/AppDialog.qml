@@ -57,6 +57,8 @@ Popup {
     }
 
     parent: Overlay.overlay
+    // Popups do not inherit the screen's font; texts without their own take this one.
+    font: MyApp.theme.bodyMedium
     modal: true
     dim: true
     focus: true

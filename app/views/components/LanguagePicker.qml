@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tarvellon
 
 // Lets the user choose the UI language: a centred dialog on windows 700 wide or more, a bottom sheet
-// below. The form is chosen when it opens. Tapping a row closes the picker, then applies the language,
+// below, re-chosen when the window crosses 700. Tapping a row closes the picker, then applies the language,
 // which redraws every open text.
 AppDialog {
     id: picker
@@ -17,7 +17,8 @@ AppDialog {
     showCloseButton: false
     preferredWidth: 360 + 2 * contentPadding
     contentPadding: 8
-    onAboutToShow: forcedForm = wide ? "alert" : "sheet"
+    // Follows the width while open: crossing 700 swaps the dialog and the sheet.
+    forcedForm: wide ? "alert" : "sheet"
 
     function choose(index) {
         close()

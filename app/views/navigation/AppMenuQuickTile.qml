@@ -42,7 +42,6 @@ AbstractButton {
                 text: root.Accessible.name
                 leftPadding: 2
                 rightPadding: 2
-                font.family: MyApp.theme.labelLarge.family
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: root._ink

@@ -37,7 +37,6 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             text: root.label
-            font.family: MyApp.theme.bodyLarge.family
             font.pixelSize: Scaled.sp(15)
             font.weight: root.destructive ? Font.DemiBold : Font.Normal
             color: root._ink

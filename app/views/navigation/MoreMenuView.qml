@@ -25,7 +25,6 @@ Page {
             objectName: "moreMenuView.title"
             anchors.centerIn: parent
             text: qsTranslate("AppTranslations", "More")
-            font.family: MyApp.theme.titleLarge.family
             font.pixelSize: Scaled.sp(18)
             font.weight: Font.Bold
             color: MyApp.theme.onSurface

@@ -35,7 +35,6 @@ Rectangle {
             Label {
                 width: parent.width - parent.leftPadding - parent.rightPadding
                 text: root.title
-                font.family: MyApp.theme.titleMedium.family
                 font.pixelSize: Scaled.sp(15)
                 font.weight: Font.Bold
                 color: MyApp.theme.onSurface
@@ -44,7 +43,6 @@ Rectangle {
             Label {
                 width: parent.width - parent.leftPadding - parent.rightPadding
                 text: root.subtitle
-                font.family: MyApp.theme.bodySmall.family
                 font.pixelSize: Scaled.sp(12)
                 color: MyApp.theme.textMuted
                 elide: Text.ElideRight

@@ -42,7 +42,6 @@ AbstractButton {
         Label {
             anchors { left: dot.right; leftMargin: 12; right: parent.right; verticalCenter: parent.verticalCenter }
             text: root.Accessible.name
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: root.current ? Font.Bold : Font.Normal
             color: root.current ? MyApp.theme.textButtonText : MyApp.theme.textMuted

@@ -54,7 +54,6 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: root.group.label !== undefined ? root.group.label : ""
-                font.family: MyApp.theme.titleSmall.family
                 font.pixelSize: 14
                 font.weight: root.active ? Font.Bold : Font.Medium
                 color: root._ink

@@ -2,6 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 #include "utils/app_toast.h"
 #include "utils/currency_format.h"
 #include "utils/decimal_input.h"
@@ -49,6 +50,13 @@ void NewInvoiceController::attach(BillingController *billing)
 {
     _billing = billing;
     _itemSearch.setDescriber([this](const Item &item) { return describeItem(item); });
+    // Every text here is built in C++ when read: a language switch has the screen read them again.
+    LanguageService::onLanguageChanged(this, [this] {
+        onDraftChanged();
+        emit entryChanged();
+        emit editChanged();
+        emit confirmChanged();
+    });
     if (!billing)
         return;
     _customerSearch.setSource(billing->customerModel());
@@ -295,10 +303,11 @@ QVariantList NewInvoiceController::summaryRows() const
 QString NewInvoiceController::summaryCountText() const
 {
     const int n = _billing ? int(_billing->invoiceItems().size()) : 0;
-    return AppTranslations::tr("@invoiceItems item@value on @invoiceNumber",
-                               {{QStringLiteral("invoiceItems"), QString::number(n)},
-                                {QStringLiteral("invoiceNumber"), preview().invoiceNumber},
-                                {QStringLiteral("value"), n == 1 ? QString() : QStringLiteral("s")}});
+    // One key per form: an English "s" glued to the word would also land on the translated word.
+    const TrParams params{{QStringLiteral("invoiceItems"), QString::number(n)},
+                          {QStringLiteral("invoiceNumber"), preview().invoiceNumber}};
+    return n == 1 ? AppTranslations::tr("@invoiceItems item on @invoiceNumber", params)
+                  : AppTranslations::tr("@invoiceItems items on @invoiceNumber", params);
 }
 
 QDate NewInvoiceController::invoiceDate() const { return _billing ? _billing->invoiceDate().date() : QDate(); }

@@ -1,8 +1,15 @@
 #include "record_search_model.h"
 
+#include "l10n/language_service.h"
+
 RecordSearchModel::RecordSearchModel(int keysPerRow, QObject *parent)
     : QAbstractListModel(parent), _keysPerRow(keysPerRow)
 {
+    // Rows carry texts looked up when read ("Phone not provided", "incl. GST"): read them again.
+    LanguageService::onLanguageChanged(this, [this] {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1));
+    });
 }
 
 int RecordSearchModel::rowCount(const QModelIndex &parent) const

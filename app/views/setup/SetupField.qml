@@ -41,7 +41,6 @@ ColumnLayout {
         Label {
             text: root.label
             color: MyApp.theme.onSurface
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: Font.Medium
         }
@@ -49,7 +48,6 @@ ColumnLayout {
             visible: root.required
             text: " *"
             color: MyApp.theme.error
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: Font.Bold
         }
@@ -67,7 +65,6 @@ ColumnLayout {
         validator: root.validator
         inputMethodHints: root.inputMethodHints
         selectByMouse: true
-        font.family: MyApp.theme.bodyLarge.family
         font.pixelSize: 15
         color: MyApp.theme.onSurface
         placeholderTextColor: MyApp.theme.textHint
@@ -98,7 +95,6 @@ ColumnLayout {
         placeholderText: root.hint
         wrapMode: TextEdit.Wrap
         selectByMouse: true
-        font.family: MyApp.theme.bodyLarge.family
         font.pixelSize: 15
         color: MyApp.theme.onSurface
         placeholderTextColor: MyApp.theme.textHint
@@ -123,7 +119,6 @@ ColumnLayout {
         text: root.errorText
         wrapMode: Text.WordWrap
         color: MyApp.theme.error
-        font.family: MyApp.theme.bodySmall.family
         font.pixelSize: 12
     }
 }

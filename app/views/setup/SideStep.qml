@@ -39,7 +39,6 @@ ItemDelegate {
                 visible: !root.done
                 text: root.number
                 color: root.current ? "#C2410C" : "white"
-                font.family: MyApp.theme.bodyMedium.family
                 font.pixelSize: 13
                 font.weight: Font.Bold
             }
@@ -59,14 +58,12 @@ ItemDelegate {
             Label {
                 text: root.title
                 color: "white"
-                font.family: MyApp.theme.bodyMedium.family
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
             Label {
                 text: root.subtitle
                 color: Qt.rgba(1, 1, 1, 0.75)
-                font.family: MyApp.theme.bodySmall.family
                 font.pixelSize: 12
             }
         }

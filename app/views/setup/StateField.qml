@@ -25,14 +25,12 @@ ColumnLayout {
         Label {
             text: qsTranslate("AppTranslations", "State")
             color: MyApp.theme.onSurface
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: Font.Medium
         }
         Label {
             text: " *"
             color: MyApp.theme.error
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: Font.Bold
         }
@@ -46,7 +44,6 @@ ColumnLayout {
         implicitHeight: 44
         model: root.controller.stateLabels
         displayText: currentIndex >= 0 ? currentText : qsTranslate("AppTranslations", "Select your state")
-        font.family: MyApp.theme.bodyLarge.family
         font.pixelSize: 15
         onActivated: index => root.controller.chooseState(index)
         Component.onCompleted: root.sync()
@@ -70,7 +67,6 @@ ColumnLayout {
         visible: root.controller.stateFromGstin
         text: qsTranslate("AppTranslations", "Filled from your GSTIN")
         color: "#15803D"
-        font.family: MyApp.theme.bodySmall.family
         font.pixelSize: 12
         font.weight: Font.Medium
     }
@@ -82,7 +78,6 @@ ColumnLayout {
         text: root.controller.errors.state || ""
         wrapMode: Text.WordWrap
         color: MyApp.theme.error
-        font.family: MyApp.theme.bodySmall.family
         font.pixelSize: 12
     }
 }

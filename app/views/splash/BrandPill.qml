@@ -33,7 +33,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             color: "#E2E8F0"
-            font.family: MyApp.theme.bodyMedium.family
             font.pixelSize: 13
             font.weight: Font.Medium
         }

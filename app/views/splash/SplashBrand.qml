@@ -14,7 +14,6 @@ ColumnLayout {
     property real contentSlide: 0
 
     readonly property int _align: narrow ? Qt.AlignHCenter : Qt.AlignLeft
-    readonly property string _family: MyApp.theme.bodyLarge.family
 
     spacing: 0
 
@@ -46,7 +45,6 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             text: "Ledgrove"
             color: "white"
-            font.family: root._family
             font.pixelSize: 24
             font.weight: Font.Bold
         }
@@ -84,7 +82,6 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("AppTranslations", "BUILT FOR GROWING BUSINESSES")
                     color: "#FDBA8C"
-                    font.family: root._family
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     font.letterSpacing: 1.2
@@ -100,7 +97,6 @@ ColumnLayout {
             color: "white"
             wrapMode: Text.WordWrap
             horizontalAlignment: root.narrow ? Text.AlignHCenter : Text.AlignLeft
-            font.family: root._family
             font.pixelSize: root.narrow ? 34 : 44
             font.weight: Font.Bold
             lineHeight: 1.1
@@ -114,7 +110,6 @@ ColumnLayout {
             color: "#B6C2CF"
             wrapMode: Text.WordWrap
             horizontalAlignment: root.narrow ? Text.AlignHCenter : Text.AlignLeft
-            font.family: root._family
             font.pixelSize: 16
             lineHeight: 1.3
         }

@@ -15,7 +15,6 @@ Rectangle {
 
     signal retryClicked()
 
-    readonly property string _family: MyApp.theme.bodyLarge.family
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 56
@@ -55,7 +54,6 @@ Rectangle {
                 anchors.centerIn: parent
                 text: "!"
                 color: "#FCA5A5"
-                font.family: root._family
                 font.pixelSize: 28
                 font.weight: Font.Bold
             }
@@ -68,7 +66,6 @@ Rectangle {
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            font.family: root._family
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
@@ -82,7 +79,6 @@ Rectangle {
             color: root.failed ? "#FCA5A5" : "#B6C2CF"
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            font.family: root._family
             font.pixelSize: 14
             text: root.status
 
@@ -129,7 +125,6 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("AppTranslations", "Your business data stays on this device.")
                 color: "#94A3B8"
-                font.family: root._family
                 font.pixelSize: 12
             }
         }
