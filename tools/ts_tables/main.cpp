@@ -46,6 +46,7 @@ int update(const QStringList &args)
     for (const QString &path : args.mid(1)) {
         TsTable table = TsTable::readFile(path);
         report(path, table);
+        table.dropUntranslatedExcept(keys);
         const int added = table.addMissing(keys);
         const bool wrote = table.writeFile(path);
         out() << QFileInfo(path).fileName() << ": " << keys.size() << " keys in the code, " << added

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace {
@@ -194,6 +195,17 @@ int TsTable::addMissing(const QStringList &keys)
         }
     }
     return added;
+}
+
+int TsTable::dropUntranslatedExcept(const QStringList &keys)
+{
+    const QSet<QString> wanted(keys.cbegin(), keys.cend());
+    const qsizetype before = _entries.size();
+    _entries.removeIf([&](const TsEntry &e) { return e.translation.isEmpty() && !wanted.contains(e.source); });
+    _index.clear();
+    for (qsizetype i = 0; i < _entries.size(); ++i)
+        _index.insert(_entries.at(i).source, i);
+    return int(before - _entries.size());
 }
 
 int TsTable::fill(const QList<TsEntry> &translations)

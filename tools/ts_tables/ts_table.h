@@ -24,7 +24,8 @@ public:
 // reading folds every context into one and keeps the first entry of a repeated key (taking a later
 // translation when the first has none), and writing puts them all under "AppTranslations". Entries
 // lupdate marked vanished or obsolete are ordinary entries here: a key that left the code, or that a
-// branch added before its code, keeps its translation and stays in the compiled table.
+// branch added before its code, keeps its translation and stays in the compiled table. Only an entry
+// with neither a translation nor a key in the code is let go.
 class TsTable {
 public:
     static constexpr const char *kContext = "AppTranslations";
@@ -46,6 +47,9 @@ public:
 
     // Appends each key the table lacks, untranslated, in the order given; returns how many it added.
     int addMissing(const QStringList &keys);
+    // Removes the untranslated entries whose keys are not in the list: they hold nothing to keep.
+    // Returns how many it removed.
+    int dropUntranslatedExcept(const QStringList &keys);
     // Sets the translation of each key, appending the keys the table lacks; returns how many entries
     // it changed. An empty translation is skipped, so a half-filled list never clears a table's entry.
     int fill(const QList<TsEntry> &translations);

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="bn_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  ব্যবসা এখন সহজ</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>ওয়ালেট ও মেসেজ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>নেভিগেশন</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>সাইন আউট</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>সাইডবার খুলুন</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>সাইডবার ছোট করুন</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>নেভিগেশন মেনু খুলুন</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>সাইন আউট করবেন?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>এটি এই ডিভাইসকে আপনার Google অ্যাকাউন্ট থেকে সাইন আউট করবে। আপনার ব্যবসার ডেটা এই ডিভাইসেই থাকবে।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>আরও অপশন</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>আরও</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>বিক্রি</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>এস্টিমেট</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>ক্রেডিট নোট</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ডেবিট নোট</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>প্রো-ফর্মা ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ডেলিভারি চালান</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>বিক্রির ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ইমপোর্ট করা সেলস অর্ডার</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ইনভয়েস PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>এক্সপোর্ট</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>গ্রাহক</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>প্রোডাক্ট</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>সাপ্লায়ার</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>পারচেজ অর্ডার</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>কেনার ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>খরচ</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>বেতন</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>লাভ ও ক্ষতি</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST রিপোর্ট</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>পেমেন্ট খাতা</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>অডিট লগ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>সেটিংস</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>টেমপ্লেট</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>বাড়তে থাকা ব্যবসার জন্য তৈরি</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>আপনার ব্যবসা চালানোর
+সহজ উপায়।</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>বিক্রি, স্টক, পেমেন্ট আর রিপোর্ট এক জায়গায় — যাতে আপনি গ্রাহকদের দিকে মন দিতে পারেন।</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>স্টক</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>নগদ প্রবাহ</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>আপনার ওয়ার্কস্পেস খুলছে</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>আপনার ব্যবসার ডেটা এই ডিভাইসেই থাকে।</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>ব্যবসার প্রোফাইল</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>স্বাগতম! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>আপনার ব্যবসা</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>মাত্র দুটি সহজ ধাপ, তারপর আপনি প্রথম ইনভয়েস বানাতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>এই তথ্য আপনার প্রতিটি ইনভয়েসে ছাপা হবে।</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>ব্যবসার তথ্য</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>নাম, GSTIN, ঠিকানা</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>পেমেন্টের তথ্য</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI ও ব্যাংক · ঐচ্ছিক</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>এই কম্পিউটারে সেভ করা আছে। সেটিংসে যেকোনো সময় বদলাতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>ধাপ @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>আপনার ব্যবসা সম্পর্কে বলুন</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>গ্রাহকরা আপনাকে কীভাবে টাকা দেন?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>এটি আপনার ইনভয়েসের উপরে দেখা যাবে।</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ঐচ্ছিক। ইনভয়েসে ছাপা হয় যাতে গ্রাহক সহজে টাকা দিতে পারেন। পরে যোগ করতে চাইলে ফাঁকা রাখুন।</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>ব্যবসার নাম</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>যেমন শর্মা ট্রেডার্স</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ঐচ্ছিক)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST রেজিস্টার্ড না হলে ফাঁকা রাখুন</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ফোন</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ইমেল</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ঠিকানা</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>দোকান / বিল্ডিং, রাস্তা, এলাকা</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>শহর</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>পিনকোড</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>যেমন </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>ব্যাংক অ্যাকাউন্ট</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>ব্যাংকের নাম</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>অ্যাকাউন্ট নম্বর</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC কোড</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>শাখা</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>রাজ্য</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>আপনার রাজ্য বাছুন</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>আপনার GSTIN থেকে ভরা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>এগিয়ে যান</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>সেটআপ শেষ করুন</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>পরিবর্তন সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ইনভয়েস প্রিভিউ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF সেভ করুন</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ফাইল (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF পাতা</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>পাতা @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF তৈরি হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF তৈরি করা গেল না</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count পাতা</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>কাগজ</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>পাতার মাপ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>আড়াআড়ি (ল্যান্ডস্কেপ)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>এভাবে সেভ করুন…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>প্রিন্ট</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>নতুন ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ইনভয়েসের তারিখ বাছুন</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ইনভয়েস যাচাই করুন</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>আইটেম</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>বিবরণ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>দর</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>মোট</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>সর্বমোট</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>পেমেন্টের তথ্য</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>প্রাপ্ত টাকা</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>মাধ্যম</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>স্টক আপডেট করুন ও PDF তৈরি করুন।</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>নিশ্চিত করে সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>নাম, ফোন বা ঠিকানা দিয়ে খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>কোনো গ্রাহক পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>গ্রাহক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>নতুন যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>বিল কাকে</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>আইটেম যোগের আগে গ্রাহক বাছুন, যাতে সঠিক রাজ্য অনুযায়ী ট্যাক্স হয়।</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>গ্রাহক</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>সরবরাহের স্থান</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>নাম বা GSTIN দিয়ে গ্রাহক খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>পরিমাণ ও দাম বদলান</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>আইটেম সরান</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>করযোগ্য</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>এখনও কোনো আইটেম যোগ হয়নি</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>বিল কাকে</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>যাচাই</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>আইটেম সরান</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>সেভ করার আগে ট্যাক্স, মোট ও পেমেন্ট যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>সর্বমোট</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ইনভয়েসের তারিখ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ইনভয়েস প্রিভিউ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ইনভয়েস তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>সেভ করলে স্টক আপডেট হবে এবং ইনভয়েস প্রিভিউ খুলবে।</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>আইটেম খুঁজুন, পরিমাণ ও GST সহ দাম নিশ্চিত করুন, তারপর ইনভয়েসে যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>প্রোডাক্ট বা সার্ভিস</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>বিক্রয় মূল্য (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>বিক্রয় মূল্য</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>দাম GST সহ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>দাম</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>ট্যাক্স সহ প্রতি ইউনিটের দাম দিন</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>প্রতি ইউনিটের দাম দিন</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>প্রতি ইউনিট, ট্যাক্স সহ</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>প্রতি ইউনিট</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>টাকায় GST ধরা থাকতে হবে</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST সহ</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>লাইন আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>যোগ করুন</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>লাইনের মোট</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>করযোগ্য: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>মোট: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>আইটেম বাছুন</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>আইটেম খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>কোনো আইটেম পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>লাইন আইটেম বদলান</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>প্রতি ইউনিটের দাম (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>প্রতি ইউনিটের দাম</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>লাইনের নতুন মোট</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>আইটেম আপডেট করুন</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>আগের মাস</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>পরের মাস</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>কোনো তারিখ বাছা হয়নি</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>পেমেন্ট নিন</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>বাকি টাকা</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>দেওয়ার টাকা</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>পেমেন্টের মাধ্যম</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>রেফারেন্স (ঐচ্ছিক)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>যেমন UPI ID, চেক নং</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>এই পেমেন্টের পর ইনভয়েসটি &apos;পরিশোধিত&apos; হবে।</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>গ্রাহক বদলান</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>গ্রাহক / কোম্পানির নাম</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ঐচ্ছিক)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>বিলিং রাজ্য</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>রাজ্য বাছুন</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>বিলিং ঠিকানা</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 অঙ্ক, শুধু সংখ্যা</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>আপডেট করুন</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>বিল অফ সাপ্লাই</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ট্যাক্স ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>এস্টিমেট</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>প্রোফর্মা ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ডেলিভারি চালান</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>ক্রেডিট নোট</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ডেবিট নোট</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>অনুগ্রহ করে আগে গ্রাহক বাছুন।</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>পরিমাণ শূন্যের বেশি হতে হবে।</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>পরিমাণ ও দাম শূন্যের বেশি হতে হবে।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName-এর মাত্র @currentStock @unitOfMeasure আছে। ইনভয়েসে আগে থেকেই @value @unitOfMeasure2 আছে।</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName-এর পরিমাণ আগের লাইনে যোগ করা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>মূল আইটেমটি পাওয়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName-এর মাত্র @currentStock @unitOfMeasure আছে।</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>ইনভয়েস লোড হওয়া পর্যন্ত অপেক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>চলতি সেভ শেষ হওয়া পর্যন্ত অপেক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ইনভয়েস @invoiceNumber সেভ হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber সেভ হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>খালি বা গ্রাহক ছাড়া ইনভয়েস সেভ করা যায় না</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>সঠিক টাকার অঙ্ক দিন</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ইনভয়েস সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ইনভয়েস @invoiceNumber সেভ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>খালি বা গ্রাহক ছাড়া ডকুমেন্ট সেভ করা যায় না</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ডকুমেন্ট সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber সেভ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ইনভয়েস আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ইনভয়েস @invoiceNumber আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>শুধু এস্টিমেট, প্রোফর্মা ইনভয়েস ও ডেলিভারি চালান রূপান্তর করা যায়</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>এই ডকুমেন্টটি আগেই রূপান্তর করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>এই ডকুমেন্টের গ্রাহক পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>রূপান্তর করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>গ্রাহক বা কোম্পানি প্রোফাইল পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ইনভয়েসের কপি তৈরি করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber নামে কপি তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ইনভয়েস বাতিল করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>কোনো সক্রিয় কোম্পানি প্রোফাইল নেই</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ইমপোর্ট করা অর্ডারে কোনো আইটেম নেই</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ইমপোর্ট করা অর্ডার থেকে ইনভয়েস তৈরি করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ইমপোর্ট করা অর্ডার থেকে ইনভয়েস @docNumber তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>কমপ্লায়েন্সের তথ্য আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>কমপ্লায়েন্সের তথ্য আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ইনভয়েস মুছে ফেলা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ইনভয়েস @invoiceNumber মুছে ফেলা হয়েছে এবং স্টক ফেরত এসেছে</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>পেমেন্ট লেখা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>পেমেন্ট লেখা হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount পেমেন্ট লেখা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>খোলা ইনভয়েসে কোনো বাকি নেই</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>গ্রাহকের পেমেন্ট লেখা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>গ্রাহক সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>আইটেম সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>গ্রাহক যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>গ্রাহক আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>এই গ্রাহকের @count টি ইনভয়েস আছে। আগে ইনভয়েস মুছুন।</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>গ্রাহক সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>আইটেম যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>আইটেম আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>এই আইটেমটি @count টি ইনভয়েস লাইনে আছে। আগে ইনভয়েস থেকে সরান।</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>আইটেম সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName-এর স্টক এখন @newStock</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName দিতে হবে</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>রাজ্য দিতে হবে</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>সঠিক GST রাজ্য কোড দিন</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>সঠিক 15 অক্ষরের GSTIN দিন</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN-এ রাজ্য কোড ভুল</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN-এর রাজ্য কোড বিলিং রাজ্যের সাথে মিলতে হবে</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>সঠিক 10 অঙ্কের ভারতীয় মোবাইল নম্বর দিন</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>সঠিক 6 অঙ্কের পিনকোড দিন</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>সঠিক ইমেল ঠিকানা দিন</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 বা 8 অঙ্কের হতে হবে</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>সঠিক UPI ID দিন</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>সঠিক IFSC কোড দিন</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName সঠিক শতাংশ হতে হবে</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 থেকে 100-এর মধ্যে হতে হবে</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName সঠিক সংখ্যা হতে হবে</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ঋণাত্মক হতে পারে না</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName শূন্যের বেশি হতে হবে</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>হোম</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>আজকের এক নজরে</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>বিল</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ইনভয়েস, এস্টিমেট, চালান</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>কার কাছে কত বাকি</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>আইটেম ও স্টক</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>প্রোডাক্ট, দাম, স্টক</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>কেনাকাটা</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>সাপ্লায়ার ও তাদের বিল</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>খরচ ও বেতন</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>দোকানের খরচ ও কর্মীদের বেতন</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>রিপোর্ট</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, লাভ, পেমেন্ট</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>মেসেজ</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp রিমাইন্ডার, ওয়ালেট</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>ব্যবসা, টেমপ্লেট, ব্যাকআপ</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>আমার ব্যবসা</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST সেট করা নেই</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST রেজিস্টার্ড নয়</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>সাইন আউট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>কিছু ডেটা লোড করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>ওয়ার্কস্পেস লোড হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>আপনার ওয়ার্কস্পেস খোলা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label দিতে হবে</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>সঠিক ইমেল দিন</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>পিনকোড 6 অঙ্কের হতে হবে</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID দেখতে এমন: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 অক্ষরের হতে হবে</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>ব্যবসার নাম ও রাজ্য দিতে হবে।</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>সব তৈরি!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>প্রোফাইল সেভ হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF খোলা গেল না</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>প্রিন্ট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>সেভ করার কিছু নেই</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>কোনো ফাইল বাছা হয়নি</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF এখানে সেভ হয়েছে: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ফোন দেওয়া নেই</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>ঠিকানা দেওয়া নেই</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>আনরেজিস্টার্ড • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>পরিমাণ: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>মোট: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>করযোগ্য: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>খসড়া @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>গ্রাহক বাছা হয়েছে</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>কোনো গ্রাহক নেই</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>এগোতে গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>গ্রাহক বাছুন ও আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>অন্তত একটি আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>রাজ্যের ভেতরে লেনদেন</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>আন্তঃরাজ্য লেনদেন</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>আপনার ব্যবসার GSTIN নেই, তাই এই বিলে GST যোগ হবে না।</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>এই ইনভয়েসে CGST ও SGST লাগবে।</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>এই ইনভয়েসে IGST লাগবে।</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST নেই</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>আনরেজিস্টার্ড</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN-এর রাজ্য কোড (@gstin) বিলিং রাজ্যের (@billingStateCode) সাথে মিলছে না। সরবরাহের স্থান যাচাই করুন।</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>উপমোট</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>উপমোট (করযোগ্য)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>মোট CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>মোট SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>মোট IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>মোট CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>রাউন্ড অফ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber-এ @invoiceItems টি আইটেম</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber-এ @invoiceItems টি আইটেম</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>লাইন আইটেম যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST সহ | @gstRate% GST | স্টক @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | স্টক @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>আইটেম বাছুন</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST সহ</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>এই আইটেমের মাত্র @currentStock @unitOfMeasure আছে।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>মাত্র @currentStock @unitOfMeasure আছে</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>প্রযোজ্য নয়</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ইনভয়েস নং</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ইনভয়েসের তারিখ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>সরবরাহের স্থান</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>জানুয়ারি</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ফেব্রুয়ারি</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>মার্চ</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>এপ্রিল</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>মে</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>জুন</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>জুলাই</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>আগস্ট</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>সেপ্টেম্বর</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>অক্টোবর</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>নভেম্বর</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ডিসেম্বর</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>পুরো টাকা</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>অর্ধেক</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>পেমেন্ট লিখুন</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>লিখুন</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>ব্যাংক ট্রান্সফার</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>নগদ</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>ক্রেডিট কার্ড</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>চেক</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>টাকার অঙ্ক বাকির চেয়ে বেশি</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>গ্রাহকের নাম</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>একই নাম ও ফোনের গ্রাহক আগে থেকেই আছে।</translation>
+    </message>
 </context>
 </TS>

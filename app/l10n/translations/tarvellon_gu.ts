@@ -3,5 +3,1483 @@
 <TS version="2.1" language="gu_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  વેપાર બન્યો સરળ</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>વૉલેટ અને મેસેજ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>બંધ કરો</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ભાષા</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>નેવિગેશન</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>સાઇન આઉટ</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>સાઇડબાર ખોલો</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>સાઇડબાર નાની કરો</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>પાછા</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>નેવિગેશન મેનુ ખોલો</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>સાઇન આઉટ કરવું છે?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>આ ઉપકરણ તમારા Google એકાઉન્ટમાંથી સાઇન આઉટ થશે. તમારો વેપારનો ડેટા આ જ ઉપકરણ પર રહેશે.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>રદ કરો</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>વધુ વિકલ્પો</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>વધુ</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>વેચાણ</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>એસ્ટિમેટ</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>ક્રેડિટ નોટ</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ડેબિટ નોટ</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>પ્રો-ફોર્મા ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ડિલિવરી ચલણ</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>વેચાણ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ઇમ્પોર્ટ કરેલા સેલ્સ ઓર્ડર</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ઇન્વૉઇસ PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>એક્સપોર્ટ</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ગ્રાહકો</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>પ્રોડક્ટ</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>સપ્લાયર</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>ખરીદ ઓર્ડર</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>ખરીદ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ખર્ચ</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>પગાર</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>નફો અને નુકસાન</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST રિપોર્ટ</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>પેમેન્ટ ખાતાવહી</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ઓડિટ લૉગ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>સેટિંગ્સ</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>ટેમ્પ્લેટ</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>વધતા વેપાર માટે બનાવેલું</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>તમારો વેપાર ચલાવવાની
+સરળ રીત.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>વેચાણ, સ્ટોક, પેમેન્ટ અને રિપોર્ટ એક જ જગ્યાએ — જેથી તમે ગ્રાહકો પર ધ્યાન આપી શકો.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>રોકડ પ્રવાહ</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>તમારું વર્કસ્પેસ ખૂલી રહ્યું છે</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ફરી પ્રયાસ કરો</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>તમારો વેપારનો ડેટા આ જ ઉપકરણ પર રહે છે.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>બિઝનેસ પ્રોફાઇલ</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>સ્વાગત છે! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>તમારો વેપાર</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>ફક્ત બે સરળ પગલાં, પછી તમે પહેલું ઇન્વૉઇસ બનાવી શકો.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>આ વિગતો તમારા દરેક ઇન્વૉઇસ પર છપાશે.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>વેપારની વિગતો</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>નામ, GSTIN, સરનામું</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>પેમેન્ટની વિગતો</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI અને બેંક · વૈકલ્પિક</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>આ કમ્પ્યુટર પર સેવ થયું છે. તમે સેટિંગ્સમાં ગમે ત્યારે બદલી શકો.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>પગલું @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>તમારા વેપાર વિશે જણાવો</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ગ્રાહકો તમને કેવી રીતે ચુકવણી કરે છે?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>આ તમારા ઇન્વૉઇસની ઉપર દેખાશે.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>વૈકલ્પિક. ઇન્વૉઇસ પર છપાય છે જેથી ગ્રાહકો સરળતાથી ચુકવણી કરી શકે. પછી ઉમેરવા માટે ખાલી રાખો.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>વેપારનું નામ</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>દા.ત. શર્મા ટ્રેડર્સ</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (વૈકલ્પિક)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST રજિસ્ટર્ડ ન હોય તો ખાલી રાખો</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ફોન</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ઈમેલ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>સરનામું</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>દુકાન / બિલ્ડિંગ, શેરી, વિસ્તાર</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>શહેર</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>પિનકોડ</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>દા.ત. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>બેંક ખાતું</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>બેંકનું નામ</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>ખાતા નંબર</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC કોડ</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>શાખા</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>રાજ્ય</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>તમારું રાજ્ય પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>તમારા GSTIN પરથી ભરાયું</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>આગળ વધો</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>સેટઅપ પૂરું કરો</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>ફેરફાર સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ઇન્વૉઇસ પ્રિવ્યૂ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF સેવ કરો</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ફાઇલો (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF પાના</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>પાનું @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF તૈયાર થઈ રહી છે…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF બની શકી નહીં</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>ફરી પ્રયાસ કરો</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count પાના</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>કાગળ</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>પાનાનું માપ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>આડું (લેન્ડસ્કેપ)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>આ રીતે સેવ કરો…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>પ્રિન્ટ</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>નવું ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ઇન્વૉઇસની તારીખ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ઇન્વૉઇસ તપાસો</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>આઇટમ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>વર્ણન</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>જથ્થો</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ભાવ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>કુલ</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>કુલ રકમ</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>પેમેન્ટની વિગતો</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>મળેલી રકમ</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>રીત</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>સ્ટોક અપડેટ કરો અને PDF બનાવો.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>ખાતરી કરો અને સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>નામ, ફોન કે સરનામાથી શોધો...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>કોઈ ગ્રાહક મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ગ્રાહક ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>નવું ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>બિલ કોને</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>આઇટમ ઉમેરતા પહેલાં ગ્રાહક પસંદ કરો, જેથી સાચા રાજ્ય મુજબ ટેક્સ ગણાય.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ગ્રાહક</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>સપ્લાયનું સ્થળ</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>નામ કે GSTIN થી ગ્રાહક શોધો</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>જથ્થો અને ભાવ બદલો</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>આઇટમ દૂર કરો</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>કરપાત્ર</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>હજુ કોઈ આઇટમ ઉમેરી નથી</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>બિલ કોને</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>તપાસ</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>આઇટમ દૂર કરો</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>સેવ કરતા પહેલાં ટેક્સ, કુલ અને પેમેન્ટ તપાસો.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>કુલ રકમ</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ઇન્વૉઇસની તારીખ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ઇન્વૉઇસ પ્રિવ્યૂ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ઇન્વૉઇસ બનાવો</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>સેવ કરવાથી સ્ટોક અપડેટ થશે અને ઇન્વૉઇસ પ્રિવ્યૂ ખૂલશે.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>આઇટમ શોધો, જથ્થો અને GST સાથેનો ભાવ ખાતરી કરો, પછી ઇન્વૉઇસમાં ઉમેરો.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>પ્રોડક્ટ કે સર્વિસ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>જથ્થો</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>વેચાણ ભાવ (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>વેચાણ ભાવ</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>ભાવ GST સાથે</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>ભાવ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>ટેક્સ સાથે એક યુનિટનો ભાવ નાખો</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>એક યુનિટનો ભાવ નાખો</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>એક યુનિટ, ટેક્સ સાથે</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>એક યુનિટ</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>રકમમાં GST સામેલ હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST સાથે</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>લાઇન આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>ઉમેરો</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>લાઇનનો કુલ</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>કરપાત્ર: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>કુલ: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>આઇટમ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>આઇટમ શોધો...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>કોઈ આઇટમ મળી નથી</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>લાઇન આઇટમ બદલો</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>એક યુનિટનો ભાવ (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>એક યુનિટનો ભાવ</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>લાઇનનો નવો કુલ</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>આઇટમ અપડેટ કરો</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>બનાવો</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>પાછલો મહિનો</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>આગલો મહિનો</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>કોઈ તારીખ પસંદ કરી નથી</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ઠીક છે</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>પેમેન્ટ લો</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>બાકી રકમ</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>ચૂકવવાની રકમ</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>પેમેન્ટની રીત</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>સંદર્ભ (વૈકલ્પિક)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>દા.ત. UPI ID, ચેક નં.</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>આ પેમેન્ટ પછી ઇન્વૉઇસ &apos;ચૂકવેલ&apos; ગણાશે.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ગ્રાહક બદલો</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ગ્રાહક / કંપનીનું નામ</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (વૈકલ્પિક)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>બિલિંગ રાજ્ય</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>રાજ્ય પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>બિલિંગ સરનામું</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 અંક, ફક્ત નંબર</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>અપડેટ કરો</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>બનાવો</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>બિલ ઓફ સપ્લાય</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ટેક્સ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>એસ્ટિમેટ</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>પ્રોફોર્મા ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ડિલિવરી ચલણ</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>ક્રેડિટ નોટ</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ડેબિટ નોટ</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>કૃપા કરીને પહેલાં ગ્રાહક પસંદ કરો.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>જથ્થો શૂન્યથી વધુ હોવો જોઈએ.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>જથ્થો અને ભાવ શૂન્યથી વધુ હોવા જોઈએ.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName માટે ફક્ત @currentStock @unitOfMeasure ઉપલબ્ધ છે. ઇન્વૉઇસમાં પહેલેથી @value @unitOfMeasure2 છે.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName નો જથ્થો પહેલાની લાઇનમાં ઉમેરાયો.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>મૂળ આઇટમ મળી નથી.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName માટે ફક્ત @currentStock @unitOfMeasure ઉપલબ્ધ છે.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>કૃપા કરીને ઇન્વૉઇસ લોડ થાય ત્યાં સુધી રાહ જુઓ.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>કૃપા કરીને ચાલુ સેવ પૂરું થાય ત્યાં સુધી રાહ જુઓ.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ઇન્વૉઇસ @invoiceNumber સેવ થયું, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber સેવ થયું, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ખાલી કે ગ્રાહક વગરનું ઇન્વૉઇસ સેવ ન થાય</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>કૃપા કરીને સાચી રકમ નાખો</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ઇન્વૉઇસ સેવ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ઇન્વૉઇસ @invoiceNumber સેવ થયું</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ખાલી કે ગ્રાહક વગરનો દસ્તાવેજ સેવ ન થાય</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>દસ્તાવેજ સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber સેવ થયું</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ઇન્વૉઇસ અપડેટ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ઇન્વૉઇસ @invoiceNumber અપડેટ થયું</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>ફક્ત એસ્ટિમેટ, પ્રોફોર્મા ઇન્વૉઇસ અને ડિલિવરી ચલણ જ બદલી શકાય</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>આ દસ્તાવેજ પહેલેથી બદલાઈ ગયો છે</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>આ દસ્તાવેજનો ગ્રાહક મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>રૂપાંતર ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ગ્રાહક કે કંપની પ્રોફાઇલ મળી નથી</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ઇન્વૉઇસની નકલ ન બની: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber તરીકે નકલ બની</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ઇન્વૉઇસ રદ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>કોઈ સક્રિય કંપની પ્રોફાઇલ નથી</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ઇમ્પોર્ટ કરેલા ઓર્ડરમાં કોઈ આઇટમ નથી</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ઇમ્પોર્ટ કરેલા ઓર્ડરમાંથી ઇન્વૉઇસ ન બન્યું: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ઇમ્પોર્ટ કરેલા ઓર્ડરમાંથી ઇન્વૉઇસ @docNumber બન્યું</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>કમ્પ્લાયન્સ વિગતો અપડેટ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>કમ્પ્લાયન્સ વિગતો અપડેટ થઈ</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ઇન્વૉઇસ ડિલીટ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ઇન્વૉઇસ @invoiceNumber ડિલીટ થયું અને સ્ટોક પાછો આવ્યો</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>પેમેન્ટ નોંધાયું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>પેમેન્ટ નોંધાયું, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount નું પેમેન્ટ નોંધાયું</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>ખુલ્લા ઇન્વૉઇસ પર કંઈ બાકી નથી</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ગ્રાહકનું પેમેન્ટ નોંધાયું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ગ્રાહક સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>આઇટમ સેવ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ગ્રાહક ઉમેરાયો</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ગ્રાહક અપડેટ થયો</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>આ ગ્રાહકના @count ઇન્વૉઇસ છે. પહેલાં ઇન્વૉઇસ ડિલીટ કરો.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ગ્રાહક દૂર કર્યો</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>આઇટમ ઉમેરાઈ</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>આઇટમ અપડેટ થઈ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>આ આઇટમ @count ઇન્વૉઇસ લાઇનમાં છે. પહેલાં ઇન્વૉઇસમાંથી દૂર કરો.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>આઇટમ દૂર કરી</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName નો સ્ટોક હવે @newStock છે</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>રાજ્ય જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>સાચો GST રાજ્ય કોડ નાખો</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>સાચો 15 અક્ષરનો GSTIN નાખો</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN માં રાજ્ય કોડ ખોટો છે</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN નો રાજ્ય કોડ બિલિંગ રાજ્ય સાથે મેળ ખાવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>સાચો 10 અંકનો ભારતીય મોબાઇલ નંબર નાખો</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>સાચો 6 અંકનો પિનકોડ નાખો</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>સાચું ઈમેલ સરનામું નાખો</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 કે 8 અંકનો હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>સાચું UPI ID નાખો</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>સાચો IFSC કોડ નાખો</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName સાચી ટકાવારી હોવી જોઈએ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 થી 100 ની વચ્ચે હોવું જોઈએ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName સાચી સંખ્યા હોવી જોઈએ</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName નકારાત્મક ન હોઈ શકે</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName શૂન્યથી વધુ હોવું જોઈએ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>હોમ</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>આજની ઝલક</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>બિલ</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ઇન્વૉઇસ, એસ્ટિમેટ, ચલણ</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>કોની પાસે કેટલું બાકી</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>આઇટમ અને સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>પ્રોડક્ટ, ભાવ, સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>ખરીદી</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>સપ્લાયર અને તેમના બિલ</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ખર્ચ અને પગાર</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>દુકાનના ખર્ચ અને સ્ટાફનો પગાર</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>રિપોર્ટ</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, નફો, પેમેન્ટ</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>મેસેજ</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp રિમાઇન્ડર, વૉલેટ</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>વેપાર, ટેમ્પ્લેટ, બેકઅપ</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>મારો વેપાર</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST સેટ નથી</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST રજિસ્ટર્ડ નથી</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>સાઇન આઉટ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>થોડો ડેટા લોડ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>વર્કસ્પેસ લોડ થઈ રહ્યું છે...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>તમારું વર્કસ્પેસ ખૂલ્યું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>સાચો ઈમેલ નાખો</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>પિનકોડ 6 અંકનો હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID આવું હોય: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 અક્ષરનો હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>વેપારનું નામ અને રાજ્ય જરૂરી છે.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>બધું તૈયાર છે!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>પ્રોફાઇલ સેવ થઈ.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF ખૂલી નહીં</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>પ્રિન્ટ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF સેવ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>સેવ કરવા માટે કંઈ નથી</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>કોઈ ફાઇલ પસંદ કરી નથી</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF અહીં સેવ થઈ: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ફોન આપ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>સરનામું આપ્યું નથી</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>અનરજિસ્ટર્ડ • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>જથ્થો: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>કુલ: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>કરપાત્ર: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ડ્રાફ્ટ @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ગ્રાહક પસંદ થયો</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>કોઈ ગ્રાહક નથી</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>આગળ વધવા ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ગ્રાહક પસંદ કરો અને આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>ઓછામાં ઓછી એક આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>રાજ્યની અંદરનો વ્યવહાર</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>આંતરરાજ્ય વ્યવહાર</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>તમારા વેપારનો GSTIN નથી, તેથી આ બિલ પર GST નહીં લાગે.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>આ ઇન્વૉઇસ પર CGST અને SGST લાગશે.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>આ ઇન્વૉઇસ પર IGST લાગશે.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST નહીં</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>અનરજિસ્ટર્ડ</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN નો રાજ્ય કોડ (@gstin) બિલિંગ રાજ્ય (@billingStateCode) સાથે મેળ ખાતો નથી. કૃપા કરીને સપ્લાયનું સ્થળ તપાસો.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>પેટા સરવાળો</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>પેટા સરવાળો (કરપાત્ર)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>કુલ CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>કુલ SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>કુલ IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>કુલ CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>રાઉન્ડ ઓફ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber પર @invoiceItems આઇટમ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber પર @invoiceItems આઇટમ</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>લાઇન આઇટમ ઉમેરાઈ</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST સાથે | @gstRate% GST | સ્ટોક @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | સ્ટોક @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>આઇટમ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST સાથે</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>આ આઇટમનો ફક્ત @currentStock @unitOfMeasure ઉપલબ્ધ છે.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>ફક્ત @currentStock @unitOfMeasure ઉપલબ્ધ</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>લાગુ નથી</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ઇન્વૉઇસ નં.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ઇન્વૉઇસની તારીખ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>સપ્લાયનું સ્થળ</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>જાન્યુઆરી</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ફેબ્રુઆરી</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>માર્ચ</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>એપ્રિલ</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>મે</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>જૂન</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>જુલાઈ</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ઓગસ્ટ</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>સપ્ટેમ્બર</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ઓક્ટોબર</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>નવેમ્બર</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ડિસેમ્બર</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>પૂરી રકમ</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>અડધી</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>પેમેન્ટ નોંધો</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>નોંધો</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>બેંક ટ્રાન્સફર</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>રોકડ</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>ક્રેડિટ કાર્ડ</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>ચેક</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>રકમ બાકી કરતાં વધુ છે</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ગ્રાહકનું નામ</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>આ જ નામ અને ફોનનો ગ્રાહક પહેલેથી છે.</translation>
+    </message>
 </context>
 </TS>

@@ -37,5 +37,1463 @@ Ref: @referenceId</source>
         <translation>
 संदर्भ: @referenceId</translation>
     </message>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  व्यापार हुआ आसान</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>वॉलेट और मैसेज</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>नेविगेशन</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>साइडबार खोलें</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>साइडबार छोटा करें</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>नेविगेशन मेनू खोलें</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>यह इस डिवाइस को आपके Google खाते से साइन आउट कर देगा। आपका बिज़नेस डेटा इसी डिवाइस पर रहेगा।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>और विकल्प</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>बिक्री</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>एस्टिमेट</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>डेबिट नोट</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>प्रो-फ़ॉर्मा इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>डिलीवरी चालान</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>बिक्री इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>इम्पोर्ट किए गए सेल्स ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>इनवॉइस PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>एक्सपोर्ट</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>प्रोडक्ट</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>सप्लायर</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>परचेज़ ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>खरीद इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>खर्चे</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>सैलरी</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>लाभ और हानि</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>पेमेंट लेजर</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ऑडिट लॉग</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>बढ़ते व्यापार के लिए बना</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>अपना व्यापार चलाने का
+आसान तरीका।</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>बिक्री, स्टॉक, पेमेंट और रिपोर्ट एक ही जगह — ताकि आप अपने ग्राहकों पर ध्यान दे सकें।</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>नकद प्रवाह</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>आपका वर्कस्पेस खुल रहा है</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>आपका बिज़नेस डेटा इसी डिवाइस पर रहता है।</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>बिज़नेस प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>स्वागत है! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>आपका बिज़नेस</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>बस दो आसान कदम, फिर आप अपना पहला इनवॉइस बना सकते हैं।</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ये जानकारी आपके हर इनवॉइस पर छपेगी।</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>बिज़नेस की जानकारी</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>नाम, GSTIN, पता</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>पेमेंट की जानकारी</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI और बैंक · वैकल्पिक</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>इसी कंप्यूटर पर सेव है। आप इसे कभी भी सेटिंग्स में बदल सकते हैं।</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>चरण @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>अपने बिज़नेस के बारे में बताएं</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ग्राहक आपको कैसे भुगतान करते हैं?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>यह आपके इनवॉइस में सबसे ऊपर दिखेगा।</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>वैकल्पिक। इनवॉइस पर छपता है ताकि ग्राहक आसानी से भुगतान कर सकें। बाद में जोड़ने के लिए खाली छोड़ दें।</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>बिज़नेस का नाम</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>जैसे शर्मा ट्रेडर्स</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST रजिस्टर्ड नहीं हैं तो खाली छोड़ें</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>फ़ोन</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ईमेल</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>पता</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>दुकान / बिल्डिंग, गली, इलाका</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>शहर</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>पिनकोड</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>जैसे </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>बैंक खाता</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>बैंक का नाम</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>खाता नंबर</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC कोड</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>शाखा</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>राज्य</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>अपना राज्य चुनें</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>आपके GSTIN से भरा गया</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>आगे बढ़ें</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>सेटअप पूरा करें</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>बदलाव सेव करें</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>इनवॉइस प्रीव्यू: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF सेव करें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF पेज</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>पेज @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF तैयार हो रहा है…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF नहीं बन सका</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count पेज</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>कागज़</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>पेज साइज़</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>आड़ा (लैंडस्केप)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ऐसे सेव करें…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>नया इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>इनवॉइस की तारीख चुनें</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>इनवॉइस जांचें</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>आइटम</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>दर</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>कुल योग</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>पेमेंट की जानकारी</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>मिली राशि</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>तरीका</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>स्टॉक अपडेट करें और PDF बनाएं।</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>पक्का करें और सेव करें</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>नाम, फ़ोन या पते से खोजें...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>कोई ग्राहक नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ग्राहक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>नया जोड़ें</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>बिल किसे</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>आइटम जोड़ने से पहले ग्राहक चुनें, ताकि सही राज्य के हिसाब से टैक्स लगे।</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>सप्लाई का स्थान</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>नाम या GSTIN से ग्राहक खोजें</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>मात्रा और दाम बदलें</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>आइटम हटाएं</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>टैक्स योग्य</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>अभी कोई आइटम नहीं जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>बिल किसे</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>जांच</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>आइटम हटाएं</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>सेव करने से पहले टैक्स, कुल और पेमेंट जांच लें।</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>कुल योग</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>इनवॉइस की तारीख</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>इनवॉइस प्रीव्यू</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>इनवॉइस बनाएं</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>सेव करने पर स्टॉक अपडेट होगा और इनवॉइस प्रीव्यू खुलेगा।</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>आइटम खोजें, मात्रा और GST सहित दाम पक्का करें, फिर इनवॉइस में जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>प्रोडक्ट या सर्विस</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>मात्रा</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>बिक्री दाम (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>बिक्री दाम</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>दाम GST सहित</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>दाम</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>टैक्स सहित प्रति यूनिट दाम डालें</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>प्रति यूनिट दाम डालें</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>प्रति यूनिट, टैक्स सहित</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>प्रति यूनिट</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>राशि में GST शामिल होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST सहित</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>लाइन आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>लाइन का कुल</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>टैक्स योग्य: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>कुल: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>आइटम चुनें</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>आइटम खोजें...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>कोई आइटम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>लाइन आइटम बदलें</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>प्रति यूनिट दाम (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>प्रति यूनिट दाम</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>लाइन का नया कुल</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>आइटम अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>बनाएं</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>कोई तारीख नहीं चुनी</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>पेमेंट लें</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>बकाया राशि</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>भुगतान राशि</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>पेमेंट का तरीका</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>रेफ़रेंस (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>जैसे UPI ID, चेक नंबर</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>इस पेमेंट के बाद इनवॉइस &apos;पेड&apos; हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ग्राहक बदलें</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ग्राहक / कंपनी का नाम</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>बिलिंग राज्य</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>राज्य चुनें</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>बिलिंग पता</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 अंक, केवल नंबर</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>बनाएं</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>बिल ऑफ़ सप्लाई</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>टैक्स इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>एस्टिमेट</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>प्रोफ़ॉर्मा इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>डिलीवरी चालान</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>डेबिट नोट</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>कृपया पहले ग्राहक चुनें।</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>मात्रा शून्य से ज़्यादा होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>मात्रा और दाम शून्य से ज़्यादा होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName के लिए केवल @currentStock @unitOfMeasure उपलब्ध है। इनवॉइस में पहले से @value @unitOfMeasure2 है।</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName की मात्रा पहले वाली लाइन में जोड़ दी गई।</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>मूल आइटम नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName के लिए केवल @currentStock @unitOfMeasure उपलब्ध है।</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>कृपया इनवॉइस लोड होने तक रुकें।</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>कृपया मौजूदा सेव पूरा होने तक रुकें।</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>इनवॉइस @invoiceNumber सेव हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber सेव हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>खाली या बिना ग्राहक का इनवॉइस सेव नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>कृपया सही राशि डालें</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>इनवॉइस सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>इनवॉइस @invoiceNumber सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>खाली या बिना ग्राहक का दस्तावेज़ सेव नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>दस्तावेज़ सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>इनवॉइस अपडेट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>इनवॉइस @invoiceNumber अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>केवल एस्टिमेट, प्रोफ़ॉर्मा इनवॉइस और डिलीवरी चालान ही बदले जा सकते हैं</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>यह दस्तावेज़ पहले ही बदला जा चुका है</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>इस दस्तावेज़ का ग्राहक नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>बदलाव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ग्राहक या कंपनी प्रोफ़ाइल नहीं मिली</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>इनवॉइस की कॉपी नहीं बन सकी: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber के रूप में कॉपी बनी</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>इनवॉइस रद्द नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>कोई सक्रिय कंपनी प्रोफ़ाइल नहीं</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>इम्पोर्ट किए गए ऑर्डर में कोई आइटम नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>इम्पोर्ट किए गए ऑर्डर से इनवॉइस नहीं बन सका: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>इम्पोर्ट किए गए ऑर्डर से इनवॉइस @docNumber बना</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>कंप्लायंस जानकारी अपडेट नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>कंप्लायंस जानकारी अपडेट हो गई</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>इनवॉइस डिलीट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>इनवॉइस @invoiceNumber डिलीट हो गया और स्टॉक वापस आ गया</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>पेमेंट दर्ज नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>पेमेंट दर्ज हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount का पेमेंट दर्ज हो गया</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>खुले इनवॉइस पर कुछ बकाया नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ग्राहक का पेमेंट दर्ज नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ग्राहक सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>आइटम सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ग्राहक जोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ग्राहक अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>इस ग्राहक के @count इनवॉइस हैं। पहले इनवॉइस डिलीट करें।</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ग्राहक हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>आइटम जोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>आइटम अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>यह आइटम @count इनवॉइस लाइन में है। पहले इनवॉइस से हटाएं।</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>आइटम हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName का स्टॉक अब @newStock है</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>सही GST राज्य कोड डालें</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN में राज्य कोड गलत है</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN का राज्य कोड बिलिंग राज्य से मेल खाना चाहिए</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>सही 10 अंकों का भारतीय मोबाइल नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>सही 6 अंकों का पिनकोड डालें</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>सही ईमेल पता डालें</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 या 8 अंकों का होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>सही UPI ID डालें</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>सही IFSC कोड डालें</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName सही प्रतिशत होना चाहिए</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 से 100 के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName सही संख्या होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ऋणात्मक नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName शून्य से ज़्यादा होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>आज की झलक</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>बिल</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>इनवॉइस, एस्टिमेट, चालान</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>किस पर कितना बकाया</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>आइटम और स्टॉक</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>प्रोडक्ट, दाम, स्टॉक</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>खरीद</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>सप्लायर और उनके बिल</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>खर्चे और सैलरी</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>दुकान के खर्च और स्टाफ़ की सैलरी</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, मुनाफ़ा, पेमेंट</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>मैसेज</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp रिमाइंडर, वॉलेट</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>बिज़नेस, टेम्पलेट, बैकअप</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>मेरा बिज़नेस</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST रजिस्टर्ड नहीं</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>साइन आउट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>कुछ डेटा लोड नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>वर्कस्पेस लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>आपका वर्कस्पेस नहीं खुल सका: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>सही ईमेल डालें</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>पिनकोड 6 अंकों का होना चाहिए</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ऐसी होती है: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 अक्षरों का होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>बिज़नेस का नाम और राज्य ज़रूरी हैं।</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>सब तैयार है!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>प्रोफ़ाइल सेव हो गई।</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF नहीं खुल सका</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>प्रिंट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>सेव करने के लिए कुछ नहीं है</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>कोई फ़ाइल नहीं चुनी</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF यहां सेव हुआ: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>फ़ोन नंबर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>पता नहीं दिया</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>अनरजिस्टर्ड • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>मात्रा: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>कुल: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>टैक्स योग्य: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ड्राफ़्ट @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ग्राहक चुना गया</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>कोई ग्राहक नहीं</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>आगे बढ़ने के लिए ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ग्राहक चुनें और आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>कम से कम एक आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>राज्य के अंदर बिक्री</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>दूसरे राज्य में बिक्री</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>आपके बिज़नेस का GSTIN नहीं है, इसलिए इस बिल पर GST नहीं लगेगा।</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>इस इनवॉइस पर CGST और SGST लगेगा।</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>इस इनवॉइस पर IGST लगेगा।</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST नहीं</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>अनरजिस्टर्ड</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN का राज्य कोड (@gstin) बिलिंग राज्य (@billingStateCode) से मेल नहीं खाता। कृपया सप्लाई का स्थान जांचें।</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>उप-योग</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>उप-योग (टैक्स योग्य)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>कुल CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>कुल SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>कुल IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>कुल CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>राउंड ऑफ़</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber पर @invoiceItems आइटम</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber पर @invoiceItems आइटम</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>लाइन आइटम जोड़े गए</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST सहित | @gstRate% GST | स्टॉक @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | स्टॉक @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>आइटम चुनें</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST सहित</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>इस आइटम का केवल @currentStock @unitOfMeasure उपलब्ध है।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>केवल @currentStock @unitOfMeasure उपलब्ध</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>लागू नहीं</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>इनवॉइस नं.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>इनवॉइस की तारीख</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>सप्लाई का स्थान</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>जनवरी</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>फ़रवरी</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>मार्च</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>अप्रैल</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>मई</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>जून</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>जुलाई</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>अगस्त</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>सितंबर</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>अक्टूबर</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>नवंबर</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>दिसंबर</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>पूरी राशि</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>आधा</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>पेमेंट दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>बैंक ट्रांसफ़र</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>नकद</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>क्रेडिट कार्ड</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>राशि बकाया से ज़्यादा है</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ग्राहक का नाम</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>इसी नाम और फ़ोन का ग्राहक पहले से मौजूद है।</translation>
+    </message>
 </context>
 </TS>

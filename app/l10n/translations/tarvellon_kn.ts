@@ -3,5 +3,1483 @@
 <TS version="2.1" language="kn_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  ವ್ಯಾಪಾರ ಈಗ ಸುಲಭ</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>ವಾಲೆಟ್ ಮತ್ತು ಮೆಸೇಜ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ಮುಚ್ಚಿ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ಭಾಷೆ</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>ನ್ಯಾವಿಗೇಶನ್</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>ಸೈನ್ ಔಟ್</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>ಸೈಡ್‌ಬಾರ್ ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>ಸೈಡ್‌ಬಾರ್ ಚಿಕ್ಕದು ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ಹಿಂದೆ</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>ನ್ಯಾವಿಗೇಶನ್ ಮೆನು ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>ಸೈನ್ ಔಟ್ ಮಾಡಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>ಇದು ಈ ಸಾಧನವನ್ನು ನಿಮ್ಮ Google ಖಾತೆಯಿಂದ ಸೈನ್ ಔಟ್ ಮಾಡುತ್ತದೆ. ನಿಮ್ಮ ವ್ಯಾಪಾರದ ಡೇಟಾ ಈ ಸಾಧನದಲ್ಲೇ ಇರುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ರದ್ದುಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>ಇನ್ನಷ್ಟು ಆಯ್ಕೆಗಳು</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>ಇನ್ನಷ್ಟು</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>ಮಾರಾಟ</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>ಅಂದಾಜು ಪಟ್ಟಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ಡೆಬಿಟ್ ನೋಟ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>ಪ್ರೊ-ಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ಡೆಲಿವರಿ ಚಲನ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ಆಮದು ಮಾಡಿದ ಸೇಲ್ಸ್ ಆರ್ಡರ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ PDFಗಳು</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ರಫ್ತು</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ಗ್ರಾಹಕರು</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>ಉತ್ಪನ್ನಗಳು</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>ಪೂರೈಕೆದಾರರು</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ಖರ್ಚುಗಳು</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>ಲಾಭ ಮತ್ತು ನಷ್ಟ</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST ವರದಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>ಪಾವತಿ ಲೆಡ್ಜರ್</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ಆಡಿಟ್ ಲಾಗ್</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ಸೆಟ್ಟಿಂಗ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>ಬೆಳೆಯುವ ವ್ಯಾಪಾರಗಳಿಗಾಗಿ</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರ ನಡೆಸಲು
+ಸುಲಭ ದಾರಿ.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>ಮಾರಾಟ, ಸ್ಟಾಕ್, ಪಾವತಿಗಳು ಮತ್ತು ವರದಿಗಳು ಒಂದೇ ಕಡೆ — ನೀವು ಗ್ರಾಹಕರ ಕಡೆ ಗಮನ ಕೊಡಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>ನಗದು ಹರಿವು</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>ನಿಮ್ಮ ವರ್ಕ್‌ಸ್ಪೇಸ್ ತೆರೆಯುತ್ತಿದೆ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರದ ಡೇಟಾ ಈ ಸಾಧನದಲ್ಲೇ ಇರುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>ವ್ಯಾಪಾರ ಪ್ರೊಫೈಲ್</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>ಸ್ವಾಗತ! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರ</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>ಎರಡೇ ಸುಲಭ ಹಂತಗಳು, ನಂತರ ನಿಮ್ಮ ಮೊದಲ ಇನ್‌ವಾಯ್ಸ್ ಮಾಡಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ಈ ವಿವರಗಳು ನಿಮ್ಮ ಪ್ರತಿ ಇನ್‌ವಾಯ್ಸ್‌ನಲ್ಲಿ ಮುದ್ರಣವಾಗುತ್ತವೆ.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>ವ್ಯಾಪಾರದ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>ಹೆಸರು, GSTIN, ವಿಳಾಸ</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>ಪಾವತಿ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI ಮತ್ತು ಬ್ಯಾಂಕ್ · ಐಚ್ಛಿಕ</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>ಈ ಕಂಪ್ಯೂಟರ್‌ನಲ್ಲಿ ಉಳಿಸಲಾಗಿದೆ. ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಯಾವಾಗ ಬೇಕಾದರೂ ಬದಲಿಸಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>ಹಂತ @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರದ ಬಗ್ಗೆ ತಿಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ಗ್ರಾಹಕರು ನಿಮಗೆ ಹೇಗೆ ಪಾವತಿಸುತ್ತಾರೆ?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>ಇದು ನಿಮ್ಮ ಇನ್‌ವಾಯ್ಸ್‌ಗಳ ಮೇಲ್ಭಾಗದಲ್ಲಿ ಕಾಣುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ಐಚ್ಛಿಕ. ಗ್ರಾಹಕರು ಸುಲಭವಾಗಿ ಪಾವತಿಸಲು ಇನ್‌ವಾಯ್ಸ್‌ನಲ್ಲಿ ಮುದ್ರಿಸಲಾಗುತ್ತದೆ. ನಂತರ ಸೇರಿಸಲು ಖಾಲಿ ಬಿಡಿ.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>ವ್ಯಾಪಾರದ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>ಉದಾ. ಶರ್ಮಾ ಟ್ರೇಡರ್ಸ್</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ಐಚ್ಛಿಕ)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST ನೋಂದಣಿ ಇಲ್ಲದಿದ್ದರೆ ಖಾಲಿ ಬಿಡಿ</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ಫೋನ್</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ಇಮೇಲ್</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ವಿಳಾಸ</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>ಅಂಗಡಿ / ಕಟ್ಟಡ, ಬೀದಿ, ಪ್ರದೇಶ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>ನಗರ</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>ಪಿನ್‌ಕೋಡ್</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>ಉದಾ. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>ಬ್ಯಾಂಕ್ ಖಾತೆ</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>ಬ್ಯಾಂಕ್ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>ಖಾತೆ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC ಕೋಡ್</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>ಶಾಖೆ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>ರಾಜ್ಯ</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>ನಿಮ್ಮ ರಾಜ್ಯ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>ನಿಮ್ಮ GSTIN ನಿಂದ ತುಂಬಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ಮುಂದುವರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>ಸೆಟಪ್ ಮುಗಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>ಬದಲಾವಣೆ ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಮುನ್ನೋಟ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ಫೈಲ್‌ಗಳು (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF ಪುಟಗಳು</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>ಪುಟ @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF ಸಿದ್ಧವಾಗುತ್ತಿದೆ…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF ರಚಿಸಲಾಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count ಪುಟಗಳು</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>ಕಾಗದ</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>ಪುಟದ ಗಾತ್ರ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>ಅಡ್ಡ (ಲ್ಯಾಂಡ್‌ಸ್ಕೇಪ್)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ಹೀಗೆ ಉಳಿಸಿ…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>ಮುದ್ರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>ಹೊಸ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಪರಿಶೀಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>ವಿವರಣೆ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>ಪ್ರಮಾಣ</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ದರ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>ಒಟ್ಟು ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>ಪಾವತಿ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>ಬಂದ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>ವಿಧಾನ</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>ಸ್ಟಾಕ್ ಅಪ್‌ಡೇಟ್ ಮಾಡಿ ಮತ್ತು PDF ರಚಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>ದೃಢಪಡಿಸಿ ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>ಹೆಸರು, ಫೋನ್ ಅಥವಾ ವಿಳಾಸದಿಂದ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>ಗ್ರಾಹಕರು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>ಹೊಸದು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>ಬಿಲ್ ಯಾರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>ಐಟಂ ಸೇರಿಸುವ ಮೊದಲು ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ, ಆಗ ಸರಿಯಾದ ರಾಜ್ಯದಂತೆ ತೆರಿಗೆ ಲೆಕ್ಕವಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ಗ್ರಾಹಕ</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>ಪೂರೈಕೆ ಸ್ಥಳ</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>ಹೆಸರು ಅಥವಾ GSTIN ನಿಂದ ಗ್ರಾಹಕರನ್ನು ಹುಡುಕಿ</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>ಪ್ರಮಾಣ ಮತ್ತು ಬೆಲೆ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>ಐಟಂ ತೆಗೆದುಹಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಟ್ಟ</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>ಇನ್ನೂ ಯಾವುದೇ ಐಟಂ ಸೇರಿಸಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>ಬಿಲ್ ಯಾರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>ಪರಿಶೀಲನೆ</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>ಐಟಂಗಳನ್ನು ತೆಗೆದುಹಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>ಉಳಿಸುವ ಮೊದಲು ತೆರಿಗೆ, ಒಟ್ಟು ಮತ್ತು ಪಾವತಿ ಪರಿಶೀಲಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>ಒಟ್ಟು ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಮುನ್ನೋಟ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>ಉಳಿಸಿದರೆ ಸ್ಟಾಕ್ ಅಪ್‌ಡೇಟ್ ಆಗುತ್ತದೆ ಮತ್ತು ಇನ್‌ವಾಯ್ಸ್ ಮುನ್ನೋಟ ತೆರೆಯುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>ಐಟಂ ಹುಡುಕಿ, ಪ್ರಮಾಣ ಮತ್ತು GST ಸಹಿತ ಬೆಲೆ ದೃಢಪಡಿಸಿ, ನಂತರ ಇನ್‌ವಾಯ್ಸ್‌ಗೆ ಸೇರಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>ಉತ್ಪನ್ನ ಅಥವಾ ಸೇವೆ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ಪ್ರಮಾಣ</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>ಮಾರಾಟ ಬೆಲೆ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>ಮಾರಾಟ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>ಬೆಲೆ GST ಸಹಿತ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>ತೆರಿಗೆ ಸಹಿತ ಒಂದು ಯೂನಿಟ್ ಬೆಲೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>ಒಂದು ಯೂನಿಟ್ ಬೆಲೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>ಒಂದು ಯೂನಿಟ್, ತೆರಿಗೆ ಸಹಿತ</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>ಒಂದು ಯೂನಿಟ್</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>ಮೊತ್ತದಲ್ಲಿ GST ಸೇರಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST ಸಹಿತ</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>ಲೈನ್ ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>ಲೈನ್ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಟ್ಟ: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>ಒಟ್ಟು: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>ಐಟಂ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>ಐಟಂ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>ಐಟಂಗಳು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>ಲೈನ್ ಐಟಂ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>ಒಂದು ಯೂನಿಟ್ ಬೆಲೆ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>ಒಂದು ಯೂನಿಟ್ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>ಲೈನ್‌ನ ಹೊಸ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>ಐಟಂ ಅಪ್‌ಡೇಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>ಹಿಂದಿನ ತಿಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>ಮುಂದಿನ ತಿಂಗಳು</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ಸರಿ</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>ಪಾವತಿ ಪಡೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>ಬಾಕಿ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>ಪಾವತಿಸುವ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>ಪಾವತಿ ವಿಧಾನ</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>ಉಲ್ಲೇಖ (ಐಚ್ಛಿಕ)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>ಉದಾ. UPI ID, ಚೆಕ್ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>ಈ ಪಾವತಿಯ ನಂತರ ಇನ್‌ವಾಯ್ಸ್ &apos;ಪಾವತಿಯಾಗಿದೆ&apos; ಎಂದು ಗುರುತಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ಗ್ರಾಹಕ / ಕಂಪನಿ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ಐಚ್ಛಿಕ)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>ಬಿಲ್ಲಿಂಗ್ ರಾಜ್ಯ</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>ರಾಜ್ಯ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>ಬಿಲ್ಲಿಂಗ್ ವಿಳಾಸ</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 ಅಂಕಿಗಳು, ಸಂಖ್ಯೆಗಳು ಮಾತ್ರ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>ಬಿಲ್ ಆಫ್ ಸಪ್ಲೈ</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ತೆರಿಗೆ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>ಅಂದಾಜು ಪಟ್ಟಿ</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>ಪ್ರೊಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ಡೆಲಿವರಿ ಚಲನ್</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ಡೆಬಿಟ್ ನೋಟ್</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>ದಯವಿಟ್ಟು ಮೊದಲು ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>ಪ್ರಮಾಣ ಸೊನ್ನೆಗಿಂತ ಹೆಚ್ಚಿರಬೇಕು.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>ಪ್ರಮಾಣ ಮತ್ತು ಬೆಲೆ ಸೊನ್ನೆಗಿಂತ ಹೆಚ್ಚಿರಬೇಕು.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName ಗೆ @currentStock @unitOfMeasure ಮಾತ್ರ ಲಭ್ಯವಿದೆ. ಇನ್‌ವಾಯ್ಸ್‌ನಲ್ಲಿ ಈಗಾಗಲೇ @value @unitOfMeasure2 ಇದೆ.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName ಪ್ರಮಾಣವನ್ನು ಇರುವ ಲೈನ್‌ಗೆ ಸೇರಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>ಮೂಲ ಐಟಂ ಸಿಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName ಗೆ @currentStock @unitOfMeasure ಮಾತ್ರ ಲಭ್ಯವಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>ದಯವಿಟ್ಟು ನಿಮ್ಮ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಲೋಡ್ ಆಗುವವರೆಗೆ ಕಾಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>ದಯವಿಟ್ಟು ಈಗಿನ ಉಳಿಸುವಿಕೆ ಮುಗಿಯುವವರೆಗೆ ಕಾಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ @invoiceNumber ಉಳಿಸಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber ಉಳಿಸಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ಖಾಲಿ ಅಥವಾ ಗ್ರಾಹಕರಿಲ್ಲದ ಇನ್‌ವಾಯ್ಸ್ ಉಳಿಸಲಾಗದು</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>ದಯವಿಟ್ಟು ಸರಿಯಾದ ಮೊತ್ತ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ @invoiceNumber ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ಖಾಲಿ ಅಥವಾ ಗ್ರಾಹಕರಿಲ್ಲದ ದಾಖಲೆ ಉಳಿಸಲಾಗದು</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ದಾಖಲೆ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಅಪ್‌ಡೇಟ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ @invoiceNumber ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>ಅಂದಾಜು ಪಟ್ಟಿ, ಪ್ರೊಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್ ಮತ್ತು ಡೆಲಿವರಿ ಚಲನ್ ಮಾತ್ರ ಪರಿವರ್ತಿಸಬಹುದು</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>ಈ ದಾಖಲೆ ಈಗಾಗಲೇ ಪರಿವರ್ತನೆಯಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>ಈ ದಾಖಲೆಯ ಗ್ರಾಹಕರು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>ಪರಿವರ್ತನೆ ವಿಫಲವಾಯಿತು: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ಗ್ರಾಹಕ ಅಥವಾ ಕಂಪನಿ ಪ್ರೊಫೈಲ್ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ನಕಲು ಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber ಆಗಿ ನಕಲು ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ರದ್ದುಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>ಸಕ್ರಿಯ ಕಂಪನಿ ಪ್ರೊಫೈಲ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ಆಮದು ಮಾಡಿದ ಆರ್ಡರ್‌ನಲ್ಲಿ ಐಟಂಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ಆಮದು ಮಾಡಿದ ಆರ್ಡರ್‌ನಿಂದ ಇನ್‌ವಾಯ್ಸ್ ರಚಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ಆಮದು ಮಾಡಿದ ಆರ್ಡರ್‌ನಿಂದ ಇನ್‌ವಾಯ್ಸ್ @docNumber ರಚಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>ಅನುಸರಣೆ ವಿವರಗಳು ಅಪ್‌ಡೇಟ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>ಅನುಸರಣೆ ವಿವರಗಳು ಅಪ್‌ಡೇಟ್ ಆಗಿವೆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ @invoiceNumber ಅಳಿಸಲಾಗಿದೆ ಮತ್ತು ಸ್ಟಾಕ್ ಮರಳಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>ಪಾವತಿ ದಾಖಲಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>ಪಾವತಿ ದಾಖಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount ಪಾವತಿ ದಾಖಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>ತೆರೆದ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಲ್ಲಿ ಬಾಕಿ ಏನೂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ಗ್ರಾಹಕರ ಪಾವತಿ ದಾಖಲಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>ಐಟಂ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ಗ್ರಾಹಕರ ವಿವರ ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>ಈ ಗ್ರಾಹಕರಿಗೆ @count ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿವೆ. ಮೊದಲು ಇನ್‌ವಾಯ್ಸ್‌ಗಳನ್ನು ಅಳಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ತೆಗೆದುಹಾಕಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>ಐಟಂ ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>ಐಟಂ ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ಈ ಐಟಂ @count ಇನ್‌ವಾಯ್ಸ್ ಲೈನ್‌ಗಳಲ್ಲಿದೆ. ಮೊದಲು ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಂದ ತೆಗೆದುಹಾಕಿ.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>ಐಟಂ ತೆಗೆದುಹಾಕಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName ಸ್ಟಾಕ್ ಈಗ @newStock</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName ಅಗತ್ಯವಿದೆ</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>ರಾಜ್ಯ ಅಗತ್ಯವಿದೆ</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>ಸರಿಯಾದ GST ರಾಜ್ಯ ಕೋಡ್ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>ಸರಿಯಾದ 15 ಅಕ್ಷರಗಳ GSTIN ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN ನಲ್ಲಿ ರಾಜ್ಯ ಕೋಡ್ ತಪ್ಪಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN ರಾಜ್ಯ ಕೋಡ್ ಬಿಲ್ಲಿಂಗ್ ರಾಜ್ಯಕ್ಕೆ ಹೊಂದಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>ಸರಿಯಾದ 10 ಅಂಕಿಗಳ ಭಾರತೀಯ ಮೊಬೈಲ್ ಸಂಖ್ಯೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>ಸರಿಯಾದ 6 ಅಂಕಿಗಳ ಪಿನ್‌ಕೋಡ್ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>ಸರಿಯಾದ ಇಮೇಲ್ ವಿಳಾಸ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 ಅಥವಾ 8 ಅಂಕಿಗಳಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>ಸರಿಯಾದ UPI ID ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>ಸರಿಯಾದ IFSC ಕೋಡ್ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName ಸರಿಯಾದ ಶೇಕಡಾವಾರು ಆಗಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 ಮತ್ತು 100 ರ ನಡುವೆ ಇರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName ಸರಿಯಾದ ಸಂಖ್ಯೆ ಆಗಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ಋಣಾತ್ಮಕವಾಗಿರಬಾರದು</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName ಸೊನ್ನೆಗಿಂತ ಹೆಚ್ಚಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ಮುಖಪುಟ</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>ಇಂದಿನ ನೋಟ</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>ಬಿಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್, ಅಂದಾಜು, ಚಲನ್</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>ಯಾರು ಎಷ್ಟು ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>ಐಟಂ ಮತ್ತು ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>ಉತ್ಪನ್ನ, ಬೆಲೆ, ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>ಖರೀದಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>ಪೂರೈಕೆದಾರರು ಮತ್ತು ಅವರ ಬಿಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ಖರ್ಚು ಮತ್ತು ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>ಅಂಗಡಿ ಖರ್ಚು ಮತ್ತು ಸಿಬ್ಬಂದಿ ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>ವರದಿಗಳು</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, ಲಾಭ, ಪಾವತಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>ಮೆಸೇಜ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp ಜ್ಞಾಪನೆಗಳು, ವಾಲೆಟ್</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>ವ್ಯಾಪಾರ, ಟೆಂಪ್ಲೇಟ್, ಬ್ಯಾಕಪ್</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>ನನ್ನ ವ್ಯಾಪಾರ</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST ನೋಂದಣಿ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>ಸೈನ್ ಔಟ್ ವಿಫಲವಾಯಿತು: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>ಕೆಲವು ಡೇಟಾ ಲೋಡ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>ವರ್ಕ್‌ಸ್ಪೇಸ್ ಲೋಡ್ ಆಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>ನಿಮ್ಮ ವರ್ಕ್‌ಸ್ಪೇಸ್ ತೆರೆಯಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label ಅಗತ್ಯವಿದೆ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>ಸರಿಯಾದ ಇಮೇಲ್ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>ಪಿನ್‌ಕೋಡ್ 6 ಅಂಕಿಗಳಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ಹೀಗಿರುತ್ತದೆ: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 ಅಕ್ಷರಗಳಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>ವ್ಯಾಪಾರದ ಹೆಸರು ಮತ್ತು ರಾಜ್ಯ ಅಗತ್ಯವಿದೆ.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>ಎಲ್ಲವೂ ಸಿದ್ಧ!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>ಪ್ರೊಫೈಲ್ ಉಳಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF ತೆರೆಯಲಾಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>ಮುದ್ರಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>ಉಳಿಸಲು ಏನೂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ಫೈಲ್ ಆಯ್ಕೆಮಾಡಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF ಇಲ್ಲಿ ಉಳಿಸಲಾಗಿದೆ: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ಫೋನ್ ನೀಡಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>ವಿಳಾಸ ನೀಡಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>ನೋಂದಣಿಯಿಲ್ಲದ • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>ಪ್ರಮಾಣ: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>ಒಟ್ಟು: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಟ್ಟ: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ಕರಡು @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>ಗ್ರಾಹಕರಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>ಮುಂದುವರಿಯಲು ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>ಕನಿಷ್ಠ ಒಂದು ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>ರಾಜ್ಯದೊಳಗಿನ ವಹಿವಾಟು</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>ಅಂತರರಾಜ್ಯ ವಹಿವಾಟು</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರಕ್ಕೆ GSTIN ಇಲ್ಲ, ಆದ್ದರಿಂದ ಈ ಬಿಲ್‌ಗೆ GST ಸೇರುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>ಈ ಇನ್‌ವಾಯ್ಸ್‌ಗೆ CGST ಮತ್ತು SGST ಅನ್ವಯಿಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>ಈ ಇನ್‌ವಾಯ್ಸ್‌ಗೆ IGST ಅನ್ವಯಿಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>ನೋಂದಣಿಯಿಲ್ಲದ</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN ರಾಜ್ಯ ಕೋಡ್ (@gstin) ಬಿಲ್ಲಿಂಗ್ ರಾಜ್ಯಕ್ಕೆ (@billingStateCode) ಹೊಂದುತ್ತಿಲ್ಲ. ದಯವಿಟ್ಟು ಪೂರೈಕೆ ಸ್ಥಳ ಪರಿಶೀಲಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>ಉಪ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>ಉಪ ಒಟ್ಟು (ತೆರಿಗೆಗೆ ಒಳಪಟ್ಟ)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>ಒಟ್ಟು CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>ಒಟ್ಟು SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>ಒಟ್ಟು IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>ಒಟ್ಟು CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>ರೌಂಡ್ ಆಫ್</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber ನಲ್ಲಿ @invoiceItems ಐಟಂ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber ನಲ್ಲಿ @invoiceItems ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>ಲೈನ್ ಐಟಂಗಳನ್ನು ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST ಸಹಿತ | @gstRate% GST | ಸ್ಟಾಕ್ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | ಸ್ಟಾಕ್ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>ಐಟಂ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST ಸಹಿತ</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>ಈ ಐಟಂ @currentStock @unitOfMeasure ಮಾತ್ರ ಲಭ್ಯವಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>@currentStock @unitOfMeasure ಮಾತ್ರ ಲಭ್ಯ</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ಅನ್ವಯಿಸುವುದಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>ಪೂರೈಕೆ ಸ್ಥಳ</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>ಜನವರಿ</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ಫೆಬ್ರವರಿ</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>ಮಾರ್ಚ್</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ಏಪ್ರಿಲ್</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>ಮೇ</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ಜೂನ್</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>ಜುಲೈ</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ಆಗಸ್ಟ್</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>ಸೆಪ್ಟೆಂಬರ್</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ಅಕ್ಟೋಬರ್</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>ನವೆಂಬರ್</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ಡಿಸೆಂಬರ್</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>ಪೂರ್ಣ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>ಅರ್ಧ</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>ಪಾವತಿ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>ಬ್ಯಾಂಕ್ ವರ್ಗಾವಣೆ</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>ನಗದು</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>ಕ್ರೆಡಿಟ್ ಕಾರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>ಚೆಕ್</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>ಮೊತ್ತ ಬಾಕಿಗಿಂತ ಹೆಚ್ಚಿದೆ</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ಗ್ರಾಹಕರ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>ಇದೇ ಹೆಸರು ಮತ್ತು ಫೋನ್‌ನ ಗ್ರಾಹಕರು ಈಗಾಗಲೇ ಇದ್ದಾರೆ.</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="ml_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  ബിസിനസ് ഇനി എളുപ്പം</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>വാലറ്റ് &amp; മെസേജുകൾ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>അടയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ഭാഷ</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>നാവിഗേഷൻ</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>സൈൻ ഔട്ട്</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>സൈഡ്ബാർ തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>സൈഡ്ബാർ ചെറുതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>തിരികെ</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>നാവിഗേഷൻ മെനു തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>സൈൻ ഔട്ട് ചെയ്യണോ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>ഇത് ഈ ഉപകരണത്തെ നിങ്ങളുടെ Google അക്കൗണ്ടിൽ നിന്ന് സൈൻ ഔട്ട് ചെയ്യും. നിങ്ങളുടെ ബിസിനസ് ഡാറ്റ ഈ ഉപകരണത്തിൽ തന്നെ ഉണ്ടാകും.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>റദ്ദാക്കുക</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>കൂടുതൽ ഓപ്ഷനുകൾ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>കൂടുതൽ</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>വിൽപന</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>എസ്റ്റിമേറ്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>ക്രെഡിറ്റ് നോട്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ഡെബിറ്റ് നോട്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>പ്രോ-ഫോർമ ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ഡെലിവറി ചലാനുകൾ</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>വിൽപന ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ഇംപോർട്ട് ചെയ്ത സെയിൽസ് ഓർഡറുകൾ</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ഇൻവോയ്സ് PDF-കൾ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>എക്സ്പോർട്ട്</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>കസ്റ്റമർമാർ</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>പ്രോഡക്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>സപ്ലയർമാർ</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>പർച്ചേസ് ഓർഡറുകൾ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ചെലവുകൾ</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>ശമ്പളം</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>ലാഭവും നഷ്ടവും</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST റിപ്പോർട്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>പേയ്മെന്റ് ലെഡ്ജർ</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ഓഡിറ്റ് ലോഗ്</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ക്രമീകരണങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>ടെംപ്ലേറ്റുകൾ</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>വളരുന്ന ബിസിനസുകൾക്കായി</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>നിങ്ങളുടെ ബിസിനസ് നടത്താൻ
+എളുപ്പവഴി.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>വിൽപന, സ്റ്റോക്ക്, പേയ്മെന്റ്, റിപ്പോർട്ട് എല്ലാം ഒരിടത്ത് — നിങ്ങൾക്ക് കസ്റ്റമർമാരിൽ ശ്രദ്ധിക്കാം.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>പണമൊഴുക്ക്</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>നിങ്ങളുടെ വർക്ക്സ്പേസ് തുറക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>വീണ്ടും ശ്രമിക്കുക</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>നിങ്ങളുടെ ബിസിനസ് ഡാറ്റ ഈ ഉപകരണത്തിൽ തന്നെ ഉണ്ടാകും.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>ബിസിനസ് പ്രൊഫൈൽ</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>സ്വാഗതം! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>നിങ്ങളുടെ ബിസിനസ്</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>രണ്ട് എളുപ്പ ഘട്ടങ്ങൾ മാത്രം, പിന്നെ ആദ്യ ഇൻവോയ്സ് ഉണ്ടാക്കാം.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ഈ വിവരങ്ങൾ നിങ്ങളുടെ ഓരോ ഇൻവോയ്സിലും അച്ചടിക്കും.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>ബിസിനസ് വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>പേര്, GSTIN, വിലാസം</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>പേയ്മെന്റ് വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI &amp; ബാങ്ക് · ഐച്ഛികം</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>ഈ കമ്പ്യൂട്ടറിൽ സേവ് ചെയ്തു. ക്രമീകരണങ്ങളിൽ എപ്പോൾ വേണമെങ്കിലും മാറ്റാം.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>ഘട്ടം @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>നിങ്ങളുടെ ബിസിനസിനെക്കുറിച്ച് പറയൂ</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>കസ്റ്റമർമാർ നിങ്ങൾക്ക് എങ്ങനെ പണം നൽകുന്നു?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>ഇത് നിങ്ങളുടെ ഇൻവോയ്സുകളുടെ മുകളിൽ കാണാം.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ഐച്ഛികം. കസ്റ്റമർമാർക്ക് എളുപ്പത്തിൽ പണം നൽകാൻ ഇൻവോയ്സിൽ അച്ചടിക്കും. പിന്നീട് ചേർക്കാൻ ഒഴിച്ചിടുക.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>ബിസിനസിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>ഉദാ. ശർമ ട്രേഡേഴ്സ്</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST രജിസ്ട്രേഷൻ ഇല്ലെങ്കിൽ ഒഴിച്ചിടുക</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ഫോൺ</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ഇമെയിൽ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>വിലാസം</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>കട / കെട്ടിടം, തെരുവ്, പ്രദേശം</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>നഗരം</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>പിൻകോഡ്</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>ഉദാ. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>ബാങ്ക് അക്കൗണ്ട്</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>ബാങ്കിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>അക്കൗണ്ട് നമ്പർ</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC കോഡ്</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>ബ്രാഞ്ച്</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>സംസ്ഥാനം</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>നിങ്ങളുടെ സംസ്ഥാനം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>നിങ്ങളുടെ GSTIN-ൽ നിന്ന് പൂരിപ്പിച്ചു</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>തുടരുക</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>സജ്ജീകരണം പൂർത്തിയാക്കുക</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>മാറ്റങ്ങൾ സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ഇൻവോയ്സ് പ്രിവ്യൂ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ഫയലുകൾ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF പേജുകൾ</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>പേജ് @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF തയ്യാറാക്കുന്നു…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF ഉണ്ടാക്കാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>വീണ്ടും ശ്രമിക്കുക</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count പേജുകൾ</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>പേപ്പർ</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>പേജ് വലുപ്പം</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>തിരശ്ചീനം (ലാൻഡ്സ്കേപ്പ്)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ഇങ്ങനെ സേവ് ചെയ്യുക…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>പ്രിന്റ്</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>പുതിയ ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ഇൻവോയ്സ് തീയതി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ഇൻവോയ്സ് പരിശോധിക്കുക</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>ഐറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>വിവരണം</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>അളവ്</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>നിരക്ക്</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ആകെ</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>മൊത്തം തുക</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>പേയ്മെന്റ് വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>ലഭിച്ച തുക</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>രീതി</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>സ്റ്റോക്ക് അപ്ഡേറ്റ് ചെയ്ത് PDF ഉണ്ടാക്കുക.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>ഉറപ്പിച്ച് സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>പേര്, ഫോൺ അല്ലെങ്കിൽ വിലാസം കൊണ്ട് തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>കസ്റ്റമർമാരെ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>കസ്റ്റമറെ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>പുതിയത് ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>ബിൽ ആർക്ക്</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>ഐറ്റങ്ങൾ ചേർക്കും മുൻപ് കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക, എങ്കിലേ ശരിയായ സംസ്ഥാനം അനുസരിച്ച് നികുതി കണക്കാക്കൂ.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>കസ്റ്റമർ</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>വിതരണ സ്ഥലം</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>പേര് അല്ലെങ്കിൽ GSTIN കൊണ്ട് കസ്റ്റമറെ തിരയുക</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>അളവും വിലയും മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>ഐറ്റം നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>നികുതി ബാധകം</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>ഇതുവരെ ഐറ്റങ്ങൾ ചേർത്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>ബിൽ ആർക്ക്</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>ഐറ്റങ്ങൾ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>പരിശോധന</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>ഐറ്റങ്ങൾ നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>സേവ് ചെയ്യും മുൻപ് നികുതി, ആകെ, പേയ്മെന്റ് പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>മൊത്തം തുക</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ഇൻവോയ്സ് തീയതി</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ഇൻവോയ്സ് പ്രിവ്യൂ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ഇൻവോയ്സ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>സേവ് ചെയ്താൽ സ്റ്റോക്ക് അപ്ഡേറ്റ് ആകും, ഇൻവോയ്സ് പ്രിവ്യൂ തുറക്കും.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>ഐറ്റം തിരഞ്ഞ്, അളവും GST ഉൾപ്പെടെയുള്ള വിലയും ഉറപ്പിച്ച്, ഇൻവോയ്സിൽ ചേർക്കുക.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>പ്രോഡക്ട് അല്ലെങ്കിൽ സർവീസ്</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>അളവ്</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>വിൽപന വില (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>വിൽപന വില</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>വില GST ഉൾപ്പെടെ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>വില</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>നികുതി ഉൾപ്പെടെ യൂണിറ്റ് വില നൽകുക</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>യൂണിറ്റ് വില നൽകുക</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>യൂണിറ്റിന്, നികുതി ഉൾപ്പെടെ</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>യൂണിറ്റിന്</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>തുകയിൽ GST ഉൾപ്പെട്ടിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST ഉൾപ്പെടെ</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>ലൈൻ ഐറ്റം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>ലൈൻ ആകെ</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>നികുതി ബാധകം: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>ആകെ: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>ഐറ്റം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>ഐറ്റം തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>ഐറ്റങ്ങൾ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>ലൈൻ ഐറ്റം മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>യൂണിറ്റ് വില (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>യൂണിറ്റ് വില</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>ലൈനിന്റെ പുതിയ ആകെ</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>ഐറ്റം അപ്ഡേറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>മുൻ മാസം</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>അടുത്ത മാസം</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>തീയതി തിരഞ്ഞെടുത്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ശരി</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>പേയ്മെന്റ് വാങ്ങുക</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>ബാക്കി തുക</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>നൽകേണ്ട തുക</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>പേയ്മെന്റ് രീതി</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>റഫറൻസ് (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>ഉദാ. UPI ID, ചെക്ക് നമ്പർ</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>ഈ പേയ്മെന്റിന് ശേഷം ഇൻവോയ്സ് &apos;അടച്ചു&apos; എന്ന് മാറും.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>കസ്റ്റമറെ മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>കസ്റ്റമർ / കമ്പനി പേര്</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>ബില്ലിംഗ് സംസ്ഥാനം</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>സംസ്ഥാനം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>ബില്ലിംഗ് വിലാസം</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 അക്കം, നമ്പറുകൾ മാത്രം</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>അപ്ഡേറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>ബിൽ ഓഫ് സപ്ലൈ</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ടാക്സ് ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>എസ്റ്റിമേറ്റ്</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>പ്രോഫോർമ ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ഡെലിവറി ചലാൻ</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>ക്രെഡിറ്റ് നോട്ട്</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ഡെബിറ്റ് നോട്ട്</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>ആദ്യം ഒരു കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>അളവ് പൂജ്യത്തേക്കാൾ കൂടുതലായിരിക്കണം.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>അളവും വിലയും പൂജ്യത്തേക്കാൾ കൂടുതലായിരിക്കണം.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName-ന് @currentStock @unitOfMeasure മാത്രമേ ഉള്ളൂ. ഇൻവോയ്സിൽ ഇതിനകം @value @unitOfMeasure2 ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName-ന്റെ അളവ് നിലവിലുള്ള ലൈനിൽ ചേർത്തു.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>യഥാർത്ഥ ഐറ്റം കണ്ടെത്തിയില്ല.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName-ന് @currentStock @unitOfMeasure മാത്രമേ ഉള്ളൂ.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>നിങ്ങളുടെ ഇൻവോയ്സുകൾ ലോഡ് ആകുന്നത് വരെ കാത്തിരിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>ഇപ്പോഴത്തെ സേവ് പൂർത്തിയാകുന്നത് വരെ കാത്തിരിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ഇൻവോയ്സ് @invoiceNumber സേവ് ചെയ്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber സേവ് ചെയ്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ശൂന്യമായതോ കസ്റ്റമർ ഇല്ലാത്തതോ ആയ ഇൻവോയ്സ് സേവ് ചെയ്യാനാവില്ല</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>ശരിയായ തുക നൽകുക</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ഇൻവോയ്സ് സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ഇൻവോയ്സ് @invoiceNumber സേവ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ശൂന്യമായതോ കസ്റ്റമർ ഇല്ലാത്തതോ ആയ ഡോക്യുമെന്റ് സേവ് ചെയ്യാനാവില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ഡോക്യുമെന്റ് സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber സേവ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ഇൻവോയ്സ് അപ്ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ഇൻവോയ്സ് @invoiceNumber അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>എസ്റ്റിമേറ്റ്, പ്രോഫോർമ ഇൻവോയ്സ്, ഡെലിവറി ചലാൻ എന്നിവ മാത്രമേ മാറ്റാനാകൂ</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>ഈ ഡോക്യുമെന്റ് ഇതിനകം മാറ്റിയിട്ടുണ്ട്</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>ഈ ഡോക്യുമെന്റിന്റെ കസ്റ്റമറെ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>മാറ്റം പരാജയപ്പെട്ടു: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>കസ്റ്റമർ അല്ലെങ്കിൽ കമ്പനി പ്രൊഫൈൽ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ഇൻവോയ്സ് പകർത്താനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber ആയി പകർത്തി</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ഇൻവോയ്സ് റദ്ദാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>സജീവ കമ്പനി പ്രൊഫൈൽ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ഇംപോർട്ട് ചെയ്ത ഓർഡറിൽ ഐറ്റങ്ങൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ഇംപോർട്ട് ചെയ്ത ഓർഡറിൽ നിന്ന് ഇൻവോയ്സ് ഉണ്ടാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ഇംപോർട്ട് ചെയ്ത ഓർഡറിൽ നിന്ന് ഇൻവോയ്സ് @docNumber ഉണ്ടാക്കി</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>കംപ്ലയൻസ് വിവരങ്ങൾ അപ്ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>കംപ്ലയൻസ് വിവരങ്ങൾ അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ഇൻവോയ്സ് ഡിലീറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ഇൻവോയ്സ് @invoiceNumber ഡിലീറ്റ് ചെയ്തു, സ്റ്റോക്ക് തിരികെ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>പേയ്മെന്റ് രേഖപ്പെടുത്താനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>പേയ്മെന്റ് രേഖപ്പെടുത്തി, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount പേയ്മെന്റ് രേഖപ്പെടുത്തി</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>തുറന്ന ഇൻവോയ്സുകളിൽ ബാക്കി ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>കസ്റ്റമറുടെ പേയ്മെന്റ് രേഖപ്പെടുത്താനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>കസ്റ്റമറെ സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>ഐറ്റം സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>കസ്റ്റമറെ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>കസ്റ്റമർ വിവരം അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>ഈ കസ്റ്റമർക്ക് @count ഇൻവോയ്സുകൾ ഉണ്ട്. ആദ്യം ഇൻവോയ്സുകൾ ഡിലീറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>കസ്റ്റമറെ നീക്കി</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>ഐറ്റം ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>ഐറ്റം അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ഈ ഐറ്റം @count ഇൻവോയ്സ് ലൈനുകളിൽ ഉണ്ട്. ആദ്യം ഇൻവോയ്സുകളിൽ നിന്ന് നീക്കുക.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>ഐറ്റം നീക്കി</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName-ന്റെ സ്റ്റോക്ക് ഇപ്പോൾ @newStock</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>സംസ്ഥാനം ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>ശരിയായ GST സംസ്ഥാന കോഡ് നൽകുക</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>ശരിയായ 15 അക്ഷര GSTIN നൽകുക</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN-ലെ സംസ്ഥാന കോഡ് തെറ്റാണ്</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN സംസ്ഥാന കോഡ് ബില്ലിംഗ് സംസ്ഥാനവുമായി ഒത്തുപോകണം</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>ശരിയായ 10 അക്ക ഇന്ത്യൻ മൊബൈൽ നമ്പർ നൽകുക</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>ശരിയായ 6 അക്ക പിൻകോഡ് നൽകുക</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>ശരിയായ ഇമെയിൽ വിലാസം നൽകുക</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 അല്ലെങ്കിൽ 8 അക്കം ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>ശരിയായ UPI ID നൽകുക</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>ശരിയായ IFSC കോഡ് നൽകുക</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName ശരിയായ ശതമാനം ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 മുതൽ 100 വരെ ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName ശരിയായ സംഖ്യ ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName നെഗറ്റീവ് ആകാൻ പാടില്ല</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName പൂജ്യത്തേക്കാൾ കൂടുതലായിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ഹോം</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>ഇന്നത്തെ ചുരുക്കം</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>ബില്ലുകൾ</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ഇൻവോയ്സ്, എസ്റ്റിമേറ്റ്, ചലാൻ</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>ആര് എത്ര ബാക്കി</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>ഐറ്റങ്ങളും സ്റ്റോക്കും</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>പ്രോഡക്ട്, വില, സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>പർച്ചേസുകൾ</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>സപ്ലയർമാരും അവരുടെ ബില്ലുകളും</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ചെലവും ശമ്പളവും</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>കടയുടെ ചെലവും സ്റ്റാഫ് ശമ്പളവും</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>റിപ്പോർട്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, ലാഭം, പേയ്മെന്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>മെസേജുകൾ</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp ഓർമ്മപ്പെടുത്തലുകൾ, വാലറ്റ്</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>ബിസിനസ്, ടെംപ്ലേറ്റ്, ബാക്കപ്പ്</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>എന്റെ ബിസിനസ്</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST സജ്ജമാക്കിയിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST രജിസ്ട്രേഷൻ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>സൈൻ ഔട്ട് പരാജയപ്പെട്ടു: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>ചില ഡാറ്റ ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>വർക്ക്സ്പേസ് ലോഡ് ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>നിങ്ങളുടെ വർക്ക്സ്പേസ് തുറക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>ശരിയായ ഇമെയിൽ നൽകുക</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>പിൻകോഡ് 6 അക്കം ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ഇങ്ങനെയാണ്: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 അക്ഷരം ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>ബിസിനസിന്റെ പേരും സംസ്ഥാനവും ആവശ്യമാണ്.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>എല്ലാം തയ്യാർ!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>പ്രൊഫൈൽ സേവ് ചെയ്തു.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF തുറക്കാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>പ്രിന്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>സേവ് ചെയ്യാൻ ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ഫയൽ തിരഞ്ഞെടുത്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF ഇവിടെ സേവ് ചെയ്തു: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ഫോൺ നൽകിയിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>വിലാസം നൽകിയിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>രജിസ്റ്റർ ചെയ്യാത്ത • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>അളവ്: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>ആകെ: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>നികുതി ബാധകം: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ഡ്രാഫ്റ്റ് @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുത്തു</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>കസ്റ്റമർ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>തുടരാൻ കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുത്ത് ഐറ്റങ്ങൾ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>കുറഞ്ഞത് ഒരു ഐറ്റം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>സംസ്ഥാനത്തിനുള്ളിലെ ഇടപാട്</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>അന്തർസംസ്ഥാന ഇടപാട്</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>നിങ്ങളുടെ ബിസിനസിന് GSTIN ഇല്ല, അതിനാൽ ഈ ബില്ലിൽ GST ചേർക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>ഈ ഇൻവോയ്സിന് CGST, SGST ബാധകമാകും.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>ഈ ഇൻവോയ്സിന് IGST ബാധകമാകും.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST ഇല്ല</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>രജിസ്റ്റർ ചെയ്യാത്ത</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN സംസ്ഥാന കോഡ് (@gstin) ബില്ലിംഗ് സംസ്ഥാനവുമായി (@billingStateCode) ഒത്തുപോകുന്നില്ല. വിതരണ സ്ഥലം പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>ഉപ ആകെ</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>ഉപ ആകെ (നികുതി ബാധകം)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>ആകെ CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>ആകെ SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>ആകെ IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>ആകെ CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>റൗണ്ട് ഓഫ്</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber-ൽ @invoiceItems ഐറ്റം</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber-ൽ @invoiceItems ഐറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>ലൈൻ ഐറ്റങ്ങൾ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST ഉൾപ്പെടെ | @gstRate% GST | സ്റ്റോക്ക് @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | സ്റ്റോക്ക് @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>ഐറ്റം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST ഉൾപ്പെടെ</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>ഈ ഐറ്റം @currentStock @unitOfMeasure മാത്രമേ ഉള്ളൂ.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>@currentStock @unitOfMeasure മാത്രം ലഭ്യം</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ബാധകമല്ല</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ഇൻവോയ്സ് നമ്പർ</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ഇൻവോയ്സ് തീയതി</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>വിതരണ സ്ഥലം</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>ജനുവരി</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ഫെബ്രുവരി</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>മാർച്ച്</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ഏപ്രിൽ</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>മേയ്</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ജൂൺ</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>ജൂലൈ</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ഓഗസ്റ്റ്</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>സെപ്റ്റംബർ</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ഒക്ടോബർ</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>നവംബർ</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ഡിസംബർ</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>മുഴുവൻ തുക</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>പകുതി</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>പേയ്മെന്റ് രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>ബാങ്ക് ട്രാൻസ്ഫർ</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>പണം</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>ക്രെഡിറ്റ് കാർഡ്</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>ചെക്ക്</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>തുക ബാക്കിയേക്കാൾ കൂടുതലാണ്</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>കസ്റ്റമറുടെ പേര്</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>ഇതേ പേരും ഫോണുമുള്ള കസ്റ്റമർ ഇതിനകം ഉണ്ട്.</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="mr_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  व्यवसाय झाला सोपा</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>वॉलेट आणि मेसेज</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करा</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>नेव्हिगेशन</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>साइडबार उघडा</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>साइडबार लहान करा</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>मागे</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>नेव्हिगेशन मेनू उघडा</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>साइन आउट करायचे?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>हे या डिव्हाइसला तुमच्या Google खात्यातून साइन आउट करेल. तुमचा व्यवसायाचा डेटा याच डिव्हाइसवर राहील.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करा</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>आणखी पर्याय</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>आणखी</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>विक्री</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>एस्टिमेट</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>डेबिट नोट</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>प्रो-फॉर्मा इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>डिलिव्हरी चलन</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>विक्री इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>इम्पोर्ट केलेल्या सेल्स ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>इनव्हॉइस PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>एक्सपोर्ट</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>प्रॉडक्ट</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>पुरवठादार</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>खरेदी ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>खरेदी इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>खर्च</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>पगार</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>नफा आणि तोटा</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>पेमेंट लेजर</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ऑडिट लॉग</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्ज</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>वाढत्या व्यवसायांसाठी बनवलेले</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>तुमचा व्यवसाय चालवण्याचा
+सोपा मार्ग.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>विक्री, स्टॉक, पेमेंट आणि रिपोर्ट एकाच ठिकाणी — म्हणजे तुम्ही ग्राहकांकडे लक्ष देऊ शकता.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>रोख प्रवाह</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>तुमचे वर्कस्पेस उघडत आहे</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>पुन्हा प्रयत्न करा</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>तुमचा व्यवसायाचा डेटा याच डिव्हाइसवर राहतो.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>व्यवसाय प्रोफाइल</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>स्वागत आहे! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>तुमचा व्यवसाय</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>फक्त दोन सोप्या पायऱ्या, मग तुम्ही पहिले इनव्हॉइस बनवू शकता.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ही माहिती तुमच्या प्रत्येक इनव्हॉइसवर छापली जाईल.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>व्यवसायाची माहिती</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>नाव, GSTIN, पत्ता</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>पेमेंटची माहिती</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI आणि बँक · ऐच्छिक</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>याच कॉम्प्युटरवर सेव्ह केले आहे. तुम्ही सेटिंग्जमध्ये कधीही बदलू शकता.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>पायरी @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>तुमच्या व्यवसायाबद्दल सांगा</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ग्राहक तुम्हाला पैसे कसे देतात?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>हे तुमच्या इनव्हॉइसच्या वर दिसेल.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ऐच्छिक. इनव्हॉइसवर छापले जाते म्हणजे ग्राहक सहज पैसे देऊ शकतील. नंतर भरायचे असल्यास रिकामे ठेवा.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>व्यवसायाचे नाव</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>उदा. शर्मा ट्रेडर्स</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ऐच्छिक)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST नोंदणी नसल्यास रिकामे ठेवा</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>फोन</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ईमेल</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>पत्ता</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>दुकान / इमारत, रस्ता, परिसर</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>शहर</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>पिनकोड</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>उदा. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>बँक खाते</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>बँकेचे नाव</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>खाते क्रमांक</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC कोड</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>शाखा</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>राज्य</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>तुमचे राज्य निवडा</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>तुमच्या GSTIN वरून भरले</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>पुढे चला</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>सेटअप पूर्ण करा</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>बदल सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>इनव्हॉइस प्रिव्ह्यू: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फाइल्स (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF पाने</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>पान @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF तयार होत आहे…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF बनवता आली नाही</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>पुन्हा प्रयत्न करा</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count पाने</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>कागद</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>पानाचा आकार</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>आडवे (लँडस्केप)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>म्हणून सेव्ह करा…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>नवीन इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>इनव्हॉइसची तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>इनव्हॉइस तपासा</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>वस्तू</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>वर्णन</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>नग</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>दर</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>एकूण</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>पेमेंटची माहिती</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>मिळालेली रक्कम</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>पद्धत</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>स्टॉक अपडेट करा आणि PDF बनवा.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>निश्चित करा आणि सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>नाव, फोन किंवा पत्त्याने शोधा...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>ग्राहक सापडला नाही</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ग्राहक जोडा</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>नवीन जोडा</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>बिल कोणाला</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>वस्तू जोडण्यापूर्वी ग्राहक निवडा, म्हणजे योग्य राज्यानुसार कर लागेल.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>पुरवठ्याचे ठिकाण</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>नाव किंवा GSTIN ने ग्राहक शोधा</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>नग आणि किंमत बदला</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>वस्तू काढा</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>करपात्र</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>अजून एकही वस्तू जोडली नाही</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>बिल कोणाला</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>तपासणी</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>वस्तू काढा</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>सेव्ह करण्यापूर्वी कर, एकूण आणि पेमेंट तपासा.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>इनव्हॉइसची तारीख</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>इनव्हॉइस प्रिव्ह्यू</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>सेव्ह केल्यावर स्टॉक अपडेट होईल आणि इनव्हॉइस प्रिव्ह्यू उघडेल.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>वस्तू शोधा, नग आणि GST सह किंमत निश्चित करा, मग इनव्हॉइसमध्ये जोडा.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>प्रॉडक्ट किंवा सेवा</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>नग</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>विक्री किंमत (GST सह)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>विक्री किंमत</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>किंमत GST सह</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>किंमत</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>करासह प्रति युनिट किंमत टाका</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>प्रति युनिट किंमत टाका</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>प्रति युनिट, करासह</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>प्रति युनिट</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>रकमेत GST समाविष्ट असावा</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST सह</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>लाइन आयटम जोडा</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोडा</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>लाइनची एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>करपात्र: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>एकूण: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>वस्तू निवडा</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>वस्तू शोधा...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>वस्तू सापडली नाही</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>लाइन आयटम बदला</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>प्रति युनिट किंमत (GST सह)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>प्रति युनिट किंमत</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>लाइनची नवी एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>वस्तू अपडेट करा</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>बनवा</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>मागील महिना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>पुढील महिना</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>तारीख निवडलेली नाही</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक आहे</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>पेमेंट घ्या</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>बाकी रक्कम</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>भरायची रक्कम</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>पेमेंटची पद्धत</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>संदर्भ (ऐच्छिक)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>उदा. UPI ID, चेक नं.</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>या पेमेंटनंतर इनव्हॉइस &apos;पेड&apos; होईल.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ग्राहक बदला</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ग्राहक / कंपनीचे नाव</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ऐच्छिक)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>बिलिंग राज्य</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>राज्य निवडा</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>बिलिंग पत्ता</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 अंक, फक्त आकडे</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट करा</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>बनवा</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>बिल ऑफ सप्लाय</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>टॅक्स इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>एस्टिमेट</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>प्रोफॉर्मा इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>डिलिव्हरी चलन</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>डेबिट नोट</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>कृपया आधी ग्राहक निवडा.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>नग शून्यापेक्षा जास्त असावे.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>नग आणि किंमत शून्यापेक्षा जास्त असावी.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName साठी फक्त @currentStock @unitOfMeasure उपलब्ध आहे. इनव्हॉइसमध्ये आधीच @value @unitOfMeasure2 आहे.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName चे नग आधीच्या लाइनमध्ये जोडले.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>मूळ वस्तू सापडली नाही.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName साठी फक्त @currentStock @unitOfMeasure उपलब्ध आहे.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>कृपया इनव्हॉइस लोड होईपर्यंत थांबा.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>कृपया चालू सेव्ह पूर्ण होईपर्यंत थांबा.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>इनव्हॉइस @invoiceNumber सेव्ह झाले, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber सेव्ह झाले, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>रिकामे किंवा ग्राहकाशिवाय इनव्हॉइस सेव्ह करता येत नाही</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>कृपया योग्य रक्कम टाका</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>इनव्हॉइस सेव्ह झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>इनव्हॉइस @invoiceNumber सेव्ह झाले</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>रिकामा किंवा ग्राहकाशिवाय दस्तऐवज सेव्ह करता येत नाही</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>दस्तऐवज सेव्ह झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber सेव्ह झाले</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>इनव्हॉइस अपडेट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>इनव्हॉइस @invoiceNumber अपडेट झाले</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>फक्त एस्टिमेट, प्रोफॉर्मा इनव्हॉइस आणि डिलिव्हरी चलन रूपांतरित करता येतात</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>हा दस्तऐवज आधीच रूपांतरित झाला आहे</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>या दस्तऐवजाचा ग्राहक सापडला नाही</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>रूपांतर झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ग्राहक किंवा कंपनी प्रोफाइल सापडले नाही</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>इनव्हॉइसची प्रत बनली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber म्हणून प्रत बनवली</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>इनव्हॉइस रद्द झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>कोणतेही सक्रिय कंपनी प्रोफाइल नाही</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>इम्पोर्ट केलेल्या ऑर्डरमध्ये एकही वस्तू नाही</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>इम्पोर्ट केलेल्या ऑर्डरमधून इनव्हॉइस बनले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>इम्पोर्ट केलेल्या ऑर्डरमधून इनव्हॉइस @docNumber बनले</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>कंप्लायन्स माहिती अपडेट झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>कंप्लायन्स माहिती अपडेट झाली</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>इनव्हॉइस डिलीट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>इनव्हॉइस @invoiceNumber डिलीट झाले आणि स्टॉक परत आला</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>पेमेंट नोंदवता आले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>पेमेंट नोंदवले, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount चे पेमेंट नोंदवले</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>उघड्या इनव्हॉइसवर काहीही बाकी नाही</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ग्राहकाचे पेमेंट नोंदवता आले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ग्राहक सेव्ह झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>वस्तू सेव्ह झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ग्राहक जोडला</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ग्राहक अपडेट झाला</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>या ग्राहकाची @count इनव्हॉइस आहेत. आधी इनव्हॉइस डिलीट करा.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ग्राहक काढला</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>वस्तू जोडली</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>वस्तू अपडेट झाली</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ही वस्तू @count इनव्हॉइस लाइनमध्ये आहे. आधी इनव्हॉइसमधून काढा.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>वस्तू काढली</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName चा स्टॉक आता @newStock आहे</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>राज्य आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>योग्य GST राज्य कोड टाका</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>योग्य 15 अक्षरी GSTIN टाका</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN मधील राज्य कोड चुकीचा आहे</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN चा राज्य कोड बिलिंग राज्याशी जुळला पाहिजे</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>योग्य 10 अंकी भारतीय मोबाइल नंबर टाका</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>योग्य 6 अंकी पिनकोड टाका</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>योग्य ईमेल पत्ता टाका</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 किंवा 8 अंकी असावा</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>योग्य UPI ID टाका</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>योग्य IFSC कोड टाका</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName योग्य टक्केवारी असावी</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 ते 100 दरम्यान असावे</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName योग्य संख्या असावी</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ऋण असू शकत नाही</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName शून्यापेक्षा जास्त असावे</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>आजचा आढावा</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>बिले</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>इनव्हॉइस, एस्टिमेट, चलन</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>कोणाकडे किती बाकी</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>वस्तू आणि स्टॉक</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>प्रॉडक्ट, किंमती, स्टॉक</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>खरेदी</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>पुरवठादार आणि त्यांची बिले</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>खर्च आणि पगार</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>दुकानाचा खर्च आणि स्टाफचा पगार</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, नफा, पेमेंट</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>मेसेज</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp रिमाइंडर, वॉलेट</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>व्यवसाय, टेम्पलेट, बॅकअप</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>माझा व्यवसाय</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST सेट केलेला नाही</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST नोंदणी नाही</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>साइन आउट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>काही डेटा लोड झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>वर्कस्पेस लोड होत आहे...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>तुमचे वर्कस्पेस उघडले नाही: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>योग्य ईमेल टाका</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>पिनकोड 6 अंकी असावा</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID असा असतो: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 अक्षरी असावा</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>व्यवसायाचे नाव आणि राज्य आवश्यक आहे.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>सगळे तयार आहे!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>प्रोफाइल सेव्ह झाले.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF उघडता आली नाही</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>प्रिंट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF सेव्ह झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>सेव्ह करण्यासारखे काही नाही</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>फाइल निवडली नाही</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF येथे सेव्ह झाली: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>फोन दिलेला नाही</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>पत्ता दिलेला नाही</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>नोंदणी नसलेला • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>नग: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>एकूण: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>करपात्र: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ड्राफ्ट @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ग्राहक निवडला</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>ग्राहक नाही</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>पुढे जाण्यासाठी ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ग्राहक निवडा आणि वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>किमान एक वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>राज्यांतर्गत व्यवहार</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>आंतरराज्य व्यवहार</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>तुमच्या व्यवसायाचा GSTIN नाही, म्हणून या बिलावर GST लागणार नाही.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>या इनव्हॉइसवर CGST आणि SGST लागेल.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>या इनव्हॉइसवर IGST लागेल.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST नाही</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>नोंदणी नसलेला</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN चा राज्य कोड (@gstin) बिलिंग राज्याशी (@billingStateCode) जुळत नाही. कृपया पुरवठ्याचे ठिकाण तपासा.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>उप-एकूण</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>उप-एकूण (करपात्र)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>एकूण CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>एकूण SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>एकूण IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>एकूण CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>राउंड ऑफ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber वर @invoiceItems वस्तू</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber वर @invoiceItems वस्तू</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>लाइन आयटम जोडले</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST सह | @gstRate% GST | स्टॉक @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | स्टॉक @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>वस्तू निवडा</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST सह</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>या वस्तूचे फक्त @currentStock @unitOfMeasure उपलब्ध आहे.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>फक्त @currentStock @unitOfMeasure उपलब्ध</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>लागू नाही</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>इनव्हॉइस क्र.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>इनव्हॉइसची तारीख</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>पुरवठ्याचे ठिकाण</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>जानेवारी</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>फेब्रुवारी</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>मार्च</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>एप्रिल</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>मे</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>जून</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>जुलै</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ऑगस्ट</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>सप्टेंबर</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ऑक्टोबर</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>नोव्हेंबर</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>डिसेंबर</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>पूर्ण रक्कम</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>अर्धी</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>पेमेंट नोंदवा</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>नोंदवा</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>बँक ट्रान्सफर</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>रोख</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>क्रेडिट कार्ड</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>रक्कम बाकीपेक्षा जास्त आहे</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ग्राहकाचे नाव</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>याच नावाचा आणि फोनचा ग्राहक आधीच आहे.</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="or_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  ବ୍ୟବସାୟ ହେଲା ସହଜ</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>ୱାଲେଟ୍ ଓ ମେସେଜ୍</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ବନ୍ଦ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ଭାଷା</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>ନେଭିଗେସନ୍</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>ସାଇନ୍ ଆଉଟ୍</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>ସାଇଡବାର୍ ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>ସାଇଡବାର୍ ଛୋଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ପଛକୁ</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>ନେଭିଗେସନ୍ ମେନୁ ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>ସାଇନ୍ ଆଉଟ୍ କରିବେ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>ଏହା ଏହି ଡିଭାଇସକୁ ଆପଣଙ୍କ Google ଆକାଉଣ୍ଟରୁ ସାଇନ୍ ଆଉଟ୍ କରିବ। ଆପଣଙ୍କ ବ୍ୟବସାୟ ଡାଟା ଏହି ଡିଭାଇସରେ ରହିବ।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ବାତିଲ୍</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>ଅଧିକ ବିକଳ୍ପ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>ଅଧିକ</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>ବିକ୍ରି</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>ଏଷ୍ଟିମେଟ୍</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>କ୍ରେଡିଟ୍ ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ଡେବିଟ୍ ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>ପ୍ରୋ-ଫର୍ମା ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ଡେଲିଭରି ଚାଲାନ୍</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>ବିକ୍ରି ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହୋଇଥିବା ସେଲ୍ସ ଅର୍ଡର</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ଇନଭଏସ୍ PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ଏକ୍ସପୋର୍ଟ</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ଗ୍ରାହକ</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>ପ୍ରଡକ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>ସପ୍ଲାୟର୍</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>କ୍ରୟ ଅର୍ଡର</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>ଦରମା</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>ଲାଭ ଓ କ୍ଷତି</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST ରିପୋର୍ଟ</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>ପେମେଣ୍ଟ ଖାତା</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ଅଡିଟ୍ ଲଗ୍</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ସେଟିଂସ୍</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>ଟେମ୍ପଲେଟ୍</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>ବଢୁଥିବା ବ୍ୟବସାୟ ପାଇଁ ତିଆରି</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟ ଚଳାଇବାର
+ସହଜ ଉପାୟ।</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>ବିକ୍ରି, ଷ୍ଟକ୍, ପେମେଣ୍ଟ ଓ ରିପୋର୍ଟ ଗୋଟିଏ ଜାଗାରେ — ଯାହାଫଳରେ ଆପଣ ଗ୍ରାହକଙ୍କ ଉପରେ ଧ୍ୟାନ ଦେଇପାରିବେ।</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>ନଗଦ ପ୍ରବାହ</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>ଆପଣଙ୍କ ୱର୍କସ୍ପେସ୍ ଖୋଲୁଛି</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟ ଡାଟା ଏହି ଡିଭାଇସରେ ରହେ।</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>ବ୍ୟବସାୟ ପ୍ରୋଫାଇଲ୍</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>ସ୍ୱାଗତ! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟ</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>କେବଳ ଦୁଇଟି ସହଜ ପାଦ, ତା&apos;ପରେ ଆପଣ ପ୍ରଥମ ଇନଭଏସ୍ ତିଆରି କରିପାରିବେ।</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ଏହି ବିବରଣୀ ଆପଣଙ୍କ ପ୍ରତ୍ୟେକ ଇନଭଏସରେ ଛପାହେବ।</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>ବ୍ୟବସାୟ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>ନାମ, GSTIN, ଠିକଣା</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>ପେମେଣ୍ଟ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI ଓ ବ୍ୟାଙ୍କ · ଇଚ୍ଛାଧୀନ</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>ଏହି କମ୍ପ୍ୟୁଟରରେ ସେଭ୍ ହୋଇଛି। ସେଟିଂସରେ ଯେକୌଣସି ସମୟରେ ବଦଳାଇପାରିବେ।</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>ପାଦ @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟ ବିଷୟରେ କୁହନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ଗ୍ରାହକ ଆପଣଙ୍କୁ କିପରି ପଇସା ଦିଅନ୍ତି?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>ଏହା ଆପଣଙ୍କ ଇନଭଏସର ଉପରେ ଦେଖାଯିବ।</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ଇଚ୍ଛାଧୀନ। ଇନଭଏସରେ ଛପାଯାଏ ଯାହାଫଳରେ ଗ୍ରାହକ ସହଜରେ ପଇସା ଦେଇପାରିବେ। ପରେ ଯୋଡିବାକୁ ଖାଲି ରଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>ବ୍ୟବସାୟର ନାମ</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>ଯେପରି ଶର୍ମା ଟ୍ରେଡର୍ସ</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ଇଚ୍ଛାଧୀନ)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST ରେଜିଷ୍ଟର୍ଡ ନ ହେଲେ ଖାଲି ରଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ଫୋନ୍</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ଇମେଲ୍</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ଠିକଣା</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>ଦୋକାନ / ବିଲ୍ଡିଂ, ରାସ୍ତା, ଅଞ୍ଚଳ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>ସହର</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>ପିନକୋଡ୍</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>ଯେପରି </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>ବ୍ୟାଙ୍କ ଆକାଉଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>ବ୍ୟାଙ୍କର ନାମ</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>ଆକାଉଣ୍ଟ ନମ୍ବର</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC କୋଡ୍</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>ଶାଖା</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>ରାଜ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>ଆପଣଙ୍କ ରାଜ୍ୟ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>ଆପଣଙ୍କ GSTIN ରୁ ଭରାଗଲା</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ଆଗକୁ ବଢନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>ସେଟଅପ୍ ଶେଷ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>ପରିବର୍ତ୍ତନ ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ଇନଭଏସ୍ ପ୍ରିଭ୍ୟୁ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ଫାଇଲ୍ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF ପୃଷ୍ଠା</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>ପୃଷ୍ଠା @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF ପ୍ରସ୍ତୁତ ହେଉଛି…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF ତିଆରି ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count ପୃଷ୍ଠା</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>କାଗଜ</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>ପୃଷ୍ଠା ଆକାର</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>ଆଡ଼ୁଆ (ଲ୍ୟାଣ୍ଡସ୍କେପ୍)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ଏପରି ସେଭ୍ କରନ୍ତୁ…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>ପ୍ରିଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>ନୂଆ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ଇନଭଏସ୍ ତାରିଖ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ଇନଭଏସ୍ ଯାଞ୍ଚ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>ପରିମାଣ</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ଦର</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>ସର୍ବମୋଟ</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>ପେମେଣ୍ଟ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>ମିଳିଥିବା ରାଶି</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>ମାଧ୍ୟମ</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>ଷ୍ଟକ୍ ଅପଡେଟ୍ କରନ୍ତୁ ଓ PDF ତିଆରି କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>ନିଶ୍ଚିତ କରି ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>ନାମ, ଫୋନ୍ ବା ଠିକଣାରେ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>କୌଣସି ଗ୍ରାହକ ମିଳିଲେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ଗ୍ରାହକ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>ନୂଆ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>ବିଲ୍ କାହାକୁ</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>ଆଇଟମ୍ ଯୋଡିବା ପୂର୍ବରୁ ଗ୍ରାହକ ବାଛନ୍ତୁ, ଯାହାଫଳରେ ଠିକ୍ ରାଜ୍ୟ ଅନୁସାରେ ଟ୍ୟାକ୍ସ ଲାଗିବ।</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ଗ୍ରାହକ</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>ଯୋଗାଣ ସ୍ଥାନ</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>ନାମ ବା GSTIN ରେ ଗ୍ରାହକ ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>ପରିମାଣ ଓ ଦାମ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>ଆଇଟମ୍ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>କରଯୋଗ୍ୟ</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଆଇଟମ୍ ଯୋଡାଯାଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>ବିଲ୍ କାହାକୁ</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>ଯାଞ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>ଆଇଟମ୍ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>ସେଭ୍ କରିବା ପୂର୍ବରୁ ଟ୍ୟାକ୍ସ, ମୋଟ ଓ ପେମେଣ୍ଟ ଯାଞ୍ଚ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>ସର୍ବମୋଟ</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ଇନଭଏସ୍ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ଇନଭଏସ୍ ପ୍ରିଭ୍ୟୁ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ଇନଭଏସ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>ସେଭ୍ କଲେ ଷ୍ଟକ୍ ଅପଡେଟ୍ ହେବ ଓ ଇନଭଏସ୍ ପ୍ରିଭ୍ୟୁ ଖୋଲିବ।</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>ଆଇଟମ୍ ଖୋଜନ୍ତୁ, ପରିମାଣ ଓ GST ସହ ଦାମ ନିଶ୍ଚିତ କରନ୍ତୁ, ତା&apos;ପରେ ଇନଭଏସରେ ଯୋଡନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>ପ୍ରଡକ୍ଟ ବା ସେବା</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ପରିମାଣ</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>ବିକ୍ରି ଦାମ (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>ବିକ୍ରି ଦାମ</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>ଦାମ GST ସହ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>ଦାମ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>ଟ୍ୟାକ୍ସ ସହ ପ୍ରତି ୟୁନିଟ ଦାମ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>ପ୍ରତି ୟୁନିଟ ଦାମ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>ପ୍ରତି ୟୁନିଟ, ଟ୍ୟାକ୍ସ ସହ</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>ପ୍ରତି ୟୁନିଟ</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>ରାଶିରେ GST ସାମିଲ ଥିବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST ସହ</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>ଲାଇନ୍ ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>ଲାଇନ୍ ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>କରଯୋଗ୍ୟ: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>ମୋଟ: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>ଆଇଟମ୍ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>ଆଇଟମ୍ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>କୌଣସି ଆଇଟମ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>ଲାଇନ୍ ଆଇଟମ୍ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>ପ୍ରତି ୟୁନିଟ ଦାମ (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>ପ୍ରତି ୟୁନିଟ ଦାମ</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>ଲାଇନର ନୂଆ ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>ଆଇଟମ୍ ଅପଡେଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>ଆଗ ମାସ</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>ପର ମାସ</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>କୌଣସି ତାରିଖ ବଛାଯାଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ଠିକ୍ ଅଛି</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>ପେମେଣ୍ଟ ନିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>ବାକି ରାଶି</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>ଦେୟ ରାଶି</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>ପେମେଣ୍ଟ ମାଧ୍ୟମ</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>ରେଫରେନ୍ସ (ଇଚ୍ଛାଧୀନ)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>ଯେପରି UPI ID, ଚେକ୍ ନଂ.</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>ଏହି ପେମେଣ୍ଟ ପରେ ଇନଭଏସ୍ &apos;ପରିଶୋଧିତ&apos; ହେବ।</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ଗ୍ରାହକ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ଗ୍ରାହକ / କମ୍ପାନୀ ନାମ</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ଇଚ୍ଛାଧୀନ)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>ବିଲିଂ ରାଜ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>ରାଜ୍ୟ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>ବିଲିଂ ଠିକଣା</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 ଅଙ୍କ, କେବଳ ସଂଖ୍ୟା</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>ଅପଡେଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>ବିଲ୍ ଅଫ୍ ସପ୍ଲାଇ</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ଟ୍ୟାକ୍ସ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>ଏଷ୍ଟିମେଟ୍</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>ପ୍ରୋଫର୍ମା ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ଡେଲିଭରି ଚାଲାନ୍</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>କ୍ରେଡିଟ୍ ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ଡେବିଟ୍ ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>ଦୟାକରି ପ୍ରଥମେ ଗ୍ରାହକ ବାଛନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>ପରିମାଣ ଶୂନରୁ ଅଧିକ ହେବା ଦରକାର।</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>ପରିମାଣ ଓ ଦାମ ଶୂନରୁ ଅଧିକ ହେବା ଦରକାର।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName ପାଇଁ କେବଳ @currentStock @unitOfMeasure ଉପଲବ୍ଧ। ଇନଭଏସରେ ପୂର୍ବରୁ @value @unitOfMeasure2 ଅଛି।</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName ର ପରିମାଣ ପୂର୍ବ ଲାଇନରେ ଯୋଡାଗଲା।</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>ମୂଳ ଆଇଟମ୍ ମିଳିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName ପାଇଁ କେବଳ @currentStock @unitOfMeasure ଉପଲବ୍ଧ।</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>ଦୟାକରି ଇନଭଏସ୍ ଲୋଡ୍ ହେବା ପର୍ଯ୍ୟନ୍ତ ଅପେକ୍ଷା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>ଦୟାକରି ଚାଲିଥିବା ସେଭ୍ ଶେଷ ହେବା ପର୍ଯ୍ୟନ୍ତ ଅପେକ୍ଷା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ଇନଭଏସ୍ @invoiceNumber ସେଭ୍ ହେଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber ସେଭ୍ ହେଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ଖାଲି ବା ଗ୍ରାହକ ବିନା ଇନଭଏସ୍ ସେଭ୍ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>ଦୟାକରି ଠିକ୍ ରାଶି ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ଇନଭଏସ୍ ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ଇନଭଏସ୍ @invoiceNumber ସେଭ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ଖାଲି ବା ଗ୍ରାହକ ବିନା ଡକ୍ୟୁମେଣ୍ଟ ସେଭ୍ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟ ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber ସେଭ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ଇନଭଏସ୍ ଅପଡେଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ଇନଭଏସ୍ @invoiceNumber ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>କେବଳ ଏଷ୍ଟିମେଟ୍, ପ୍ରୋଫର୍ମା ଇନଭଏସ୍ ଓ ଡେଲିଭରି ଚାଲାନ୍ ବଦଳାଯାଇପାରିବ</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>ଏହି ଡକ୍ୟୁମେଣ୍ଟ ପୂର୍ବରୁ ବଦଳାଯାଇଛି</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>ଏହି ଡକ୍ୟୁମେଣ୍ଟର ଗ୍ରାହକ ମିଳିଲେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>ରୂପାନ୍ତର ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ଗ୍ରାହକ ବା କମ୍ପାନୀ ପ୍ରୋଫାଇଲ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ଇନଭଏସର କପି ତିଆରି ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber ଭାବେ କପି ତିଆରି ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ଇନଭଏସ୍ ବାତିଲ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>କୌଣସି ସକ୍ରିୟ କମ୍ପାନୀ ପ୍ରୋଫାଇଲ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହୋଇଥିବା ଅର୍ଡରରେ କୌଣସି ଆଇଟମ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହୋଇଥିବା ଅର୍ଡରରୁ ଇନଭଏସ୍ ତିଆରି ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହୋଇଥିବା ଅର୍ଡରରୁ ଇନଭଏସ୍ @docNumber ତିଆରି ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>କମ୍ପ୍ଲାଏନ୍ସ ବିବରଣୀ ଅପଡେଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>କମ୍ପ୍ଲାଏନ୍ସ ବିବରଣୀ ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ଇନଭଏସ୍ ଡିଲିଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ଇନଭଏସ୍ @invoiceNumber ଡିଲିଟ୍ ହେଲା ଓ ଷ୍ଟକ୍ ଫେରିଲା</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>ପେମେଣ୍ଟ ଲେଖାଯାଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>ପେମେଣ୍ଟ ଲେଖାଗଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount ପେମେଣ୍ଟ ଲେଖାଗଲା</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>ଖୋଲା ଇନଭଏସରେ କିଛି ବାକି ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ଗ୍ରାହକଙ୍କ ପେମେଣ୍ଟ ଲେଖାଯାଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ଗ୍ରାହକ ସେଭ୍ ହୋଇପାରିଲେ ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>ଆଇଟମ୍ ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ଗ୍ରାହକ ଯୋଡାଗଲେ</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ଗ୍ରାହକ ଅପଡେଟ୍ ହେଲେ</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>ଏହି ଗ୍ରାହକଙ୍କର @count ଟି ଇନଭଏସ୍ ଅଛି। ପ୍ରଥମେ ଇନଭଏସ୍ ଡିଲିଟ୍ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ଗ୍ରାହକ ହଟାଗଲେ</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>ଆଇଟମ୍ ଯୋଡାଗଲା</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>ଆଇଟମ୍ ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ଏହି ଆଇଟମ୍ @count ଟି ଇନଭଏସ୍ ଲାଇନରେ ଅଛି। ପ୍ରଥମେ ଇନଭଏସରୁ ହଟାନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>ଆଇଟମ୍ ହଟାଗଲା</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName ର ଷ୍ଟକ୍ ଏବେ @newStock</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>ରାଜ୍ୟ ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>ଠିକ୍ GST ରାଜ୍ୟ କୋଡ୍ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>ଠିକ୍ 15 ଅକ୍ଷରର GSTIN ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN ରେ ରାଜ୍ୟ କୋଡ୍ ଭୁଲ</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN ର ରାଜ୍ୟ କୋଡ୍ ବିଲିଂ ରାଜ୍ୟ ସହ ମେଳ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>ଠିକ୍ 10 ଅଙ୍କର ଭାରତୀୟ ମୋବାଇଲ୍ ନମ୍ବର ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>ଠିକ୍ 6 ଅଙ୍କର ପିନକୋଡ୍ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>ଠିକ୍ ଇମେଲ୍ ଠିକଣା ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 ବା 8 ଅଙ୍କର ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>ଠିକ୍ UPI ID ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>ଠିକ୍ IFSC କୋଡ୍ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName ଠିକ୍ ପ୍ରତିଶତ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 ରୁ 100 ମଧ୍ୟରେ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName ଠିକ୍ ସଂଖ୍ୟା ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ଋଣାତ୍ମକ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName ଶୂନରୁ ଅଧିକ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ହୋମ୍</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>ଆଜିର ଝଲକ</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ଇନଭଏସ୍, ଏଷ୍ଟିମେଟ୍, ଚାଲାନ୍</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>କାହା ପାଖରେ କେତେ ବାକି</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>ଆଇଟମ୍ ଓ ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>ପ୍ରଡକ୍ଟ, ଦାମ, ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>କ୍ରୟ</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>ସପ୍ଲାୟର୍ ଓ ସେମାନଙ୍କ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ଖର୍ଚ୍ଚ ଓ ଦରମା</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>ଦୋକାନ ଖର୍ଚ୍ଚ ଓ କର୍ମଚାରୀ ଦରମା</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>ରିପୋର୍ଟ</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, ଲାଭ, ପେମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>ମେସେଜ୍</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp ରିମାଇଣ୍ଡର୍, ୱାଲେଟ୍</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>ବ୍ୟବସାୟ, ଟେମ୍ପଲେଟ୍, ବ୍ୟାକଅପ୍</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>ମୋ ବ୍ୟବସାୟ</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST ସେଟ୍ ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST ରେଜିଷ୍ଟର୍ଡ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>ସାଇନ୍ ଆଉଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>କିଛି ଡାଟା ଲୋଡ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>ୱର୍କସ୍ପେସ୍ ଲୋଡ୍ ହେଉଛି...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>ଆପଣଙ୍କ ୱର୍କସ୍ପେସ୍ ଖୋଲିପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>ଠିକ୍ ଇମେଲ୍ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>ପିନକୋଡ୍ 6 ଅଙ୍କର ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ଏପରି ହୁଏ: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 ଅକ୍ଷରର ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>ବ୍ୟବସାୟର ନାମ ଓ ରାଜ୍ୟ ଆବଶ୍ୟକ।</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>ସବୁ ପ୍ରସ୍ତୁତ!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>ପ୍ରୋଫାଇଲ୍ ସେଭ୍ ହେଲା।</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF ଖୋଲିପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>ପ୍ରିଣ୍ଟ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>ସେଭ୍ କରିବାକୁ କିଛି ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>କୌଣସି ଫାଇଲ୍ ବଛାଯାଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF ଏଠାରେ ସେଭ୍ ହେଲା: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ଫୋନ୍ ଦିଆଯାଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>ଠିକଣା ଦିଆଯାଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>ଅଣରେଜିଷ୍ଟର୍ଡ • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>ପରିମାଣ: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>ମୋଟ: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>କରଯୋଗ୍ୟ: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ଡ୍ରାଫ୍ଟ @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ଗ୍ରାହକ ବଛାଗଲେ</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>କୌଣସି ଗ୍ରାହକ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>ଆଗକୁ ବଢିବାକୁ ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ଗ୍ରାହକ ବାଛନ୍ତୁ ଓ ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>ଅତି କମରେ ଗୋଟିଏ ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>ରାଜ୍ୟ ଭିତରେ କାରବାର</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>ଆନ୍ତଃରାଜ୍ୟ କାରବାର</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟର GSTIN ନାହିଁ, ତେଣୁ ଏହି ବିଲରେ GST ଯୋଡାଯିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>ଏହି ଇନଭଏସରେ CGST ଓ SGST ଲାଗିବ।</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>ଏହି ଇନଭଏସରେ IGST ଲାଗିବ।</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>ଅଣରେଜିଷ୍ଟର୍ଡ</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN ର ରାଜ୍ୟ କୋଡ୍ (@gstin) ବିଲିଂ ରାଜ୍ୟ (@billingStateCode) ସହ ମେଳ ଖାଉନାହିଁ। ଦୟାକରି ଯୋଗାଣ ସ୍ଥାନ ଯାଞ୍ଚ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>ଉପମୋଟ</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>ଉପମୋଟ (କରଯୋଗ୍ୟ)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>ମୋଟ CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>ମୋଟ SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>ମୋଟ IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>ମୋଟ CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>ରାଉଣ୍ଡ ଅଫ୍</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber ରେ @invoiceItems ଟି ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber ରେ @invoiceItems ଟି ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>ଲାଇନ୍ ଆଇଟମ୍ ଯୋଡାଗଲା</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST ସହ | @gstRate% GST | ଷ୍ଟକ୍ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | ଷ୍ଟକ୍ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>ଆଇଟମ୍ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST ସହ</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>ଏହି ଆଇଟମର କେବଳ @currentStock @unitOfMeasure ଉପଲବ୍ଧ।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>କେବଳ @currentStock @unitOfMeasure ଉପଲବ୍ଧ</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ପ୍ରଯୁଜ୍ୟ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ଇନଭଏସ୍ ନଂ.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ଇନଭଏସ୍ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>ଯୋଗାଣ ସ୍ଥାନ</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>ଜାନୁଆରୀ</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ଫେବୃଆରୀ</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>ମାର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ଅପ୍ରେଲ</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>ମେ</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ଜୁନ୍</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>ଜୁଲାଇ</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ଅଗଷ୍ଟ</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>ସେପ୍ଟେମ୍ବର</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ଅକ୍ଟୋବର</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>ନଭେମ୍ବର</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ଡିସେମ୍ବର</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>ପୂରା ରାଶି</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>ଅଧା</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>ପେମେଣ୍ଟ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>ବ୍ୟାଙ୍କ ଟ୍ରାନ୍ସଫର୍</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>ନଗଦ</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>କ୍ରେଡିଟ୍ କାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>ଚେକ୍</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>ରାଶି ବାକିଠାରୁ ଅଧିକ</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ଗ୍ରାହକଙ୍କ ନାମ</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>ସମାନ ନାମ ଓ ଫୋନ୍ ଥିବା ଗ୍ରାହକ ପୂର୍ବରୁ ଅଛନ୍ତି।</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="pa_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  ਕਾਰੋਬਾਰ ਹੋਇਆ ਸੌਖਾ</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>ਵਾਲਿਟ ਅਤੇ ਮੈਸੇਜ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ਭਾਸ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>ਨੈਵੀਗੇਸ਼ਨ</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>ਸਾਈਨ ਆਉਟ</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>ਸਾਈਡਬਾਰ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>ਸਾਈਡਬਾਰ ਛੋਟੀ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ਪਿੱਛੇ</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>ਨੈਵੀਗੇਸ਼ਨ ਮੀਨੂ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>ਸਾਈਨ ਆਉਟ ਕਰਨਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>ਇਹ ਇਸ ਡਿਵਾਈਸ ਨੂੰ ਤੁਹਾਡੇ Google ਖਾਤੇ ਤੋਂ ਸਾਈਨ ਆਉਟ ਕਰ ਦੇਵੇਗਾ। ਤੁਹਾਡਾ ਕਾਰੋਬਾਰੀ ਡਾਟਾ ਇਸੇ ਡਿਵਾਈਸ &apos;ਤੇ ਰਹੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ਰੱਦ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>ਹੋਰ ਵਿਕਲਪ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>ਹੋਰ</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>ਵਿਕਰੀ</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>ਐਸਟੀਮੇਟ</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>ਡੈਬਿਟ ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>ਪ੍ਰੋ-ਫਾਰਮਾ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>ਡਿਲੀਵਰੀ ਚਲਾਨ</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>ਵਿਕਰੀ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੇ ਸੇਲਜ਼ ਆਰਡਰ</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ਇਨਵੌਇਸ PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ਐਕਸਪੋਰਟ</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>ਗਾਹਕ</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>ਪ੍ਰੋਡਕਟ</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>ਸਪਲਾਇਰ</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ਖਰਚੇ</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>ਮੁਨਾਫਾ ਅਤੇ ਘਾਟਾ</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST ਰਿਪੋਰਟਾਂ</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>ਪੇਮੈਂਟ ਲੇਜਰ</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ਆਡਿਟ ਲੌਗ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ਸੈਟਿੰਗਾਂ</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>ਟੈਂਪਲੇਟ</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>ਵਧਦੇ ਕਾਰੋਬਾਰਾਂ ਲਈ ਬਣਿਆ</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>ਆਪਣਾ ਕਾਰੋਬਾਰ ਚਲਾਉਣ ਦਾ
+ਸੌਖਾ ਤਰੀਕਾ।</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>ਵਿਕਰੀ, ਸਟਾਕ, ਪੇਮੈਂਟ ਅਤੇ ਰਿਪੋਰਟਾਂ ਇੱਕੋ ਥਾਂ — ਤਾਂ ਜੋ ਤੁਸੀਂ ਆਪਣੇ ਗਾਹਕਾਂ &apos;ਤੇ ਧਿਆਨ ਦੇ ਸਕੋ।</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>ਨਕਦੀ ਦਾ ਵਹਾਅ</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>ਤੁਹਾਡਾ ਵਰਕਸਪੇਸ ਖੁੱਲ੍ਹ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>ਤੁਹਾਡਾ ਕਾਰੋਬਾਰੀ ਡਾਟਾ ਇਸੇ ਡਿਵਾਈਸ &apos;ਤੇ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>ਕਾਰੋਬਾਰ ਪ੍ਰੋਫਾਈਲ</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>ਜੀ ਆਇਆਂ ਨੂੰ! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>ਤੁਹਾਡਾ ਕਾਰੋਬਾਰ</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>ਬੱਸ ਦੋ ਸੌਖੇ ਕਦਮ, ਫਿਰ ਤੁਸੀਂ ਆਪਣਾ ਪਹਿਲਾ ਇਨਵੌਇਸ ਬਣਾ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ਇਹ ਵੇਰਵੇ ਤੁਹਾਡੇ ਹਰ ਇਨਵੌਇਸ &apos;ਤੇ ਛਪਣਗੇ।</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>ਕਾਰੋਬਾਰ ਦੇ ਵੇਰਵੇ</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>ਨਾਮ, GSTIN, ਪਤਾ</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>ਪੇਮੈਂਟ ਦੇ ਵੇਰਵੇ</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI ਅਤੇ ਬੈਂਕ · ਵਿਕਲਪਿਕ</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>ਇਸੇ ਕੰਪਿਊਟਰ &apos;ਤੇ ਸੇਵ ਹੈ। ਤੁਸੀਂ ਇਸਨੂੰ ਕਦੇ ਵੀ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਬਦਲ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>ਕਦਮ @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>ਆਪਣੇ ਕਾਰੋਬਾਰ ਬਾਰੇ ਦੱਸੋ</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>ਗਾਹਕ ਤੁਹਾਨੂੰ ਭੁਗਤਾਨ ਕਿਵੇਂ ਕਰਦੇ ਹਨ?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>ਇਹ ਤੁਹਾਡੇ ਇਨਵੌਇਸ ਦੇ ਸਿਖਰ &apos;ਤੇ ਦਿਸੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ਵਿਕਲਪਿਕ। ਇਨਵੌਇਸ &apos;ਤੇ ਛਪਦਾ ਹੈ ਤਾਂ ਜੋ ਗਾਹਕ ਆਸਾਨੀ ਨਾਲ ਭੁਗਤਾਨ ਕਰ ਸਕਣ। ਬਾਅਦ ਵਿੱਚ ਜੋੜਨ ਲਈ ਖਾਲੀ ਛੱਡੋ।</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>ਕਾਰੋਬਾਰ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>ਜਿਵੇਂ ਸ਼ਰਮਾ ਟ੍ਰੇਡਰਜ਼</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST ਰਜਿਸਟਰਡ ਨਹੀਂ ਹੋ ਤਾਂ ਖਾਲੀ ਛੱਡੋ</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ਫ਼ੋਨ</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ਈਮੇਲ</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ਪਤਾ</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>ਦੁਕਾਨ / ਇਮਾਰਤ, ਗਲੀ, ਇਲਾਕਾ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>ਸ਼ਹਿਰ</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>ਪਿੰਨਕੋਡ</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>ਜਿਵੇਂ </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>ਬੈਂਕ ਖਾਤਾ</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>ਬੈਂਕ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>ਖਾਤਾ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC ਕੋਡ</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>ਸ਼ਾਖਾ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>ਰਾਜ</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>ਆਪਣਾ ਰਾਜ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>ਤੁਹਾਡੇ GSTIN ਤੋਂ ਭਰਿਆ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ਅੱਗੇ ਵਧੋ</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>ਸੈੱਟਅੱਪ ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>ਬਦਲਾਅ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ਇਨਵੌਇਸ ਪ੍ਰੀਵਿਊ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ਫ਼ਾਈਲਾਂ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF ਪੰਨੇ</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>ਪੰਨਾ @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF ਤਿਆਰ ਹੋ ਰਹੀ ਹੈ…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF ਨਹੀਂ ਬਣ ਸਕੀ</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count ਪੰਨੇ</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>ਕਾਗਜ਼</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>ਪੰਨੇ ਦਾ ਆਕਾਰ</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>ਲੇਟਵਾਂ (ਲੈਂਡਸਕੇਪ)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ਇਸ ਤਰ੍ਹਾਂ ਸੇਵ ਕਰੋ…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>ਪ੍ਰਿੰਟ</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>ਨਵਾਂ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ਇਨਵੌਇਸ ਦੀ ਤਾਰੀਖ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਜਾਂਚੋ</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>ਮਾਤਰਾ</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>ਰੇਟ</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>ਕੁੱਲ ਜੋੜ</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>ਪੇਮੈਂਟ ਦੇ ਵੇਰਵੇ</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>ਮਿਲੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>ਤਰੀਕਾ</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>ਸਟਾਕ ਅੱਪਡੇਟ ਕਰੋ ਅਤੇ PDF ਬਣਾਓ।</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>ਪੱਕਾ ਕਰੋ ਅਤੇ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>ਨਾਮ, ਫ਼ੋਨ ਜਾਂ ਪਤੇ ਨਾਲ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>ਕੋਈ ਗਾਹਕ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>ਗਾਹਕ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>ਨਵਾਂ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>ਬਿੱਲ ਕਿਸਨੂੰ</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>ਆਈਟਮ ਜੋੜਨ ਤੋਂ ਪਹਿਲਾਂ ਗਾਹਕ ਚੁਣੋ, ਤਾਂ ਜੋ ਸਹੀ ਰਾਜ ਮੁਤਾਬਕ ਟੈਕਸ ਲੱਗੇ।</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>ਗਾਹਕ</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>ਸਪਲਾਈ ਦੀ ਥਾਂ</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>ਨਾਮ ਜਾਂ GSTIN ਨਾਲ ਗਾਹਕ ਖੋਜੋ</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>ਮਾਤਰਾ ਅਤੇ ਕੀਮਤ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>ਆਈਟਮ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>ਟੈਕਸਯੋਗ</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>ਅਜੇ ਕੋਈ ਆਈਟਮ ਨਹੀਂ ਜੋੜੀ</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>ਬਿੱਲ ਕਿਸਨੂੰ</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>ਆਈਟਮਾਂ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>ਜਾਂਚ</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>ਆਈਟਮਾਂ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>ਸੇਵ ਕਰਨ ਤੋਂ ਪਹਿਲਾਂ ਟੈਕਸ, ਕੁੱਲ ਅਤੇ ਪੇਮੈਂਟ ਜਾਂਚ ਲਓ।</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>ਕੁੱਲ ਜੋੜ</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ਇਨਵੌਇਸ ਦੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਪ੍ਰੀਵਿਊ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>ਸੇਵ ਕਰਨ &apos;ਤੇ ਸਟਾਕ ਅੱਪਡੇਟ ਹੋਵੇਗਾ ਅਤੇ ਇਨਵੌਇਸ ਪ੍ਰੀਵਿਊ ਖੁੱਲ੍ਹੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>ਆਈਟਮ ਖੋਜੋ, ਮਾਤਰਾ ਅਤੇ GST ਸਮੇਤ ਕੀਮਤ ਪੱਕੀ ਕਰੋ, ਫਿਰ ਇਨਵੌਇਸ ਵਿੱਚ ਜੋੜੋ।</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>ਪ੍ਰੋਡਕਟ ਜਾਂ ਸੇਵਾ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>ਮਾਤਰਾ</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>ਵਿਕਰੀ ਕੀਮਤ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>ਵਿਕਰੀ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>ਕੀਮਤ GST ਸਮੇਤ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>ਟੈਕਸ ਸਮੇਤ ਪ੍ਰਤੀ ਯੂਨਿਟ ਕੀਮਤ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>ਪ੍ਰਤੀ ਯੂਨਿਟ ਕੀਮਤ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>ਪ੍ਰਤੀ ਯੂਨਿਟ, ਟੈਕਸ ਸਮੇਤ</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>ਪ੍ਰਤੀ ਯੂਨਿਟ</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>ਰਕਮ ਵਿੱਚ GST ਸ਼ਾਮਲ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST ਸਮੇਤ</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>ਲਾਈਨ ਆਈਟਮ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>ਲਾਈਨ ਦਾ ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>ਟੈਕਸਯੋਗ: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>ਕੁੱਲ: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>ਆਈਟਮ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>ਆਈਟਮ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>ਕੋਈ ਆਈਟਮ ਨਹੀਂ ਮਿਲੀ</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>ਲਾਈਨ ਆਈਟਮ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>ਪ੍ਰਤੀ ਯੂਨਿਟ ਕੀਮਤ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>ਪ੍ਰਤੀ ਯੂਨਿਟ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>ਲਾਈਨ ਦਾ ਨਵਾਂ ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>ਆਈਟਮ ਅੱਪਡੇਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>ਪਿਛਲਾ ਮਹੀਨਾ</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>ਅਗਲਾ ਮਹੀਨਾ</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>ਕੋਈ ਤਾਰੀਖ ਨਹੀਂ ਚੁਣੀ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ਠੀਕ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>ਪੇਮੈਂਟ ਲਓ</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>ਬਕਾਇਆ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>ਭੁਗਤਾਨ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>ਪੇਮੈਂਟ ਦਾ ਤਰੀਕਾ</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>ਹਵਾਲਾ (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>ਜਿਵੇਂ UPI ID, ਚੈੱਕ ਨੰ.</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>ਇਸ ਪੇਮੈਂਟ ਤੋਂ ਬਾਅਦ ਇਨਵੌਇਸ &apos;ਪੇਡ&apos; ਹੋ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>ਗਾਹਕ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>ਗਾਹਕ / ਕੰਪਨੀ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>ਬਿਲਿੰਗ ਰਾਜ</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>ਰਾਜ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>ਬਿਲਿੰਗ ਪਤਾ</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 ਅੰਕ, ਸਿਰਫ਼ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>ਅੱਪਡੇਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>ਬਿੱਲ ਆਫ਼ ਸਪਲਾਈ</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ਟੈਕਸ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>ਐਸਟੀਮੇਟ</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>ਪ੍ਰੋਫਾਰਮਾ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>ਡਿਲੀਵਰੀ ਚਲਾਨ</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>ਡੈਬਿਟ ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਪਹਿਲਾਂ ਗਾਹਕ ਚੁਣੋ।</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>ਮਾਤਰਾ ਸਿਫ਼ਰ ਤੋਂ ਵੱਧ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>ਮਾਤਰਾ ਅਤੇ ਕੀਮਤ ਸਿਫ਼ਰ ਤੋਂ ਵੱਧ ਹੋਣੀਆਂ ਚਾਹੀਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName ਲਈ ਸਿਰਫ਼ @currentStock @unitOfMeasure ਉਪਲਬਧ ਹੈ। ਇਨਵੌਇਸ ਵਿੱਚ ਪਹਿਲਾਂ ਹੀ @value @unitOfMeasure2 ਹੈ।</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName ਦੀ ਮਾਤਰਾ ਪਹਿਲਾਂ ਵਾਲੀ ਲਾਈਨ ਵਿੱਚ ਜੋੜ ਦਿੱਤੀ।</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>ਅਸਲ ਆਈਟਮ ਨਹੀਂ ਮਿਲੀ।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName ਲਈ ਸਿਰਫ਼ @currentStock @unitOfMeasure ਉਪਲਬਧ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਇਨਵੌਇਸ ਲੋਡ ਹੋਣ ਤੱਕ ਉਡੀਕ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਚੱਲ ਰਿਹਾ ਸੇਵ ਪੂਰਾ ਹੋਣ ਤੱਕ ਉਡੀਕ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ਇਨਵੌਇਸ @invoiceNumber ਸੇਵ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber ਸੇਵ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ਖਾਲੀ ਜਾਂ ਬਿਨਾਂ ਗਾਹਕ ਵਾਲਾ ਇਨਵੌਇਸ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਦਾ</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਹੀ ਰਕਮ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ਇਨਵੌਇਸ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ਇਨਵੌਇਸ @invoiceNumber ਸੇਵ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ਖਾਲੀ ਜਾਂ ਬਿਨਾਂ ਗਾਹਕ ਵਾਲਾ ਦਸਤਾਵੇਜ਼ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਦਾ</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ਦਸਤਾਵੇਜ਼ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber ਸੇਵ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ਇਨਵੌਇਸ ਅੱਪਡੇਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ਇਨਵੌਇਸ @invoiceNumber ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>ਸਿਰਫ਼ ਐਸਟੀਮੇਟ, ਪ੍ਰੋਫਾਰਮਾ ਇਨਵੌਇਸ ਅਤੇ ਡਿਲੀਵਰੀ ਚਲਾਨ ਹੀ ਬਦਲੇ ਜਾ ਸਕਦੇ ਹਨ</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>ਇਹ ਦਸਤਾਵੇਜ਼ ਪਹਿਲਾਂ ਹੀ ਬਦਲਿਆ ਜਾ ਚੁੱਕਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>ਇਸ ਦਸਤਾਵੇਜ਼ ਦਾ ਗਾਹਕ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>ਬਦਲਾਅ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>ਗਾਹਕ ਜਾਂ ਕੰਪਨੀ ਪ੍ਰੋਫਾਈਲ ਨਹੀਂ ਮਿਲੀ</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ਇਨਵੌਇਸ ਦੀ ਕਾਪੀ ਨਹੀਂ ਬਣ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber ਵਜੋਂ ਕਾਪੀ ਬਣੀ</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ਇਨਵੌਇਸ ਰੱਦ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>ਕੋਈ ਸਰਗਰਮ ਕੰਪਨੀ ਪ੍ਰੋਫਾਈਲ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੇ ਆਰਡਰ ਵਿੱਚ ਕੋਈ ਆਈਟਮ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੇ ਆਰਡਰ ਤੋਂ ਇਨਵੌਇਸ ਨਹੀਂ ਬਣ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੇ ਆਰਡਰ ਤੋਂ ਇਨਵੌਇਸ @docNumber ਬਣਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>ਕੰਪਲਾਇੰਸ ਵੇਰਵੇ ਅੱਪਡੇਟ ਨਹੀਂ ਹੋ ਸਕੇ: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>ਕੰਪਲਾਇੰਸ ਵੇਰਵੇ ਅੱਪਡੇਟ ਹੋ ਗਏ</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ਇਨਵੌਇਸ ਡਿਲੀਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ਇਨਵੌਇਸ @invoiceNumber ਡਿਲੀਟ ਹੋ ਗਿਆ ਅਤੇ ਸਟਾਕ ਵਾਪਸ ਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>ਪੇਮੈਂਟ ਦਰਜ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>ਪੇਮੈਂਟ ਦਰਜ ਹੋ ਗਈ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount ਦੀ ਪੇਮੈਂਟ ਦਰਜ ਹੋ ਗਈ</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>ਖੁੱਲ੍ਹੇ ਇਨਵੌਇਸਾਂ &apos;ਤੇ ਕੁਝ ਬਕਾਇਆ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>ਗਾਹਕ ਦੀ ਪੇਮੈਂਟ ਦਰਜ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>ਗਾਹਕ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>ਆਈਟਮ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>ਗਾਹਕ ਜੋੜ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>ਗਾਹਕ ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>ਇਸ ਗਾਹਕ ਦੇ @count ਇਨਵੌਇਸ ਹਨ। ਪਹਿਲਾਂ ਇਨਵੌਇਸ ਡਿਲੀਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>ਗਾਹਕ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>ਆਈਟਮ ਜੋੜ ਦਿੱਤੀ ਗਈ</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>ਆਈਟਮ ਅੱਪਡੇਟ ਹੋ ਗਈ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ਇਹ ਆਈਟਮ @count ਇਨਵੌਇਸ ਲਾਈਨਾਂ ਵਿੱਚ ਹੈ। ਪਹਿਲਾਂ ਇਨਵੌਇਸਾਂ ਵਿੱਚੋਂ ਹਟਾਓ।</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>ਆਈਟਮ ਹਟਾ ਦਿੱਤੀ ਗਈ</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName ਦਾ ਸਟਾਕ ਹੁਣ @newStock ਹੈ</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName ਲੋੜੀਂਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>ਰਾਜ ਲੋੜੀਂਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>ਸਹੀ GST ਰਾਜ ਕੋਡ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>ਸਹੀ 15 ਅੱਖਰਾਂ ਦਾ GSTIN ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN ਵਿੱਚ ਰਾਜ ਕੋਡ ਗਲਤ ਹੈ</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN ਦਾ ਰਾਜ ਕੋਡ ਬਿਲਿੰਗ ਰਾਜ ਨਾਲ ਮਿਲਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>ਸਹੀ 10 ਅੰਕਾਂ ਦਾ ਭਾਰਤੀ ਮੋਬਾਈਲ ਨੰਬਰ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>ਸਹੀ 6 ਅੰਕਾਂ ਦਾ ਪਿੰਨਕੋਡ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>ਸਹੀ ਈਮੇਲ ਪਤਾ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 ਜਾਂ 8 ਅੰਕਾਂ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>ਸਹੀ UPI ID ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>ਸਹੀ IFSC ਕੋਡ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName ਸਹੀ ਪ੍ਰਤੀਸ਼ਤ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 ਤੋਂ 100 ਦੇ ਵਿਚਕਾਰ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName ਸਹੀ ਨੰਬਰ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName ਰਿਣਾਤਮਕ ਨਹੀਂ ਹੋ ਸਕਦਾ</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName ਸਿਫ਼ਰ ਤੋਂ ਵੱਧ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ਹੋਮ</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>ਅੱਜ ਦੀ ਝਲਕ</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ਇਨਵੌਇਸ, ਐਸਟੀਮੇਟ, ਚਲਾਨ</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>ਕਿਸ ਵੱਲ ਕਿੰਨਾ ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>ਆਈਟਮਾਂ ਅਤੇ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>ਪ੍ਰੋਡਕਟ, ਕੀਮਤਾਂ, ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>ਖਰੀਦ</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>ਸਪਲਾਇਰ ਅਤੇ ਉਹਨਾਂ ਦੇ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ਖਰਚੇ ਅਤੇ ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>ਦੁਕਾਨ ਦੇ ਖਰਚੇ ਅਤੇ ਸਟਾਫ਼ ਦੀ ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>ਰਿਪੋਰਟਾਂ</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, ਮੁਨਾਫਾ, ਪੇਮੈਂਟ</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>ਮੈਸੇਜ</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp ਰਿਮਾਈਂਡਰ, ਵਾਲਿਟ</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>ਕਾਰੋਬਾਰ, ਟੈਂਪਲੇਟ, ਬੈਕਅੱਪ</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>ਮੇਰਾ ਕਾਰੋਬਾਰ</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST ਸੈੱਟ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST ਰਜਿਸਟਰਡ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>ਸਾਈਨ ਆਉਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>ਕੁਝ ਡਾਟਾ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>ਵਰਕਸਪੇਸ ਲੋਡ ਹੋ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>ਤੁਹਾਡਾ ਵਰਕਸਪੇਸ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label ਲੋੜੀਂਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>ਸਹੀ ਈਮੇਲ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>ਪਿੰਨਕੋਡ 6 ਅੰਕਾਂ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ਇਸ ਤਰ੍ਹਾਂ ਹੁੰਦੀ ਹੈ: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 ਅੱਖਰਾਂ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>ਕਾਰੋਬਾਰ ਦਾ ਨਾਮ ਅਤੇ ਰਾਜ ਲੋੜੀਂਦੇ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>ਸਭ ਤਿਆਰ ਹੈ!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>ਪ੍ਰੋਫਾਈਲ ਸੇਵ ਹੋ ਗਈ।</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕੀ</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>ਪ੍ਰਿੰਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF ਸੇਵ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>ਸੇਵ ਕਰਨ ਲਈ ਕੁਝ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ਕੋਈ ਫ਼ਾਈਲ ਨਹੀਂ ਚੁਣੀ</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF ਇੱਥੇ ਸੇਵ ਹੋਈ: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ਫ਼ੋਨ ਨਹੀਂ ਦਿੱਤਾ</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>ਪਤਾ ਨਹੀਂ ਦਿੱਤਾ</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>ਗੈਰ-ਰਜਿਸਟਰਡ • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>ਮਾਤਰਾ: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>ਕੁੱਲ: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>ਟੈਕਸਯੋਗ: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>ਡ੍ਰਾਫਟ @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>ਗਾਹਕ ਚੁਣਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>ਕੋਈ ਗਾਹਕ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>ਅੱਗੇ ਵਧਣ ਲਈ ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>ਗਾਹਕ ਚੁਣੋ ਅਤੇ ਆਈਟਮਾਂ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>ਘੱਟੋ-ਘੱਟ ਇੱਕ ਆਈਟਮ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>ਰਾਜ ਦੇ ਅੰਦਰ ਲੈਣ-ਦੇਣ</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>ਅੰਤਰ-ਰਾਜੀ ਲੈਣ-ਦੇਣ</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>ਤੁਹਾਡੇ ਕਾਰੋਬਾਰ ਦਾ GSTIN ਨਹੀਂ ਹੈ, ਇਸ ਲਈ ਇਸ ਬਿੱਲ &apos;ਤੇ GST ਨਹੀਂ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>ਇਸ ਇਨਵੌਇਸ &apos;ਤੇ CGST ਅਤੇ SGST ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>ਇਸ ਇਨਵੌਇਸ &apos;ਤੇ IGST ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>ਗੈਰ-ਰਜਿਸਟਰਡ</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN ਦਾ ਰਾਜ ਕੋਡ (@gstin) ਬਿਲਿੰਗ ਰਾਜ (@billingStateCode) ਨਾਲ ਨਹੀਂ ਮਿਲਦਾ। ਕਿਰਪਾ ਕਰਕੇ ਸਪਲਾਈ ਦੀ ਥਾਂ ਜਾਂਚੋ।</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>ਉਪ-ਜੋੜ</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>ਉਪ-ਜੋੜ (ਟੈਕਸਯੋਗ)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>ਕੁੱਲ CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>ਕੁੱਲ SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>ਕੁੱਲ IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>ਕੁੱਲ CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>ਰਾਊਂਡ ਆਫ਼</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber &apos;ਤੇ @invoiceItems ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber &apos;ਤੇ @invoiceItems ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>ਲਾਈਨ ਆਈਟਮਾਂ ਜੋੜੀਆਂ</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST ਸਮੇਤ | @gstRate% GST | ਸਟਾਕ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | ਸਟਾਕ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>ਆਈਟਮ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST ਸਮੇਤ</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>ਇਸ ਆਈਟਮ ਦਾ ਸਿਰਫ਼ @currentStock @unitOfMeasure ਉਪਲਬਧ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>ਸਿਰਫ਼ @currentStock @unitOfMeasure ਉਪਲਬਧ</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ਲਾਗੂ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ਇਨਵੌਇਸ ਨੰ.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ਇਨਵੌਇਸ ਦੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>ਸਪਲਾਈ ਦੀ ਥਾਂ</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>ਜਨਵਰੀ</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ਫ਼ਰਵਰੀ</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>ਮਾਰਚ</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ਅਪ੍ਰੈਲ</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>ਮਈ</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ਜੂਨ</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>ਜੁਲਾਈ</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ਅਗਸਤ</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>ਸਤੰਬਰ</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>ਅਕਤੂਬਰ</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>ਨਵੰਬਰ</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>ਦਸੰਬਰ</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>ਪੂਰੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>ਅੱਧੀ</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>ਪੇਮੈਂਟ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>ਬੈਂਕ ਟ੍ਰਾਂਸਫਰ</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>ਨਕਦ</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>ਚੈੱਕ</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>ਰਕਮ ਬਕਾਏ ਤੋਂ ਵੱਧ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>ਗਾਹਕ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>ਇਸੇ ਨਾਮ ਅਤੇ ਫ਼ੋਨ ਵਾਲਾ ਗਾਹਕ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,1467 @@
         <source>State is required</source>
         <translation>மாநிலம் தேவை</translation>
     </message>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  வியாபாரம் இனி எளிது</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>வாலட் &amp; மெசேஜ்கள்</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>வழிசெலுத்தல்</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>வெளியேறு</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>பக்கப்பட்டியைத் திற</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>பக்கப்பட்டியைச் சுருக்கு</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>பின்செல்</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>வழிசெலுத்தல் மெனுவைத் திற</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>வெளியேற வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>இது இந்தச் சாதனத்தை உங்கள் Google கணக்கிலிருந்து வெளியேற்றும். உங்கள் வியாபாரத் தரவு இந்தச் சாதனத்திலேயே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ரத்து</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>மேலும் விருப்பங்கள்</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>மேலும்</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>விற்பனை</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>மதிப்பீடுகள்</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>கிரெடிட் நோட்டுகள்</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>டெபிட் நோட்டுகள்</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>புரோ-ஃபார்மா இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>டெலிவரி சலான்கள்</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>விற்பனை இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>இறக்குமதி செய்த விற்பனை ஆர்டர்கள்</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>இன்வாய்ஸ் PDFகள்</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ஏற்றுமதி</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>வாடிக்கையாளர்கள்</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>சப்ளையர்கள்</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>கொள்முதல் ஆர்டர்கள்</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>கொள்முதல் இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>செலவுகள்</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>சம்பளம்</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>லாபம் &amp; நஷ்டம்</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST அறிக்கைகள்</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>பணம் பதிவேடு</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>தணிக்கை பதிவு</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>டெம்ப்ளேட்கள்</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>வளரும் வியாபாரங்களுக்காக</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>உங்கள் வியாபாரத்தை நடத்த
+எளிய வழி.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>விற்பனை, ஸ்டாக், பணம், அறிக்கைகள் எல்லாம் ஒரே இடத்தில் — நீங்கள் வாடிக்கையாளர்களில் கவனம் செலுத்தலாம்.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>ஸ்டாக்</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>பணப்புழக்கம்</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>உங்கள் பணியிடம் திறக்கிறது</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>மீண்டும் முயல்க</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>உங்கள் வியாபாரத் தரவு இந்தச் சாதனத்திலேயே இருக்கும்.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>வியாபார விவரம்</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>வரவேற்கிறோம்! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>உங்கள் வியாபாரம்</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>இரண்டே எளிய படிகள், பிறகு உங்கள் முதல் இன்வாய்ஸை உருவாக்கலாம்.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>இந்த விவரங்கள் உங்கள் ஒவ்வொரு இன்வாய்ஸிலும் அச்சிடப்படும்.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>வியாபார விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>பெயர், GSTIN, முகவரி</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>பணம் செலுத்தும் விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI &amp; வங்கி · விருப்பம்</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>இந்தக் கணினியில் சேமிக்கப்பட்டது. அமைப்புகளில் எப்போது வேண்டுமானாலும் மாற்றலாம்.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>படி @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>உங்கள் வியாபாரம் பற்றிச் சொல்லுங்கள்</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>வாடிக்கையாளர்கள் உங்களுக்கு எப்படி பணம் செலுத்துவார்கள்?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>இது உங்கள் இன்வாய்ஸ்களின் மேலே தெரியும்.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>விருப்பம். வாடிக்கையாளர்கள் எளிதாகப் பணம் செலுத்த இன்வாய்ஸில் அச்சிடப்படும். பின்னர் சேர்க்க காலியாக விடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>வியாபாரப் பெயர்</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>எ.கா. சர்மா டிரேடர்ஸ்</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (விருப்பம்)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST பதிவு இல்லையெனில் காலியாக விடுங்கள்</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>தொலைபேசி</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>மின்னஞ்சல்</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>முகவரி</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>கடை / கட்டடம், தெரு, பகுதி</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>நகரம்</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>பின்கோடு</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>எ.கா. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>வங்கிக் கணக்கு</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>வங்கிப் பெயர்</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>கணக்கு எண்</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC குறியீடு</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>கிளை</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>மாநிலம்</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>உங்கள் மாநிலத்தைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>உங்கள் GSTIN-இலிருந்து நிரப்பப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>தொடர்க</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>அமைப்பை முடி</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>மாற்றங்களைச் சேமி</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>இன்வாய்ஸ் முன்னோட்டம்: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF சேமி</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF கோப்புகள் (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF பக்கங்கள்</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>பக்கம் @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF தயாராகிறது…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF உருவாக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>மீண்டும் முயல்க</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count பக்கங்கள்</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>காகிதம்</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>பக்க அளவு</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>கிடைமட்டம்</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>இப்படிச் சேமி…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>அச்சிடு</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>புதிய இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>இன்வாய்ஸ் தேதியைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>இன்வாய்ஸைச் சரிபார்</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>விவரம்</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>மொத்தத் தொகை</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>பணம் செலுத்தும் விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>பெற்ற தொகை</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>முறை</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>ஸ்டாக்கைப் புதுப்பித்து PDF உருவாக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>உறுதிசெய்து சேமி</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>வாடிக்கையாளரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>பெயர், தொலைபேசி அல்லது முகவரி மூலம் தேடு...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>வாடிக்கையாளர் யாரும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>வாடிக்கையாளரைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>புதிதாகச் சேர்</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>பில் யாருக்கு</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>பொருட்களைச் சேர்க்கும் முன் வாடிக்கையாளரைத் தேர்ந்தெடுங்கள், அப்போதுதான் சரியான மாநிலப்படி வரி கணக்கிடப்படும்.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>விநியோக இடம்</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>பெயர் அல்லது GSTIN மூலம் வாடிக்கையாளரைத் தேடு</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>அளவு, விலையை மாற்று</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>பொருளை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>வரிக்குட்பட்டது</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>இன்னும் பொருட்கள் சேர்க்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>பில் யாருக்கு</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>பொருட்களைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>சரிபார்ப்பு</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>பொருட்களை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>சேமிக்கும் முன் வரி, மொத்தம், பணத்தைச் சரிபாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>மொத்தத் தொகை</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>இன்வாய்ஸ் தேதி</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>இன்வாய்ஸ் முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>இன்வாய்ஸ் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>சேமித்தால் ஸ்டாக் புதுப்பிக்கப்பட்டு இன்வாய்ஸ் முன்னோட்டம் திறக்கும்.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>பொருளைத் தேடி, அளவையும் GST உட்பட்ட விலையையும் உறுதிசெய்து, இன்வாய்ஸில் சேருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>பொருள் அல்லது சேவை</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>அளவு</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>விற்பனை விலை (GST உட்பட)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>விற்பனை விலை</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>விலை GST உட்பட</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>விலை</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>வரி உட்பட ஒரு யூனிட் விலையை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>ஒரு யூனிட் விலையை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>ஒரு யூனிட், வரியுடன்</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>ஒரு யூனிட்</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>தொகையில் GST சேர்ந்திருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST உட்பட</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>வரிசைப் பொருளைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>சேர்</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>வரிசை மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>வரிக்குட்பட்டது: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>மொத்தம்: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>பொருளைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>பொருளைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>பொருட்கள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>வரிசைப் பொருளைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>ஒரு யூனிட் விலை (GST உட்பட)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>ஒரு யூனிட் விலை</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>புதிய வரிசை மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>பொருளைப் புதுப்பி</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>முந்தைய மாதம்</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>அடுத்த மாதம்</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>தேதி தேர்ந்தெடுக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>பணம் வசூலி</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>நிலுவைத் தொகை</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>செலுத்தும் தொகை</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>பணம் செலுத்தும் முறை</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>குறிப்பு (விருப்பம்)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>எ.கா. UPI ID, காசோலை எண்</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>இந்தப் பணத்திற்குப் பிறகு இன்வாய்ஸ் &apos;செலுத்தப்பட்டது&apos; எனக் குறிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>வாடிக்கையாளரைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>வாடிக்கையாளர் / நிறுவனப் பெயர்</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (விருப்பம்)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>பில்லிங் மாநிலம்</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>மாநிலத்தைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>பில்லிங் முகவரி</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 இலக்கங்கள், எண்கள் மட்டும்</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>புதுப்பி</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>பில் ஆஃப் சப்ளை</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>வரி இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>மதிப்பீடு</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>புரோஃபார்மா இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>டெலிவரி சலான்</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>கிரெடிட் நோட்</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>டெபிட் நோட்</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>முதலில் வாடிக்கையாளரைத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>அளவு பூஜ்ஜியத்தை விட அதிகமாக இருக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>அளவும் விலையும் பூஜ்ஜியத்தை விட அதிகமாக இருக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName-க்கு @currentStock @unitOfMeasure மட்டுமே உள்ளது. இன்வாய்ஸில் ஏற்கனவே @value @unitOfMeasure2 உள்ளது.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName அளவு ஏற்கனவே உள்ள வரிசையுடன் சேர்க்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>மூலப் பொருள் கிடைக்கவில்லை.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName-க்கு @currentStock @unitOfMeasure மட்டுமே உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>உங்கள் இன்வாய்ஸ்கள் ஏற்றப்படும் வரை காத்திருக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>தற்போதைய சேமிப்பு முடியும் வரை காத்திருக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>இன்வாய்ஸ் @invoiceNumber சேமிக்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber சேமிக்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>காலியான அல்லது வாடிக்கையாளர் இல்லாத இன்வாய்ஸைச் சேமிக்க முடியாது</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>சரியான தொகையை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>இன்வாய்ஸைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>இன்வாய்ஸ் @invoiceNumber சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>காலியான அல்லது வாடிக்கையாளர் இல்லாத ஆவணத்தைச் சேமிக்க முடியாது</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>ஆவணத்தைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>இன்வாய்ஸைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>இன்வாய்ஸ் @invoiceNumber புதுப்பிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>மதிப்பீடுகள், புரோஃபார்மா இன்வாய்ஸ்கள், டெலிவரி சலான்களை மட்டுமே மாற்ற முடியும்</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>இந்த ஆவணம் ஏற்கனவே மாற்றப்பட்டுவிட்டது</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>இந்த ஆவணத்தின் வாடிக்கையாளர் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>மாற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>வாடிக்கையாளர் அல்லது நிறுவன விவரம் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>இன்வாய்ஸை நகலெடுக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber ஆக நகலெடுக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>இன்வாய்ஸை ரத்து செய்ய முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>செயலில் உள்ள நிறுவன விவரம் இல்லை</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>இறக்குமதி செய்த ஆர்டரில் பொருட்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>இறக்குமதி செய்த ஆர்டரிலிருந்து இன்வாய்ஸ் உருவாக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>இறக்குமதி செய்த ஆர்டரிலிருந்து இன்வாய்ஸ் @docNumber உருவாக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>இணக்க விவரங்களைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>இணக்க விவரங்கள் புதுப்பிக்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>இன்வாய்ஸை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>இன்வாய்ஸ் @invoiceNumber நீக்கப்பட்டது, ஸ்டாக் திரும்பச் சேர்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>பணத்தைப் பதிவு செய்ய முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>பணம் பதிவானது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount பணம் பதிவு செய்யப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>திறந்த இன்வாய்ஸ்களில் நிலுவை இல்லை</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>வாடிக்கையாளர் பணத்தைப் பதிவு செய்ய முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>வாடிக்கையாளரைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>பொருளைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>வாடிக்கையாளர் சேர்க்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>வாடிக்கையாளர் புதுப்பிக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>இந்த வாடிக்கையாளருக்கு @count இன்வாய்ஸ்கள் உள்ளன. முதலில் இன்வாய்ஸ்களை நீக்குங்கள்.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>வாடிக்கையாளர் நீக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>பொருள் சேர்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>பொருள் புதுப்பிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>இந்தப் பொருள் @count இன்வாய்ஸ் வரிசைகளில் உள்ளது. முதலில் இன்வாய்ஸ்களிலிருந்து நீக்குங்கள்.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>பொருள் நீக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName-இன் ஸ்டாக் இப்போது @newStock</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>சரியான GST மாநிலக் குறியீட்டை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>சரியான 15 எழுத்து GSTIN-ஐ உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN-இல் மாநிலக் குறியீடு தவறு</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN மாநிலக் குறியீடு பில்லிங் மாநிலத்துடன் பொருந்த வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>சரியான 10 இலக்க இந்திய மொபைல் எண்ணை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>சரியான 6 இலக்க பின்கோடை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>சரியான மின்னஞ்சல் முகவரியை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 அல்லது 8 இலக்கங்களாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>சரியான UPI ID-ஐ உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>சரியான IFSC குறியீட்டை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName சரியான சதவீதமாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 முதல் 100 வரை இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName சரியான எண்ணாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName எதிர்மறையாக இருக்கக்கூடாது</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName பூஜ்ஜியத்தை விட அதிகமாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>முகப்பு</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>இன்றைய சுருக்கம்</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>பில்கள்</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>இன்வாய்ஸ், மதிப்பீடு, சலான்</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>யார் எவ்வளவு பாக்கி</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>பொருட்கள் &amp; ஸ்டாக்</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>பொருட்கள், விலைகள், ஸ்டாக்</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>கொள்முதல்</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>சப்ளையர்களும் அவர்களின் பில்களும்</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>செலவுகள் &amp; சம்பளம்</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>கடைச் செலவுகள், ஊழியர் சம்பளம்</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>அறிக்கைகள்</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, லாபம், பணம்</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>மெசேஜ்கள்</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp நினைவூட்டல்கள், வாலட்</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>வியாபாரம், டெம்ப்ளேட்கள், காப்புப்பிரதி</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>என் வியாபாரம்</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST அமைக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST பதிவு இல்லை</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>வெளியேற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>சில தரவை ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>பணியிடம் ஏற்றப்படுகிறது...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>உங்கள் பணியிடத்தைத் திறக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label தேவை</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>சரியான மின்னஞ்சலை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>பின்கோடு 6 இலக்கங்களாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID இப்படி இருக்கும்: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 எழுத்துகளாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>வியாபாரப் பெயரும் மாநிலமும் தேவை.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>எல்லாம் தயார்!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>விவரம் சேமிக்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF-ஐத் திறக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>அச்சிட முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF-ஐச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>சேமிக்க எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>கோப்பு எதுவும் தேர்ந்தெடுக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF இங்கே சேமிக்கப்பட்டது: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>தொலைபேசி எண் இல்லை</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>முகவரி இல்லை</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>பதிவு இல்லாதவர் • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>அளவு: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>மொத்தம்: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>வரிக்குட்பட்டது: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>வரைவு @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>வாடிக்கையாளர் தேர்ந்தெடுக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>வாடிக்கையாளர் இல்லை</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>தொடர வாடிக்கையாளரைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>வாடிக்கையாளரைத் தேர்ந்தெடுத்து பொருட்களைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>குறைந்தது ஒரு பொருளைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>வாடிக்கையாளரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>மாநிலத்திற்குள் பரிவர்த்தனை</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>மாநிலங்களுக்கு இடையிலான பரிவர்த்தனை</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>உங்கள் வியாபாரத்திற்கு GSTIN இல்லை, எனவே இந்த பில்லில் GST சேர்க்கப்படாது.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>இந்த இன்வாய்ஸுக்கு CGST, SGST பொருந்தும்.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>இந்த இன்வாய்ஸுக்கு IGST பொருந்தும்.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST இல்லை</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>பதிவு இல்லாதவர்</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN மாநிலக் குறியீடு (@gstin) பில்லிங் மாநிலத்துடன் (@billingStateCode) பொருந்தவில்லை. விநியோக இடத்தைச் சரிபாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>துணை மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>துணை மொத்தம் (வரிக்குட்பட்டது)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>மொத்த CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>மொத்த SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>மொத்த IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>மொத்த CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>ரவுண்ட் ஆஃப்</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber-இல் @invoiceItems பொருள்</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber-இல் @invoiceItems பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>வாடிக்கையாளரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>வரிசைப் பொருட்கள் சேர்க்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST உட்பட | @gstRate% GST | ஸ்டாக் @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | ஸ்டாக் @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>பொருளைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST உட்பட</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>இந்தப் பொருள் @currentStock @unitOfMeasure மட்டுமே உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>@currentStock @unitOfMeasure மட்டுமே உள்ளது</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>பொருந்தாது</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>இன்வாய்ஸ் எண்</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>இன்வாய்ஸ் தேதி</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>விநியோக இடம்</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>ஜனவரி</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>பிப்ரவரி</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>மார்ச்</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ஏப்ரல்</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>மே</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>ஜூன்</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>ஜூலை</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ஆகஸ்ட்</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>செப்டம்பர்</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>அக்டோபர்</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>நவம்பர்</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>டிசம்பர்</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>முழுத் தொகை</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>பாதி</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>பணத்தைப் பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>வங்கிப் பரிமாற்றம்</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>ரொக்கம்</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>கிரெடிட் கார்டு</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>காசோலை</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>தொகை நிலுவையை விட அதிகம்</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>வாடிக்கையாளர் பெயர்</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>இதே பெயரும் தொலைபேசியும் கொண்ட வாடிக்கையாளர் ஏற்கனவே உள்ளார்.</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,1483 @@
 <TS version="2.1" language="te_IN" sourcelanguage="en_IN">
 <context>
     <name>AppTranslations</name>
+    <message>
+        <source>LEDGROVE  •  BUSINESS MADE SIMPLE</source>
+        <translation>LEDGROVE  •  వ్యాపారం ఇక సులభం</translation>
+    </message>
+    <message>
+        <source>Wallet &amp; Messages</source>
+        <translation>వాలెట్ &amp; మెసేజ్‌లు</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>మూసివేయి</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>భాష</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>నావిగేషన్</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>సైన్ అవుట్</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>సైడ్‌బార్ తెరవండి</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>సైడ్‌బార్ చిన్నది చేయండి</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>వెనుకకు</translation>
+    </message>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>నావిగేషన్ మెనూ తెరవండి</translation>
+    </message>
+    <message>
+        <source>Sign out?</source>
+        <translation>సైన్ అవుట్ చేయాలా?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of your Google account. Your business data stays on this device.</source>
+        <translation>ఇది ఈ పరికరాన్ని మీ Google ఖాతా నుండి సైన్ అవుట్ చేస్తుంది. మీ వ్యాపార డేటా ఈ పరికరంలోనే ఉంటుంది.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>రద్దు చేయి</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>మరిన్ని ఎంపికలు</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>మరిన్ని</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>అమ్మకాలు</translation>
+    </message>
+    <message>
+        <source>Estimates</source>
+        <translation>ఎస్టిమేట్‌లు</translation>
+    </message>
+    <message>
+        <source>Credit Notes</source>
+        <translation>క్రెడిట్ నోట్‌లు</translation>
+    </message>
+    <message>
+        <source>Debit Notes</source>
+        <translation>డెబిట్ నోట్‌లు</translation>
+    </message>
+    <message>
+        <source>Pro-forma Invoices</source>
+        <translation>ప్రో-ఫార్మా ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Delivery Challans</source>
+        <translation>డెలివరీ చలాన్‌లు</translation>
+    </message>
+    <message>
+        <source>Sales Invoices</source>
+        <translation>అమ్మకపు ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Imported Sales Orders</source>
+        <translation>ఇంపోర్ట్ చేసిన సేల్స్ ఆర్డర్‌లు</translation>
+    </message>
+    <message>
+        <source>Invoice PDFs</source>
+        <translation>ఇన్వాయిస్ PDFలు</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ఎక్స్‌పోర్ట్</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>కస్టమర్లు</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>ప్రోడక్ట్‌లు</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>సప్లయర్లు</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>కొనుగోలు ఆర్డర్‌లు</translation>
+    </message>
+    <message>
+        <source>Purchase Invoices</source>
+        <translation>కొనుగోలు ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>ఖర్చులు</translation>
+    </message>
+    <message>
+        <source>Payroll</source>
+        <translation>జీతాలు</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss</source>
+        <translation>లాభనష్టాలు</translation>
+    </message>
+    <message>
+        <source>GST Reports</source>
+        <translation>GST రిపోర్ట్‌లు</translation>
+    </message>
+    <message>
+        <source>Payment Ledger</source>
+        <translation>పేమెంట్ లెడ్జర్</translation>
+    </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>ఆడిట్ లాగ్</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>సెట్టింగ్‌లు</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>టెంప్లేట్‌లు</translation>
+    </message>
+    <message>
+        <source>BUILT FOR GROWING BUSINESSES</source>
+        <translation>ఎదుగుతున్న వ్యాపారాల కోసం</translation>
+    </message>
+    <message>
+        <source>A clearer way to
+run your business.</source>
+        <translation>మీ వ్యాపారాన్ని నడపడానికి
+సులభమైన మార్గం.</translation>
+    </message>
+    <message>
+        <source>Keep sales, stock, payments and reports in one simple place — so you can focus on your customers.</source>
+        <translation>అమ్మకాలు, స్టాక్, పేమెంట్‌లు, రిపోర్ట్‌లు అన్నీ ఒకే చోట — మీరు కస్టమర్లపై దృష్టి పెట్టవచ్చు.</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>స్టాక్</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>నగదు ప్రవాహం</translation>
+    </message>
+    <message>
+        <source>Opening your workspace</source>
+        <translation>మీ వర్క్‌స్పేస్ తెరుచుకుంటోంది</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>మళ్ళీ ప్రయత్నించండి</translation>
+    </message>
+    <message>
+        <source>Your business data stays on this device.</source>
+        <translation>మీ వ్యాపార డేటా ఈ పరికరంలోనే ఉంటుంది.</translation>
+    </message>
+    <message>
+        <source>Business Profile</source>
+        <translation>వ్యాపార ప్రొఫైల్</translation>
+    </message>
+    <message>
+        <source>Welcome! 👋</source>
+        <translation>స్వాగతం! 👋</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>మీ వ్యాపారం</translation>
+    </message>
+    <message>
+        <source>Two quick steps and you can make your first invoice.</source>
+        <translation>రెండే సులభమైన దశలు, తర్వాత మీ మొదటి ఇన్వాయిస్ తయారు చేయవచ్చు.</translation>
+    </message>
+    <message>
+        <source>These details print on every invoice you make.</source>
+        <translation>ఈ వివరాలు మీ ప్రతి ఇన్వాయిస్‌పై ముద్రించబడతాయి.</translation>
+    </message>
+    <message>
+        <source>Business details</source>
+        <translation>వ్యాపార వివరాలు</translation>
+    </message>
+    <message>
+        <source>Name, GSTIN, address</source>
+        <translation>పేరు, GSTIN, చిరునామా</translation>
+    </message>
+    <message>
+        <source>Payment details</source>
+        <translation>పేమెంట్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>UPI &amp; bank · optional</source>
+        <translation>UPI &amp; బ్యాంక్ · ఐచ్ఛికం</translation>
+    </message>
+    <message>
+        <source>Saved on this computer. You can change it anytime in Settings.</source>
+        <translation>ఈ కంప్యూటర్‌లో సేవ్ అయింది. సెట్టింగ్‌లలో ఎప్పుడైనా మార్చవచ్చు.</translation>
+    </message>
+    <message>
+        <source>STEP @value OF 2</source>
+        <translation>దశ @value / 2</translation>
+    </message>
+    <message>
+        <source>Tell us about your business</source>
+        <translation>మీ వ్యాపారం గురించి చెప్పండి</translation>
+    </message>
+    <message>
+        <source>How do customers pay you?</source>
+        <translation>కస్టమర్లు మీకు ఎలా చెల్లిస్తారు?</translation>
+    </message>
+    <message>
+        <source>This appears at the top of your invoices.</source>
+        <translation>ఇది మీ ఇన్వాయిస్‌ల పైభాగంలో కనిపిస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Optional. Printed on invoices so customers can pay you easily. Leave blank to add later.</source>
+        <translation>ఐచ్ఛికం. కస్టమర్లు సులభంగా చెల్లించేలా ఇన్వాయిస్‌పై ముద్రిస్తాం. తర్వాత జోడించాలంటే ఖాళీగా వదిలేయండి.</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>వ్యాపారం పేరు</translation>
+    </message>
+    <message>
+        <source>e.g. Sharma Traders</source>
+        <translation>ఉదా. శర్మ ట్రేడర్స్</translation>
+    </message>
+    <message>
+        <source>GSTIN (optional)</source>
+        <translation>GSTIN (ఐచ్ఛికం)</translation>
+    </message>
+    <message>
+        <source>Leave blank if not GST registered</source>
+        <translation>GST రిజిస్టర్ కాకపోతే ఖాళీగా వదిలేయండి</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>ఫోన్</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>ఈమెయిల్</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>చిరునామా</translation>
+    </message>
+    <message>
+        <source>Shop / building, street, area</source>
+        <translation>షాప్ / భవనం, వీధి, ప్రాంతం</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>నగరం</translation>
+    </message>
+    <message>
+        <source>Pincode</source>
+        <translation>పిన్‌కోడ్</translation>
+    </message>
+    <message>
+        <source>UPI</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>UPI ID</source>
+        <translation>UPI ID</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>ఉదా. </translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>బ్యాంక్ ఖాతా</translation>
+    </message>
+    <message>
+        <source>Bank name</source>
+        <translation>బ్యాంక్ పేరు</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>ఖాతా నంబర్</translation>
+    </message>
+    <message>
+        <source>IFSC code</source>
+        <translation>IFSC కోడ్</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>బ్రాంచ్</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>రాష్ట్రం</translation>
+    </message>
+    <message>
+        <source>Select your state</source>
+        <translation>మీ రాష్ట్రాన్ని ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Filled from your GSTIN</source>
+        <translation>మీ GSTIN నుండి నింపబడింది</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>కొనసాగించు</translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation>సెటప్ పూర్తి చేయి</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>మార్పులు సేవ్ చేయి</translation>
+    </message>
+    <message>
+        <source>Invoice Preview: @invoiceNumber</source>
+        <translation>ఇన్వాయిస్ ప్రివ్యూ: @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF సేవ్ చేయి</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ఫైల్‌లు (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF pages</source>
+        <translation>PDF పేజీలు</translation>
+    </message>
+    <message>
+        <source>Page @page of @count</source>
+        <translation>పేజీ @page / @count</translation>
+    </message>
+    <message>
+        <source>Preparing PDF…</source>
+        <translation>PDF సిద్ధమవుతోంది…</translation>
+    </message>
+    <message>
+        <source>The PDF could not be created</source>
+        <translation>PDF తయారు కాలేదు</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>మళ్ళీ ప్రయత్నించండి</translation>
+    </message>
+    <message>
+        <source>@count page(s)</source>
+        <translation>@count పేజీలు</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>కాగితం</translation>
+    </message>
+    <message>
+        <source>Page format</source>
+        <translation>పేజీ సైజు</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>అడ్డంగా (ల్యాండ్‌స్కేప్)</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>ఇలా సేవ్ చేయి…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>ప్రింట్</translation>
+    </message>
+    <message>
+        <source>New Invoice</source>
+        <translation>కొత్త ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Select invoice date</source>
+        <translation>ఇన్వాయిస్ తేదీని ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Review Invoice</source>
+        <translation>ఇన్వాయిస్ సరిచూడండి</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>ఐటెమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>వివరణ</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>పరిమాణం</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>రేటు</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>మొత్తం</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>గ్రాండ్ టోటల్</translation>
+    </message>
+    <message>
+        <source>Payment Details</source>
+        <translation>పేమెంట్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Amount Received</source>
+        <translation>అందిన మొత్తం</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>విధానం</translation>
+    </message>
+    <message>
+        <source>Update inventory levels and generate PDF.</source>
+        <translation>స్టాక్ అప్‌డేట్ చేసి PDF తయారు చేయండి.</translation>
+    </message>
+    <message>
+        <source>Confirm &amp; Save</source>
+        <translation>నిర్ధారించి సేవ్ చేయి</translation>
+    </message>
+    <message>
+        <source>Select Customer</source>
+        <translation>కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Search by name, phone or address...</source>
+        <translation>పేరు, ఫోన్ లేదా చిరునామాతో వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No customers found</source>
+        <translation>కస్టమర్లు కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Add Customer</source>
+        <translation>కస్టమర్‌ను జోడించు</translation>
+    </message>
+    <message>
+        <source>Add New</source>
+        <translation>కొత్తది జోడించు</translation>
+    </message>
+    <message>
+        <source>Bill To</source>
+        <translation>బిల్ ఎవరికి</translation>
+    </message>
+    <message>
+        <source>Choose the customer before adding items so tax is calculated for the right supply state.</source>
+        <translation>ఐటెమ్‌లు జోడించే ముందు కస్టమర్‌ను ఎంచుకోండి, అప్పుడు సరైన రాష్ట్రం ప్రకారం పన్ను లెక్కిస్తాం.</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>కస్టమర్</translation>
+    </message>
+    <message>
+        <source>Place of supply</source>
+        <translation>సరఫరా స్థలం</translation>
+    </message>
+    <message>
+        <source>Search customer by name or GSTIN</source>
+        <translation>పేరు లేదా GSTIN తో కస్టమర్‌ను వెతకండి</translation>
+    </message>
+    <message>
+        <source>Edit quantity and price</source>
+        <translation>పరిమాణం, ధర మార్చండి</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>ఐటెమ్ తీసివేయి</translation>
+    </message>
+    <message>
+        <source>Taxable</source>
+        <translation>పన్ను విధించదగినది</translation>
+    </message>
+    <message>
+        <source>No items added yet</source>
+        <translation>ఇంకా ఐటెమ్‌లు జోడించలేదు</translation>
+    </message>
+    <message>
+        <source>Bill to</source>
+        <translation>బిల్ ఎవరికి</translation>
+    </message>
+    <message>
+        <source>Add items</source>
+        <translation>ఐటెమ్‌లు జోడించు</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>సరిచూడండి</translation>
+    </message>
+    <message>
+        <source>Clear Items</source>
+        <translation>ఐటెమ్‌లు తీసివేయి</translation>
+    </message>
+    <message>
+        <source>Confirm tax, total and payment before saving.</source>
+        <translation>సేవ్ చేసే ముందు పన్ను, మొత్తం, పేమెంట్ సరిచూడండి.</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>గ్రాండ్ టోటల్</translation>
+    </message>
+    <message>
+        <source>Invoice date</source>
+        <translation>ఇన్వాయిస్ తేదీ</translation>
+    </message>
+    <message>
+        <source>Preview Invoice</source>
+        <translation>ఇన్వాయిస్ ప్రివ్యూ</translation>
+    </message>
+    <message>
+        <source>Generate Invoice</source>
+        <translation>ఇన్వాయిస్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Saving will update inventory and open the invoice preview.</source>
+        <translation>సేవ్ చేస్తే స్టాక్ అప్‌డేట్ అవుతుంది, ఇన్వాయిస్ ప్రివ్యూ తెరుచుకుంటుంది.</translation>
+    </message>
+    <message>
+        <source>Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.</source>
+        <translation>ఐటెమ్ వెతికి, పరిమాణం, GST తో కూడిన ధర నిర్ధారించి, ఇన్వాయిస్‌కు జోడించండి.</translation>
+    </message>
+    <message>
+        <source>Product or service</source>
+        <translation>ప్రోడక్ట్ లేదా సర్వీస్</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>పరిమాణం</translation>
+    </message>
+    <message>
+        <source>Selling Price (Incl. GST)</source>
+        <translation>అమ్మకపు ధర (GST తో)</translation>
+    </message>
+    <message>
+        <source>Selling Price</source>
+        <translation>అమ్మకపు ధర</translation>
+    </message>
+    <message>
+        <source>Price Incl. GST</source>
+        <translation>ధర GST తో</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>ధర</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price including tax</source>
+        <translation>పన్నుతో కలిపి యూనిట్ ధర నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Enter per-unit price</source>
+        <translation>యూనిట్ ధర నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Per unit with tax</source>
+        <translation>యూనిట్‌కు, పన్నుతో</translation>
+    </message>
+    <message>
+        <source>Per unit</source>
+        <translation>యూనిట్‌కు</translation>
+    </message>
+    <message>
+        <source>Amount should include GST</source>
+        <translation>మొత్తంలో GST కలిసి ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Incl. GST</source>
+        <translation>GST తో</translation>
+    </message>
+    <message>
+        <source>Add Line Item</source>
+        <translation>లైన్ ఐటెమ్ జోడించు</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>జోడించు</translation>
+    </message>
+    <message>
+        <source>GST + CESS</source>
+        <translation>GST + CESS</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>లైన్ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Taxable: @money</source>
+        <translation>పన్ను విధించదగినది: @money</translation>
+    </message>
+    <message>
+        <source>Total: @money</source>
+        <translation>మొత్తం: @money</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>ఐటెమ్ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Search item...</source>
+        <translation>ఐటెమ్ వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>ఐటెమ్‌లు కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Edit Line Item</source>
+        <translation>లైన్ ఐటెమ్ మార్చండి</translation>
+    </message>
+    <message>
+        <source>Price per unit (Incl. GST)</source>
+        <translation>యూనిట్ ధర (GST తో)</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>యూనిట్ ధర</translation>
+    </message>
+    <message>
+        <source>Updated line total</source>
+        <translation>లైన్ కొత్త మొత్తం</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>ఐటెమ్ అప్‌డేట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>మునుపటి నెల</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>తర్వాతి నెల</translation>
+    </message>
+    <message>
+        <source>No date chosen</source>
+        <translation>తేదీ ఎంచుకోలేదు</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>సరే</translation>
+    </message>
+    <message>
+        <source>Collect Payment</source>
+        <translation>పేమెంట్ తీసుకోండి</translation>
+    </message>
+    <message>
+        <source>Balance Due</source>
+        <translation>బాకీ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Amount to Pay</source>
+        <translation>చెల్లించే మొత్తం</translation>
+    </message>
+    <message>
+        <source>Payment Mode</source>
+        <translation>పేమెంట్ విధానం</translation>
+    </message>
+    <message>
+        <source>Reference (Optional)</source>
+        <translation>రిఫరెన్స్ (ఐచ్ఛికం)</translation>
+    </message>
+    <message>
+        <source>e.g. UPI ID, Check No.</source>
+        <translation>ఉదా. UPI ID, చెక్ నం.</translation>
+    </message>
+    <message>
+        <source>After this payment the invoice will be marked Paid.</source>
+        <translation>ఈ పేమెంట్ తర్వాత ఇన్వాయిస్ &apos;చెల్లించబడింది&apos; అవుతుంది.</translation>
+    </message>
+    <message>
+        <source>Edit Customer</source>
+        <translation>కస్టమర్‌ను మార్చండి</translation>
+    </message>
+    <message>
+        <source>Customer / Company Name</source>
+        <translation>కస్టమర్ / కంపెనీ పేరు</translation>
+    </message>
+    <message>
+        <source>GSTIN (Optional)</source>
+        <translation>GSTIN (ఐచ్ఛికం)</translation>
+    </message>
+    <message>
+        <source>Billing State</source>
+        <translation>బిల్లింగ్ రాష్ట్రం</translation>
+    </message>
+    <message>
+        <source>Select state</source>
+        <translation>రాష్ట్రం ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Billing Address</source>
+        <translation>బిల్లింగ్ చిరునామా</translation>
+    </message>
+    <message>
+        <source>6 digits, numbers only</source>
+        <translation>6 అంకెలు, సంఖ్యలు మాత్రమే</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>అప్‌డేట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>సృష్టించు</translation>
+    </message>
+    <message>
+        <source>Bill of Supply</source>
+        <translation>బిల్ ఆఫ్ సప్లై</translation>
+    </message>
+    <message>
+        <source>Tax Invoice</source>
+        <translation>ట్యాక్స్ ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>ఎస్టిమేట్</translation>
+    </message>
+    <message>
+        <source>Proforma Invoice</source>
+        <translation>ప్రోఫార్మా ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Delivery Challan</source>
+        <translation>డెలివరీ చలాన్</translation>
+    </message>
+    <message>
+        <source>Credit Note</source>
+        <translation>క్రెడిట్ నోట్</translation>
+    </message>
+    <message>
+        <source>Debit Note</source>
+        <translation>డెబిట్ నోట్</translation>
+    </message>
+    <message>
+        <source>Please select a customer first.</source>
+        <translation>దయచేసి ముందు కస్టమర్‌ను ఎంచుకోండి.</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than zero.</source>
+        <translation>పరిమాణం సున్నా కంటే ఎక్కువ ఉండాలి.</translation>
+    </message>
+    <message>
+        <source>Quantity and price must be greater than zero.</source>
+        <translation>పరిమాణం, ధర సున్నా కంటే ఎక్కువ ఉండాలి.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName. The invoice already contains @value @unitOfMeasure2.</source>
+        <translation>@itemName కోసం @currentStock @unitOfMeasure మాత్రమే అందుబాటులో ఉంది. ఇన్వాయిస్‌లో ఇప్పటికే @value @unitOfMeasure2 ఉంది.</translation>
+    </message>
+    <message>
+        <source>@itemName quantity was merged into the existing line.</source>
+        <translation>@itemName పరిమాణం ఉన్న లైన్‌లో కలిపాం.</translation>
+    </message>
+    <message>
+        <source>The original item could not be found.</source>
+        <translation>అసలు ఐటెమ్ కనబడలేదు.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for @itemName.</source>
+        <translation>@itemName కోసం @currentStock @unitOfMeasure మాత్రమే అందుబాటులో ఉంది.</translation>
+    </message>
+    <message>
+        <source>Please wait until your invoices have loaded.</source>
+        <translation>దయచేసి మీ ఇన్వాయిస్‌లు లోడ్ అయ్యే వరకు ఆగండి.</translation>
+    </message>
+    <message>
+        <source>Please wait until the current save has finished.</source>
+        <translation>దయచేసి ప్రస్తుత సేవ్ పూర్తయ్యే వరకు ఆగండి.</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ఇన్వాయిస్ @invoiceNumber సేవ్ అయింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved, but the list could not be refreshed: @e</source>
+        <translation>@type @docNumber సేవ్ అయింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Cannot save empty invoice or without customer</source>
+        <translation>ఖాళీ లేదా కస్టమర్ లేని ఇన్వాయిస్ సేవ్ చేయలేం</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount</source>
+        <translation>దయచేసి సరైన మొత్తం నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Failed to save invoice: @e</source>
+        <translation>ఇన్వాయిస్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber saved</source>
+        <translation>ఇన్వాయిస్ @invoiceNumber సేవ్ అయింది</translation>
+    </message>
+    <message>
+        <source>Cannot save empty document or without customer</source>
+        <translation>ఖాళీ లేదా కస్టమర్ లేని డాక్యుమెంట్ సేవ్ చేయలేం</translation>
+    </message>
+    <message>
+        <source>Failed to save document: @e</source>
+        <translation>డాక్యుమెంట్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>@type @docNumber saved</source>
+        <translation>@type @docNumber సేవ్ అయింది</translation>
+    </message>
+    <message>
+        <source>Failed to update invoice: @e</source>
+        <translation>ఇన్వాయిస్ అప్‌డేట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber updated</source>
+        <translation>ఇన్వాయిస్ @invoiceNumber అప్‌డేట్ అయింది</translation>
+    </message>
+    <message>
+        <source>Only estimates, proforma invoices and delivery challans can be converted</source>
+        <translation>ఎస్టిమేట్‌లు, ప్రోఫార్మా ఇన్వాయిస్‌లు, డెలివరీ చలాన్‌లను మాత్రమే మార్చగలం</translation>
+    </message>
+    <message>
+        <source>This document has already been converted</source>
+        <translation>ఈ డాక్యుమెంట్ ఇప్పటికే మార్చబడింది</translation>
+    </message>
+    <message>
+        <source>Customer not found for this document</source>
+        <translation>ఈ డాక్యుమెంట్ కస్టమర్ కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Conversion failed: @e</source>
+        <translation>మార్పిడి విఫలమైంది: @e</translation>
+    </message>
+    <message>
+        <source>Customer or company profile not found</source>
+        <translation>కస్టమర్ లేదా కంపెనీ ప్రొఫైల్ కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Failed to duplicate invoice: @e</source>
+        <translation>ఇన్వాయిస్ కాపీ చేయలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Duplicated as @docNumber</source>
+        <translation>@docNumber గా కాపీ చేశాం</translation>
+    </message>
+    <message>
+        <source>Failed to cancel invoice: @e</source>
+        <translation>ఇన్వాయిస్ రద్దు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>No active company profile</source>
+        <translation>యాక్టివ్ కంపెనీ ప్రొఫైల్ లేదు</translation>
+    </message>
+    <message>
+        <source>Imported order has no items</source>
+        <translation>ఇంపోర్ట్ చేసిన ఆర్డర్‌లో ఐటెమ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>Failed to create invoice from imported order: @e</source>
+        <translation>ఇంపోర్ట్ చేసిన ఆర్డర్ నుండి ఇన్వాయిస్ తయారు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @docNumber created from imported order</source>
+        <translation>ఇంపోర్ట్ చేసిన ఆర్డర్ నుండి ఇన్వాయిస్ @docNumber తయారైంది</translation>
+    </message>
+    <message>
+        <source>Failed to update compliance details: @e</source>
+        <translation>కంప్లయన్స్ వివరాలు అప్‌డేట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Compliance details updated</source>
+        <translation>కంప్లయన్స్ వివరాలు అప్‌డేట్ అయ్యాయి</translation>
+    </message>
+    <message>
+        <source>Failed to delete invoice: @e</source>
+        <translation>ఇన్వాయిస్ డిలీట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: @e</source>
+        <translation>జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Invoice @invoiceNumber has been deleted and stock restored</source>
+        <translation>ఇన్వాయిస్ @invoiceNumber డిలీట్ అయింది, స్టాక్ తిరిగి వచ్చింది</translation>
+    </message>
+    <message>
+        <source>Failed to record payment: @e</source>
+        <translation>పేమెంట్ నమోదు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Payment recorded, but the list could not be refreshed: @e</source>
+        <translation>పేమెంట్ నమోదైంది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Payment of ₹@amount recorded successfully</source>
+        <translation>₹@amount పేమెంట్ నమోదైంది</translation>
+    </message>
+    <message>
+        <source>Nothing is owed on open invoices</source>
+        <translation>తెరిచి ఉన్న ఇన్వాయిస్‌లపై బాకీ ఏమీ లేదు</translation>
+    </message>
+    <message>
+        <source>Failed to record customer payment: @e</source>
+        <translation>కస్టమర్ పేమెంట్ నమోదు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save customer: @e</source>
+        <translation>కస్టమర్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save item: @e</source>
+        <translation>ఐటెమ్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Customer added successfully</source>
+        <translation>కస్టమర్ జోడించబడ్డారు</translation>
+    </message>
+    <message>
+        <source>Customer updated successfully</source>
+        <translation>కస్టమర్ అప్‌డేట్ అయ్యారు</translation>
+    </message>
+    <message>
+        <source>This customer has @count invoice(s). Delete invoices first.</source>
+        <translation>ఈ కస్టమర్‌కు @count ఇన్వాయిస్‌లు ఉన్నాయి. ముందు ఇన్వాయిస్‌లను డిలీట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Customer removed successfully</source>
+        <translation>కస్టమర్ తీసివేయబడ్డారు</translation>
+    </message>
+    <message>
+        <source>Item added successfully</source>
+        <translation>ఐటెమ్ జోడించబడింది</translation>
+    </message>
+    <message>
+        <source>Item updated successfully</source>
+        <translation>ఐటెమ్ అప్‌డేట్ అయింది</translation>
+    </message>
+    <message>
+        <source>This item is used in @count invoice line(s). Remove from invoices first.</source>
+        <translation>ఈ ఐటెమ్ @count ఇన్వాయిస్ లైన్‌లలో ఉంది. ముందు ఇన్వాయిస్‌ల నుండి తీసివేయండి.</translation>
+    </message>
+    <message>
+        <source>Item removed successfully</source>
+        <translation>ఐటెమ్ తీసివేయబడింది</translation>
+    </message>
+    <message>
+        <source>Current stock for @itemName is now @newStock</source>
+        <translation>@itemName స్టాక్ ఇప్పుడు @newStock</translation>
+    </message>
+    <message>
+        <source>@fieldName is required</source>
+        <translation>@fieldName తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>State is required</source>
+        <translation>రాష్ట్రం తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Enter a valid GST state code</source>
+        <translation>సరైన GST రాష్ట్ర కోడ్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Enter a valid 15-character GSTIN</source>
+        <translation>సరైన 15 అక్షరాల GSTIN నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>GSTIN has an invalid state code</source>
+        <translation>GSTIN లో రాష్ట్ర కోడ్ తప్పు</translation>
+    </message>
+    <message>
+        <source>GSTIN state code must match billing state</source>
+        <translation>GSTIN రాష్ట్ర కోడ్ బిల్లింగ్ రాష్ట్రంతో సరిపోలాలి</translation>
+    </message>
+    <message>
+        <source>Enter a valid 10-digit Indian mobile number</source>
+        <translation>సరైన 10 అంకెల భారతీయ మొబైల్ నంబర్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Enter a valid 6-digit pincode</source>
+        <translation>సరైన 6 అంకెల పిన్‌కోడ్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address</source>
+        <translation>సరైన ఈమెయిల్ చిరునామా నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>HSN/SAC must be 4, 6, or 8 digits</source>
+        <translation>HSN/SAC 4, 6 లేదా 8 అంకెలు ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Enter a valid UPI ID</source>
+        <translation>సరైన UPI ID నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Enter a valid IFSC code</source>
+        <translation>సరైన IFSC కోడ్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid percentage</source>
+        <translation>@fieldName సరైన శాతం అయి ఉండాలి</translation>
+    </message>
+    <message>
+        <source>@fieldName must be between 0 and 100</source>
+        <translation>@fieldName 0 నుండి 100 మధ్య ఉండాలి</translation>
+    </message>
+    <message>
+        <source>@fieldName must be a valid number</source>
+        <translation>@fieldName సరైన సంఖ్య అయి ఉండాలి</translation>
+    </message>
+    <message>
+        <source>@fieldName cannot be negative</source>
+        <translation>@fieldName మైనస్ కాకూడదు</translation>
+    </message>
+    <message>
+        <source>@fieldName must be greater than zero</source>
+        <translation>@fieldName సున్నా కంటే ఎక్కువ ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>హోమ్</translation>
+    </message>
+    <message>
+        <source>Today at a glance</source>
+        <translation>ఈరోజు ఒక్క చూపులో</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>బిల్లులు</translation>
+    </message>
+    <message>
+        <source>Invoices, estimates, challans</source>
+        <translation>ఇన్వాయిస్‌లు, ఎస్టిమేట్‌లు, చలాన్‌లు</translation>
+    </message>
+    <message>
+        <source>Who owes you</source>
+        <translation>ఎవరు ఎంత బాకీ</translation>
+    </message>
+    <message>
+        <source>Items &amp; stock</source>
+        <translation>ఐటెమ్‌లు &amp; స్టాక్</translation>
+    </message>
+    <message>
+        <source>Products, prices, stock</source>
+        <translation>ప్రోడక్ట్‌లు, ధరలు, స్టాక్</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>కొనుగోళ్లు</translation>
+    </message>
+    <message>
+        <source>Suppliers and their bills</source>
+        <translation>సప్లయర్లు, వారి బిల్లులు</translation>
+    </message>
+    <message>
+        <source>Expenses &amp; salary</source>
+        <translation>ఖర్చులు &amp; జీతాలు</translation>
+    </message>
+    <message>
+        <source>Shop costs and staff pay</source>
+        <translation>షాప్ ఖర్చులు, సిబ్బంది జీతాలు</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>రిపోర్ట్‌లు</translation>
+    </message>
+    <message>
+        <source>GST, profit, payments</source>
+        <translation>GST, లాభం, పేమెంట్‌లు</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>మెసేజ్‌లు</translation>
+    </message>
+    <message>
+        <source>WhatsApp reminders, wallet</source>
+        <translation>WhatsApp రిమైండర్‌లు, వాలెట్</translation>
+    </message>
+    <message>
+        <source>Business, templates, backup</source>
+        <translation>వ్యాపారం, టెంప్లేట్‌లు, బ్యాకప్</translation>
+    </message>
+    <message>
+        <source>My Business</source>
+        <translation>నా వ్యాపారం</translation>
+    </message>
+    <message>
+        <source>GST not configured</source>
+        <translation>GST సెట్ చేయలేదు</translation>
+    </message>
+    <message>
+        <source>GST unregistered</source>
+        <translation>GST రిజిస్టర్ కాలేదు</translation>
+    </message>
+    <message>
+        <source>Sign out failed: @e</source>
+        <translation>సైన్ అవుట్ విఫలమైంది: @e</translation>
+    </message>
+    <message>
+        <source>Some data could not be loaded: @e</source>
+        <translation>కొంత డేటా లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Loading workspace...</source>
+        <translation>వర్క్‌స్పేస్ లోడ్ అవుతోంది...</translation>
+    </message>
+    <message>
+        <source>Could not open your workspace: @e</source>
+        <translation>మీ వర్క్‌స్పేస్ తెరవలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>@label is required</source>
+        <translation>@label తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>సరైన ఈమెయిల్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Pincode must be 6 digits</source>
+        <translation>పిన్‌కోడ్ 6 అంకెలు ఉండాలి</translation>
+    </message>
+    <message>
+        <source>UPI ID looks like name@bank</source>
+        <translation>UPI ID ఇలా ఉంటుంది: name@bank</translation>
+    </message>
+    <message>
+        <source>IFSC must be 11 characters</source>
+        <translation>IFSC 11 అక్షరాలు ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Business name and state are required.</source>
+        <translation>వ్యాపారం పేరు, రాష్ట్రం తప్పనిసరి.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all set!</source>
+        <translation>అంతా సిద్ధం!</translation>
+    </message>
+    <message>
+        <source>Profile saved successfully.</source>
+        <translation>ప్రొఫైల్ సేవ్ అయింది.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be opened</source>
+        <translation>PDF తెరవలేకపోయాం</translation>
+    </message>
+    <message>
+        <source>Failed to print: @e</source>
+        <translation>ప్రింట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save PDF: @e</source>
+        <translation>PDF సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>సేవ్ చేయడానికి ఏమీ లేదు</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ఫైల్ ఎంచుకోలేదు</translation>
+    </message>
+    <message>
+        <source>PDF saved to @path</source>
+        <translation>PDF ఇక్కడ సేవ్ అయింది: @path</translation>
+    </message>
+    <message>
+        <source>Phone not provided</source>
+        <translation>ఫోన్ ఇవ్వలేదు</translation>
+    </message>
+    <message>
+        <source>Address not provided</source>
+        <translation>చిరునామా ఇవ్వలేదు</translation>
+    </message>
+    <message>
+        <source>Unregistered • @billingStateCode</source>
+        <translation>రిజిస్టర్ కాని • @billingStateCode</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity</source>
+        <translation>పరిమాణం: @quantity</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotal</source>
+        <translation>మొత్తం: ₹@lineTotal</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableValue</source>
+        <translation>పన్ను విధించదగినది: ₹@taxableValue</translation>
+    </message>
+    <message>
+        <source>GST: ₹@value</source>
+        <translation>GST: ₹@value</translation>
+    </message>
+    <message>
+        <source>IGST: ₹@igstAmount</source>
+        <translation>IGST: ₹@igstAmount</translation>
+    </message>
+    <message>
+        <source>Draft @invoiceNumber</source>
+        <translation>డ్రాఫ్ట్ @invoiceNumber</translation>
+    </message>
+    <message>
+        <source>Customer selected</source>
+        <translation>కస్టమర్ ఎంచుకోబడ్డారు</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>కస్టమర్ లేరు</translation>
+    </message>
+    <message>
+        <source>Select a customer to continue</source>
+        <translation>కొనసాగడానికి కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Select a customer and add items</source>
+        <translation>కస్టమర్‌ను ఎంచుకుని ఐటెమ్‌లు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add at least one item</source>
+        <translation>కనీసం ఒక ఐటెమ్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Select customer</source>
+        <translation>కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Intrastate transaction</source>
+        <translation>రాష్ట్రం లోపలి లావాదేవీ</translation>
+    </message>
+    <message>
+        <source>Interstate transaction</source>
+        <translation>అంతర్రాష్ట్ర లావాదేవీ</translation>
+    </message>
+    <message>
+        <source>Your business has no GSTIN, so no GST is added to this bill.</source>
+        <translation>మీ వ్యాపారానికి GSTIN లేదు, కాబట్టి ఈ బిల్లుపై GST కలపబడదు.</translation>
+    </message>
+    <message>
+        <source>CGST and SGST will be applied for this invoice.</source>
+        <translation>ఈ ఇన్వాయిస్‌పై CGST, SGST వర్తిస్తాయి.</translation>
+    </message>
+    <message>
+        <source>IGST will be applied for this invoice.</source>
+        <translation>ఈ ఇన్వాయిస్‌పై IGST వర్తిస్తుంది.</translation>
+    </message>
+    <message>
+        <source>No GST</source>
+        <translation>GST లేదు</translation>
+    </message>
+    <message>
+        <source>CGST + SGST</source>
+        <translation>CGST + SGST</translation>
+    </message>
+    <message>
+        <source>Unregistered</source>
+        <translation>రిజిస్టర్ కాని</translation>
+    </message>
+    <message>
+        <source>GSTIN state prefix (@gstin) does not match billing state (@billingStateCode). Please verify place of supply.</source>
+        <translation>GSTIN రాష్ట్ర కోడ్ (@gstin) బిల్లింగ్ రాష్ట్రం (@billingStateCode) తో సరిపోలడం లేదు. దయచేసి సరఫరా స్థలాన్ని సరిచూడండి.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>ఉప మొత్తం</translation>
+    </message>
+    <message>
+        <source>Subtotal (Taxable)</source>
+        <translation>ఉప మొత్తం (పన్ను విధించదగినది)</translation>
+    </message>
+    <message>
+        <source>Total CGST</source>
+        <translation>మొత్తం CGST</translation>
+    </message>
+    <message>
+        <source>Total SGST</source>
+        <translation>మొత్తం SGST</translation>
+    </message>
+    <message>
+        <source>Total IGST</source>
+        <translation>మొత్తం IGST</translation>
+    </message>
+    <message>
+        <source>Total CESS</source>
+        <translation>మొత్తం CESS</translation>
+    </message>
+    <message>
+        <source>Round Off</source>
+        <translation>రౌండ్ ఆఫ్</translation>
+    </message>
+    <message>
+        <source>@invoiceItems item on @invoiceNumber</source>
+        <translation>@invoiceNumber లో @invoiceItems ఐటెమ్</translation>
+    </message>
+    <message>
+        <source>@invoiceItems items on @invoiceNumber</source>
+        <translation>@invoiceNumber లో @invoiceItems ఐటెమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Select a customer</source>
+        <translation>కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Line items added</source>
+        <translation>లైన్ ఐటెమ్‌లు జోడించబడ్డాయి</translation>
+    </message>
+    <message>
+        <source>@money incl. GST | @gstRate% GST | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money GST తో | @gstRate% GST | స్టాక్ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>@money | Stock @currentStock @unitOfMeasure</source>
+        <translation>@money | స్టాక్ @currentStock @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Select item</source>
+        <translation>ఐటెమ్ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source> incl. GST</source>
+        <translation> GST తో</translation>
+    </message>
+    <message>
+        <source>@gstRate% GST</source>
+        <translation>@gstRate% GST</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available for this item.</source>
+        <translation>ఈ ఐటెమ్ @currentStock @unitOfMeasure మాత్రమే అందుబాటులో ఉంది.</translation>
+    </message>
+    <message>
+        <source>Only @currentStock @unitOfMeasure available</source>
+        <translation>@currentStock @unitOfMeasure మాత్రమే అందుబాటులో ఉంది</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>వర్తించదు</translation>
+    </message>
+    <message>
+        <source>Invoice #</source>
+        <translation>ఇన్వాయిస్ నం.</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>ఇన్వాయిస్ తేదీ</translation>
+    </message>
+    <message>
+        <source>Place of Supply</source>
+        <translation>సరఫరా స్థలం</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>జనవరి</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>ఫిబ్రవరి</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>మార్చి</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>ఏప్రిల్</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>మే</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>జూన్</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>జూలై</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>ఆగస్టు</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>సెప్టెంబర్</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>అక్టోబర్</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>నవంబర్</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>డిసెంబర్</translation>
+    </message>
+    <message>
+        <source>Full amount</source>
+        <translation>పూర్తి మొత్తం</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>సగం</translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation>పేమెంట్ నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Upi</source>
+        <translation>UPI</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>బ్యాంక్ ట్రాన్స్‌ఫర్</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>నగదు</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>క్రెడిట్ కార్డ్</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>చెక్</translation>
+    </message>
+    <message>
+        <source>Amount exceeds balance due</source>
+        <translation>మొత్తం బాకీ కంటే ఎక్కువ</translation>
+    </message>
+    <message>
+        <source>Customer name</source>
+        <translation>కస్టమర్ పేరు</translation>
+    </message>
+    <message>
+        <source>A customer with the same name and phone already exists.</source>
+        <translation>ఇదే పేరు, ఫోన్‌తో కస్టమర్ ఇప్పటికే ఉన్నారు.</translation>
+    </message>
 </context>
 </TS>
