@@ -16,7 +16,7 @@ set(TARVELLON_TS_FILES)
 foreach(code hi gu ml or pa te ta mr bn kn)
   list(APPEND TARVELLON_TS_FILES ${CMAKE_CURRENT_LIST_DIR}/translations/tarvellon_${code}.ts)
 endforeach()
-set(TARVELLON_TRANSLATION_KEYS ${CMAKE_BINARY_DIR}/l10n/translation_keys.ts)
+set(TARVELLON_TRANSLATION_KEYS ${CMAKE_BINARY_DIR}/l10n/translation_keys.ts CACHE INTERNAL "The keys the code looks up")
 
 function(tarvellon_add_translation_tables)
   qt_add_lrelease(app TS_FILES ${TARVELLON_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm_files)

@@ -158,7 +158,9 @@ QString AppValidators::optionalPincode(const QString &text)
 
 QString AppValidators::optionalEmail(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
+    // \s with Unicode properties: a no-break, em or ideographic space inside is refused like a blank.
+    static const QRegularExpression re(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
     const QString t = text.trimmed();
     if (t.isEmpty() || matches(re, t))
         return {};

@@ -1,10 +1,12 @@
 #include "l10n/app_translations.h"
 #include "l10n/language_service.h"
 #include "support/test_env.h"
+#include "ts_table.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -22,14 +24,13 @@ private:
         QCOMPARE(_service->currentLanguage(), language);
     }
 
-    static QStringList placeholders(const QString &text)
+    static QStringList tableFiles()
     {
-        static const QRegularExpression re(QStringLiteral("@[A-Za-z0-9]+"));
-        QStringList found;
-        for (auto it = re.globalMatch(text); it.hasNext();)
-            found << it.next().captured();
-        found.sort();
-        return found;
+        const QDir dir(QStringLiteral(TARVELLON_TS_DIR));
+        QStringList files;
+        for (const QString &f : dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
+            files << dir.filePath(f);
+        return files;
     }
 
 private slots:
@@ -46,10 +47,13 @@ private slots:
         QTest::newRow("english shows the key") << AppLanguage::english << "Language" << "Language";
         QTest::newRow("hindi entry") << AppLanguage::hindi << "Language" << "भाषा";
         QTest::newRow("tamil entry") << AppLanguage::tamil << "Close" << "மூடு";
+        QTest::newRow("bengali entry") << AppLanguage::bengali << "Close" << "বন্ধ করুন";
+        QTest::newRow("kannada sidebar label") << AppLanguage::kannada << "Items & stock" << "ಐಟಂ ಮತ್ತು ಸ್ಟಾಕ್";
         QTest::newRow("key missing from hindi shows english")
-            << AppLanguage::hindi << "Enter a valid UPI ID" << "Enter a valid UPI ID";
-        QTest::newRow("language without entries shows english") << AppLanguage::bengali << "Close" << "Close";
+            << AppLanguage::hindi << "Not a text of the program" << "Not a text of the program";
+        QTest::newRow("codes and figures map to themselves") << AppLanguage::telugu << "CGST + SGST" << "CGST + SGST";
         QTest::newRow("leading blank kept") << AppLanguage::hindi << " + @cessRate% CESS" << " + @cessRate% CESS";
+        QTest::newRow("leading blank of a key in the code kept") << AppLanguage::marathi << " incl. GST" << " GST सह";
         QTest::newRow("line break kept") << AppLanguage::hindi << "\nRef: @referenceId" << "\nसंदर्भ: @referenceId";
         QTest::newRow("key without its line break is another key")
             << AppLanguage::hindi << "Ref: @referenceId" << "Ref: @referenceId";
@@ -117,16 +121,48 @@ private slots:
                  QStringLiteral("3 invoice(s)"));
     }
 
-    // The tables are data that translators edit: each must stay in the one context and keep exactly the
-    // placeholders of its keys, or a filled-in text would show a raw "@name".
+    // Every key the code looks up (as lupdate collected them from this build's sources) has an entry in
+    // each compiled table, and each entry keeps its key's placeholders and its blanks at either end. A
+    // screen text added without its ten translations fails here.
+    void everyKeyTheCodeLooksUpIsInEveryTable_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        for (AppLanguage l : AppLanguages::all()) {
+            if (l != AppLanguage::english)
+                QTest::newRow(qPrintable(AppLanguages::code(l))) << l;
+        }
+    }
+    void everyKeyTheCodeLooksUpIsInEveryTable()
+    {
+        QFETCH(AppLanguage, language);
+        const QStringList keys = TsTable::readFile(QStringLiteral(TARVELLON_TRANSLATION_KEYS)).keys();
+        // The program's texts number in the hundreds; an empty list means the collection broke.
+        QVERIFY2(keys.size() > 300, qPrintable(QString::number(keys.size())));
+        QVERIFY(keys.contains(QStringLiteral("My Business")));
+        QVERIFY(keys.contains(QStringLiteral("STEP @value OF 2")));
+
+        QTranslator table;
+        QVERIFY(table.load(AppTranslations::tableFile(language)));
+        QStringList faults;
+        for (const QString &key : keys) {
+            const QString t = table.translate(AppTranslations::kContext, key.toUtf8().constData());
+            const QString problem = t.isNull() ? QStringLiteral("missing") : TsText::problem(key, t);
+            if (!problem.isEmpty())
+                faults << QStringLiteral("\"%1\": %2").arg(TsText::escape(key), problem);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2 keys: ").arg(faults.size()).arg(keys.size())
+                                              + faults.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
+    // Entries whose keys are not in the code yet (another branch's texts) are held to the same rules,
+    // and the files keep the one context.
     void tablesKeepTheirKeysPlaceholders_data()
     {
         QTest::addColumn<QString>("file");
-        const QDir dir(QStringLiteral(TARVELLON_TS_DIR));
-        const QStringList files = dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+        const QStringList files = tableFiles();
         QCOMPARE(files.size(), 10);
         for (const QString &f : files)
-            QTest::newRow(qPrintable(f)) << dir.filePath(f);
+            QTest::newRow(qPrintable(QFileInfo(f).fileName())) << f;
     }
     void tablesKeepTheirKeysPlaceholders()
     {
@@ -134,24 +170,21 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&f);
-        QString source;
         QStringList contexts;
         while (!xml.atEnd()) {
             xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name"))
+            if (xml.isStartElement() && xml.name() == QLatin1String("name"))
                 contexts << xml.readElementText();
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation")) {
-                const QString translation = xml.readElementText();
-                if (!translation.isEmpty())
-                    QCOMPARE(placeholders(translation), placeholders(source));
-            }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(contexts, QStringList{QStringLiteral("AppTranslations")});
+
+        const TsTable table = TsTable::readFile(file);
+        QVERIFY2(table.warnings.isEmpty(), qPrintable(table.warnings.join(QStringLiteral("; "))));
+        for (const TsEntry &e : table.entries()) {
+            if (!e.translation.isEmpty())
+                QVERIFY2(TsText::problem(e.source, e.translation).isEmpty(), qPrintable(e.source));
+        }
     }
 };
 

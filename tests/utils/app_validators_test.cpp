@@ -91,6 +91,19 @@ private slots:
         QTest::newRow("email") << email << "a.b@shop.in" << "";
         QTest::newRow("email without dot") << email << "a@shop" << "Enter a valid email address";
         QTest::newRow("email with blank inside") << email << "a b@shop.in" << "Enter a valid email address";
+        // Spaces of other scripts and typographies look like nothing, or like a blank, in a form field.
+        QTest::newRow("email with no-break space inside")
+            << email << QString::fromUtf8("a\u00A0b@shop.in") << "Enter a valid email address";
+        QTest::newRow("email with em space in the domain")
+            << email << QString::fromUtf8("ab@shop\u2003.in") << "Enter a valid email address";
+        QTest::newRow("email with ideographic space")
+            << email << QString::fromUtf8("ab@sh\u3000op.in") << "Enter a valid email address";
+        QTest::newRow("email with line separator")
+            << email << QString::fromUtf8("ab\u2028@shop.in") << "Enter a valid email address";
+        QTest::newRow("email with narrow no-break space")
+            << email << QString::fromUtf8("ab@shop.i\u202Fn") << "Enter a valid email address";
+        QTest::newRow("email with no-break spaces around is trimmed")
+            << email << QString::fromUtf8("\u00A0ab@shop.in\u00A0") << "";
         QTest::newRow("hsn 4") << hsn << "1006" << "";
         QTest::newRow("hsn 8") << hsn << "10063010" << "";
         QTest::newRow("hsn 5") << hsn << "10063" << "HSN/SAC must be 4, 6, or 8 digits";
@@ -151,8 +164,7 @@ private slots:
         await(service.setLanguage(AppLanguage::hindi));
         QCOMPARE(AppValidators::requiredText("", "ग्राहक का नाम"), QStringLiteral("ग्राहक का नाम आवश्यक है"));
         QCOMPARE(AppValidators::optionalGstin("07AAAAA0000A1Z5"), QStringLiteral("मान्य 15-अक्षरों का GSTIN दर्ज करें"));
-        // Not in the Hindi table yet: English.
-        QCOMPARE(AppValidators::optionalUpiId("x"), QStringLiteral("Enter a valid UPI ID"));
+        QCOMPARE(AppValidators::optionalUpiId("x"), QStringLiteral("सही UPI ID डालें"));
     }
 
     void cleanUpper() { QCOMPARE(AppValidators::cleanUpper("  ab1z "), QStringLiteral("AB1Z")); }
