@@ -1,7 +1,7 @@
 import QtQuick
 import Tarvellon
 
-// Stands in for the Settings screen until its subsystem lands.
+// Stands in for the Settings screen until its subsystem lands; the language card already works.
 NavScreen {
     id: root
 
@@ -12,5 +12,10 @@ NavScreen {
     NavPlaceholderBody {
         title: root.title
         screenName: root.screenName
+    }
+
+    LanguageCard {
+        anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width - 48, 420)
     }
 }

@@ -25,17 +25,23 @@ MyApp *MyApp::create(QQmlEngine *, QJSEngine *)
 
 void MyApp::attachLanguageService()
 {
-    if (_attached)
+    // The registered service, which a later lookup may have replaced (a service registered anew after
+    // the registry was emptied): follow whichever is current.
+    LanguageService *service = LanguageService::instance();
+    if (_language == service)
         return;
-    _attached = true;
+    if (_language)
+        disconnect(_language, nullptr, this, nullptr);
+    _language = service;
     // Numbers and dates stay in Latin digits whatever the UI language (mr_IN would give Devanagari), so
     // the process locale is fixed; the language only chooses texts and fonts.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::India));
-    connect(LanguageService::instance(), &LanguageService::currentLanguageChanged, this, [this] {
+    connect(service, &LanguageService::currentLanguageChanged, this, [this] {
         applyApplicationFont();
         emit themeChanged();
     });
     applyApplicationFont();
+    emit themeChanged();
 }
 
 QString MyApp::localeName() const { return AppLanguages::localeName(LanguageService::instance()->currentLanguage()); }

@@ -4,10 +4,12 @@
 #include "l10n/app_language.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class LanguageService;
 class QJSEngine;
 
 // The application frame: title, locale and the theme of the current language, cached per language.
@@ -47,5 +49,5 @@ private:
 
     QHash<int, AppTheme *> _themeCache;
     int _buildCount = 0;
-    bool _attached = false;
+    QPointer<LanguageService> _language;
 };

@@ -126,6 +126,22 @@ private slots:
         QCOMPARE(item("languagePicker.subtitle.ta")->property("text").toString(), QStringLiteral("Tamil"));
     }
 
+    // Resizing the window across 700 while the picker is open swaps its form, both ways.
+    void formFollowsTheWidthWhileOpen()
+    {
+        load(699);
+        openPicker();
+        QCOMPARE(picker()->property("form").toString(), QStringLiteral("sheet"));
+        _window->resize(700, 800);
+        QTRY_COMPARE(picker()->property("form").toString(), QStringLiteral("alert"));
+        QVERIFY(picker()->property("opened").toBool());
+        QTRY_VERIFY(item("languagePicker.close") && item("languagePicker.close")->isVisible());
+        _window->resize(699, 800);
+        QTRY_COMPARE(picker()->property("form").toString(), QStringLiteral("sheet"));
+        QTRY_VERIFY(!item("languagePicker.close") || !item("languagePicker.close")->isVisible());
+        QCOMPARE(picker()->property("width").toReal(), 699.0);
+    }
+
     void choosingARowClosesAndRedrawsEveryText_data()
     {
         QTest::addColumn<int>("width");

@@ -3,6 +3,7 @@
 #include "controllers/billing_controller.h"
 #include "controllers/cloud_account_link.h"
 #include "controllers/sidebar_controller.h"
+#include "l10n/language_service.h"
 #include "models/company_profile.h"
 #include "services/auth_service.h"
 #include "utils/app_toast.h"
@@ -172,6 +173,47 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(_sidebar->headerTitle(), u"Sharma Traders"_s);
         QCOMPARE(_sidebar->headerSubtitle(), u"27AAPFU0939F1ZV"_s);
+    }
+
+    // The header's own texts are built in C++: a language switch looks them up again at once.
+    void headerFollowsTheLanguage_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<QString>("gstin"); // null for no profile
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("hindi, no profile") << AppLanguage::hindi << QString() << "मेरा बिज़नेस" << "GST सेट नहीं है";
+        QTest::newRow("bengali, blank GSTIN") << AppLanguage::bengali << "" << "Sharma Traders" << "GST রেজিস্টার্ড নয়";
+        QTest::newRow("tamil, GSTIN as stored")
+            << AppLanguage::tamil << "27AAPFU0939F1ZV" << "Sharma Traders" << "27AAPFU0939F1ZV";
+    }
+    void headerFollowsTheLanguage()
+    {
+        QFETCH(AppLanguage, language);
+        QFETCH(QString, gstin);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        LanguageService *languages = LanguageService::instance();
+        SidebarController sidebar(nullptr);
+        std::shared_ptr<CompanyProfile> profile;
+        if (!gstin.isNull()) {
+            profile = std::make_shared<CompanyProfile>();
+            profile->companyName = u"Sharma Traders"_s;
+            profile->gstin = gstin;
+        }
+        sidebar.setCompanyProfile(profile);
+        const QString englishTitle = sidebar.headerTitle();
+        const QString englishSubtitle = sidebar.headerSubtitle();
+        QSignalSpy changed(&sidebar, &SidebarController::headerChanged);
+
+        await(languages->setLanguage(language));
+        QCOMPARE(sidebar.headerTitle(), title);
+        QCOMPARE(sidebar.headerSubtitle(), subtitle);
+        QCOMPARE(changed.size(), profile && !gstin.trimmed().isEmpty() ? 0 : 1);
+
+        await(languages->setLanguage(AppLanguage::english));
+        QCOMPARE(sidebar.headerTitle(), englishTitle);
+        QCOMPARE(sidebar.headerSubtitle(), englishSubtitle);
     }
 
     void footerTexts_data()

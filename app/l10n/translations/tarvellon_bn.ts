@@ -1481,5 +1481,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>একই নাম ও ফোনের গ্রাহক আগে থেকেই আছে।</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>অ্যাপের ভাষা: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>অ্যাপের ভাষা: @language (@english)</translation>
+    </message>
 </context>
 </TS>

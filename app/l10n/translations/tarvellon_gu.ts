@@ -1481,5 +1481,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>આ જ નામ અને ફોનનો ગ્રાહક પહેલેથી છે.</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ઍપની ભાષા: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ઍપની ભાષા: @language (@english)</translation>
+    </message>
 </context>
 </TS>

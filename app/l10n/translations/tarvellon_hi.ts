@@ -1495,5 +1495,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>इसी नाम और फ़ोन का ग्राहक पहले से मौजूद है।</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ऐप की भाषा: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ऐप की भाषा: @language (@english)</translation>
+    </message>
 </context>
 </TS>

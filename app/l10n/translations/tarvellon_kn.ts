@@ -591,11 +591,11 @@ run your business.</source>
     </message>
     <message>
         <source>Per unit with tax</source>
-        <translation>ಒಂದು ಯೂನಿಟ್, ತೆರಿಗೆ ಸಹಿತ</translation>
+        <translation>ಪ್ರತಿ ಯೂನಿಟ್, ತೆರಿಗೆ ಸಹಿತ</translation>
     </message>
     <message>
         <source>Per unit</source>
-        <translation>ಒಂದು ಯೂನಿಟ್</translation>
+        <translation>ಪ್ರತಿ ಯೂನಿಟ್</translation>
     </message>
     <message>
         <source>Amount should include GST</source>
@@ -1239,7 +1239,7 @@ run your business.</source>
     </message>
     <message>
         <source>Customer selected</source>
-        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಲಾಗಿದೆ</translation>
+        <translation>ಗ್ರಾಹಕ ಆಯ್ಕೆಯಾಗಿದೆ</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -1480,6 +1480,14 @@ run your business.</source>
     <message>
         <source>A customer with the same name and phone already exists.</source>
         <translation>ಇದೇ ಹೆಸರು ಮತ್ತು ಫೋನ್‌ನ ಗ್ರಾಹಕರು ಈಗಾಗಲೇ ಇದ್ದಾರೆ.</translation>
+    </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ಆ್ಯಪ್ ಭಾಷೆ: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ಆ್ಯಪ್ ಭಾಷೆ: @language (@english)</translation>
     </message>
 </context>
 </TS>

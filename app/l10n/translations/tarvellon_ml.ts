@@ -591,11 +591,11 @@ run your business.</source>
     </message>
     <message>
         <source>Per unit with tax</source>
-        <translation>യൂണിറ്റിന്, നികുതി ഉൾപ്പെടെ</translation>
+        <translation>/യൂണിറ്റ്, നികുതിയോടെ</translation>
     </message>
     <message>
         <source>Per unit</source>
-        <translation>യൂണിറ്റിന്</translation>
+        <translation>/യൂണിറ്റ്</translation>
     </message>
     <message>
         <source>Amount should include GST</source>
@@ -1239,7 +1239,7 @@ run your business.</source>
     </message>
     <message>
         <source>Customer selected</source>
-        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുത്തു</translation>
+        <translation>കസ്റ്റമർ തിരഞ്ഞെടുത്തു</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -1480,6 +1480,14 @@ run your business.</source>
     <message>
         <source>A customer with the same name and phone already exists.</source>
         <translation>ഇതേ പേരും ഫോണുമുള്ള കസ്റ്റമർ ഇതിനകം ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ആപ്പ് ഭാഷ: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ആപ്പ് ഭാഷ: @language (@english)</translation>
     </message>
 </context>
 </TS>

@@ -1481,5 +1481,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>याच नावाचा आणि फोनचा ग्राहक आधीच आहे.</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ॲपची भाषा: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ॲपची भाषा: @language (@english)</translation>
+    </message>
 </context>
 </TS>

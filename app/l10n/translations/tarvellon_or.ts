@@ -1481,5 +1481,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>ସମାନ ନାମ ଓ ଫୋନ୍ ଥିବା ଗ୍ରାହକ ପୂର୍ବରୁ ଅଛନ୍ତି।</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ଆପର ଭାଷା: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ଆପର ଭାଷା: @language (@english)</translation>
+    </message>
 </context>
 </TS>

@@ -1481,5 +1481,13 @@ run your business.</source>
         <source>A customer with the same name and phone already exists.</source>
         <translation>ਇਸੇ ਨਾਮ ਅਤੇ ਫ਼ੋਨ ਵਾਲਾ ਗਾਹਕ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ।</translation>
     </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ਐਪ ਦੀ ਭਾਸ਼ਾ: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ਐਪ ਦੀ ਭਾਸ਼ਾ: @language (@english)</translation>
+    </message>
 </context>
 </TS>

@@ -603,11 +603,11 @@ run your business.</source>
     </message>
     <message>
         <source>Per unit with tax</source>
-        <translation>ஒரு யூனிட், வரியுடன்</translation>
+        <translation>யூனிட், வரியுடன்</translation>
     </message>
     <message>
         <source>Per unit</source>
-        <translation>ஒரு யூனிட்</translation>
+        <translation>/யூனிட்</translation>
     </message>
     <message>
         <source>Amount should include GST</source>
@@ -1243,7 +1243,7 @@ run your business.</source>
     </message>
     <message>
         <source>Customer selected</source>
-        <translation>வாடிக்கையாளர் தேர்ந்தெடுக்கப்பட்டார்</translation>
+        <translation>வாடிக்கையாளர் தேர்வு</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -1484,6 +1484,14 @@ run your business.</source>
     <message>
         <source>A customer with the same name and phone already exists.</source>
         <translation>இதே பெயரும் தொலைபேசியும் கொண்ட வாடிக்கையாளர் ஏற்கனவே உள்ளார்.</translation>
+    </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>ஆப் மொழி: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>ஆப் மொழி: @language (@english)</translation>
     </message>
 </context>
 </TS>

@@ -1239,7 +1239,7 @@ run your business.</source>
     </message>
     <message>
         <source>Customer selected</source>
-        <translation>కస్టమర్ ఎంచుకోబడ్డారు</translation>
+        <translation>కస్టమర్ ఎంపికైంది</translation>
     </message>
     <message>
         <source>No customer</source>
@@ -1480,6 +1480,14 @@ run your business.</source>
     <message>
         <source>A customer with the same name and phone already exists.</source>
         <translation>ఇదే పేరు, ఫోన్‌తో కస్టమర్ ఇప్పటికే ఉన్నారు.</translation>
+    </message>
+    <message>
+        <source>App language: @language</source>
+        <translation>యాప్ భాష: @language</translation>
+    </message>
+    <message>
+        <source>App language: @language (@english)</source>
+        <translation>యాప్ భాష: @language (@english)</translation>
     </message>
 </context>
 </TS>

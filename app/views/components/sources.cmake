@@ -9,4 +9,5 @@ list(APPEND APP_QML_FILES
   views/components/AppDialog.qml
   views/components/AppToastHost.qml
   views/components/LanguagePicker.qml
+  views/components/LanguageCard.qml
 )

@@ -13,11 +13,9 @@ Rectangle {
     property string currentKey: ""
 
     readonly property bool compact: SidebarController.isCompact(width)
-    // Rebuilt on every draw (and on a language change) so labels follow the current language.
-    readonly property var groups: {
-        MyApp.localeName
-        return SidebarController.groups(currentKey)
-    }
+    // Rebuilt on every draw and on a language change, so labels follow the current language. The
+    // locale is used, not merely read: the compiled binding drops a bare read and with it the dependency.
+    readonly property var groups: MyApp.localeName !== "" ? SidebarController.groups(currentKey) : []
 
     implicitWidth: SidebarController.width
     width: implicitWidth

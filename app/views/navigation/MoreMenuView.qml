@@ -9,11 +9,8 @@ Page {
     id: root
     objectName: "moreMenuView"
 
-    // Rebuilt on every draw (and on a language change).
-    readonly property var sections: {
-        MyApp.localeName
-        return SidebarController.moreSections()
-    }
+    // Rebuilt on every draw and on a language change (the locale is used so the dependency stays).
+    readonly property var sections: MyApp.localeName !== "" ? SidebarController.moreSections() : []
 
     background: Rectangle { color: MyApp.theme.background }
 
