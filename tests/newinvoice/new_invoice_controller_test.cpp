@@ -1,8 +1,11 @@
 #include "controllers/billing_fixture.h"
 
+#include "l10n/language_service.h"
+#include "utils/registry.h"
 #include "views/newinvoice/new_invoice_controller.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 using namespace BillingFixture;
 
@@ -67,7 +70,33 @@ private slots:
     {
         _c.reset();
         _billing.reset();
+        Registry::clear();
         _env.reset();
+    }
+
+    // Every text here is built in C++: a switch of language while the screen is open reaches the
+    // screen's own texts, the draft's lines and the search rows at once.
+    void textsFollowALanguageSwitch()
+    {
+        LanguageService *languages = LanguageService::instance();
+        NewInvoiceController &c = open(QString());
+        _billing->selectCustomer(_billing->customers().first());
+        QVERIFY(_billing->addMasterItemToInvoice(item(QStringLiteral("Pen")), 2, 100));
+        _c->startCustomerSearch();
+        QSignalSpy changed(&c, &NewInvoiceController::changed);
+        QSignalSpy lineReset(c.lines(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowsChanged(c.customerSearch(), &QAbstractItemModel::dataChanged);
+
+        await(languages->setLanguage(AppLanguage::hindi));
+        QVERIFY(changed.size() >= 1);
+        QVERIFY(lineReset.size() >= 1);
+        QVERIFY(rowsChanged.size() >= 1);
+        QCOMPARE(c.draftNumberText(), QStringLiteral("ड्राफ़्ट ") + _billing->currentInvoiceNumber());
+        QCOMPARE(c.taxModeTitle(), QStringLiteral("बिल ऑफ़ सप्लाई"));
+        QCOMPARE(c.lines()->data(c.lines()->index(0), DraftLineModel::QuantityLineRole).toString(),
+                 QStringLiteral("मात्रा: 2.0"));
+        await(languages->setLanguage(AppLanguage::english));
+        QCOMPARE(c.taxModeTitle(), QStringLiteral("Bill of Supply"));
     }
 
     void frameFollowsTheDraft_data()
