@@ -1,12 +1,17 @@
 #include "main.h"
 
 #include "controllers/billing_controller.h"
+#include "controllers/update_controller.h"
+#include "services/cloud/activity_heartbeat_service.h"
+#include "services/cloud/business_profile_sync_service.h"
+#include "services/cloud/cloud_account_service.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/invoice_preview_route.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/database_service.h"
 #include "services/platform_channels.h"
+#include "utils/app_close.h"
 #include "utils/perf_log.h"
 #include "utils/registry.h"
 #include "utils/startup_trace.h"
@@ -70,6 +75,7 @@ void startFrame(StartupContext ctx)
     ctx.view->setResizeMode(QQuickView::SizeRootObjectToView);
     ctx.view->setColor(MyApp::instance()->theme()->background);
     ctx.view->setSource(QUrl(QStringLiteral("qrc:/Tarvellon/views/Main.qml")));
+    AppClose::setMainWindow(ctx.view);
     if (ctx.view->status() != QQuickView::Ready || !ctx.view->rootObject()) {
         QStringList errors;
         for (const QQmlError &e : ctx.view->errors())
@@ -128,21 +134,28 @@ QCoro::Task<> appMain(StartupContext ctx)
         Registry::put(new SidebarController(nullptr));
     }
     {
-        // CloudAccountService: registered, then its init awaited.
         StartupStep s("cloud");
+        auto *cloud = Registry::put(new CloudAccountService());
+        CloudAccountService::registerHooks(cloud);
+        auto init = cloud->init();
+        co_await std::move(init);
     }
     {
-        // BusinessProfileSyncService: registered, no init.
+        // No start-up step of its own: the workspace opening asks it for runs.
         StartupStep s("sync");
+        BusinessProfileSyncService::registerHooks(Registry::put(new BusinessProfileSyncService()));
     }
     {
         // DriveAutoBackupService, ActivityHeartbeatService, MessagingService, ReminderSchedulerService:
         // each registered and its init started, in this order; the four awaited together.
         StartupStep s("services");
+        auto heartbeat = Registry::put(new ActivityHeartbeatService())->init();
+        co_await std::move(heartbeat);
     }
     {
-        // UpdateController: registered lazily, built on first lookup.
+        // Built by the home screen's first look-up.
         StartupStep s("update");
+        Registry::putLazy<UpdateController>([] { return new UpdateController(); });
     }
     {
         StartupStep s("frame");

@@ -15,6 +15,7 @@ PACKAGES=(
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qtquick-shapes
   qt6-qpa-plugins libqt6svg6
   qcoro-qt6-dev
+  qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus dbus-bin curl
   libsqlite3-dev sqlite3
   libqrencode-dev libxlsxwriter-dev libzip-dev nlohmann-json3-dev libssl-dev
   libbenchmark-dev

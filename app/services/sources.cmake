@@ -9,3 +9,4 @@ list(APPEND APP_SOURCES
 include(services/pdf/sources.cmake OPTIONAL)
 include(services/platform_sources.cmake OPTIONAL)
 include(services/session_sources.cmake OPTIONAL)
+include(services/cloud/sources.cmake OPTIONAL)

@@ -24,3 +24,19 @@ QCoro::Task<bool> UrlLauncher::launch(QUrl url)
     }
     co_return result && result->toBool();
 }
+
+QCoro::Task<bool> UrlLauncher::openFile(QString path)
+{
+    const QString channel = QString::fromLatin1(PlatformChannels::kUrlChannel);
+    const QString method = QStringLiteral("openFile");
+    QJsonObject args;
+    args.insert(QStringLiteral("path"), path);
+    std::optional<QJsonValue> result;
+    try {
+        result = co_await PlatformChannels::instance().invoke(channel, method, args);
+    } catch (const PlatformChannelError &e) {
+        qWarning("URL plugin: %s", qPrintable(e.message));
+        co_return false;
+    }
+    co_return result && result->toBool();
+}

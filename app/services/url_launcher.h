@@ -9,4 +9,7 @@ public:
     // False when the address is not http(s) or mailto, the plugin is missing, refuses it or fails;
     // the caller then prints its own "could not open" line.
     static QCoro::Task<bool> launch(QUrl url);
+
+    // Opens a local file with its default program; true only when the opener reported a start.
+    static QCoro::Task<bool> openFile(QString path);
 };

@@ -5,6 +5,8 @@ list(APPEND APP_SOURCES
   utils/preferences.h utils/preferences.cpp
   utils/responsive_sizing.h utils/responsive_sizing.cpp
   utils/process_time_zone.h utils/process_time_zone.cpp
+  utils/serial_queue.h
+  utils/app_close.h utils/app_close.cpp
 )
 # Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.
 include(utils/text_sources.cmake OPTIONAL)

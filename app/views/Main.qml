@@ -73,6 +73,16 @@ Item {
             stack.names = stack.names.slice(0, stack.names.length - 1).concat([name])
             stack.report()
         }
+        function onDialogRequested(url, properties) {
+            const component = Qt.createComponent(url)
+            if (component.status !== Component.Ready) {
+                console.warn(component.errorString())
+                return
+            }
+            const dialog = component.createObject(root, properties)
+            dialog.closed.connect(function() { dialog.destroy() })
+            dialog.open()
+        }
         function onPopRequested() {
             if (stack.depth > 1) {
                 stack.pop()

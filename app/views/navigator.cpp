@@ -54,6 +54,8 @@ void Navigator::replaceScreen(const QUrl &url, const QVariantMap &properties, co
 
 void Navigator::pop() { emit popRequested(); }
 
+void Navigator::showDialog(const QUrl &url, const QVariantMap &properties) { emit dialogRequested(url, properties); }
+
 void Navigator::report(const QString &name, int depth)
 {
     if (name == _currentName && depth == _depth)

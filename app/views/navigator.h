@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void pushScreen(const QUrl &url, const QVariantMap &properties = {}, const QString &name = {});
     Q_INVOKABLE void replaceScreen(const QUrl &url, const QVariantMap &properties = {}, const QString &name = {});
     Q_INVOKABLE void pop();
+    // A modal dialog over every screen: the frame builds it from the file and opens it; it goes when closed.
+    Q_INVOKABLE void showDialog(const QUrl &url, const QVariantMap &properties = {});
 
     // Called by the frame after each change.
     Q_INVOKABLE void report(const QString &name, int depth);
@@ -41,6 +43,7 @@ signals:
     void pushRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
     void replaceRequested(const QUrl &url, const QVariantMap &properties, const QString &name);
     void popRequested();
+    void dialogRequested(const QUrl &url, const QVariantMap &properties);
     void currentChanged();
 
 private:

@@ -4,7 +4,12 @@
 #include "test_switches.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -20,6 +25,38 @@ bool isLaunchableUrl(const QUrl &url)
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
+void openLocalFile(const QString &path, int waitMs, std::function<void(bool started)> done)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isAbsolute() || !file.isFile()) {
+        done(false);
+        return;
+    }
+    // QDesktopServices::openUrl says true under X11 even for a file that is not there; the opener's
+    // exit status says whether a program took the file.
+    auto *process = new QProcess();
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [answered, done](bool started) {
+        if (*answered)
+            return;
+        *answered = true;
+        done(started);
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            answer(false);
+            process->deleteLater();
+        }
+    });
+    // Still running: the opener waits on the program it started. It is left to run on its own.
+    QTimer::singleShot(waitMs, process, [answer] { answer(true); });
+    process->start(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
+}
+
 } // namespace tarvellon::plugins
 
 void TarvellonUrlPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar *registrar)
@@ -29,6 +66,11 @@ void TarvellonUrlPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar *r
         return;
     setMethodHandler(*registrar->messenger(), QStringLiteral("tarvellon/url"),
                      [](const QString &method, const QJsonObject &args, MethodReply reply) {
+                         if (method == QLatin1String("openFile")) {
+                             tarvellon::plugins::openLocalFile(args.value(QStringLiteral("path")).toString(), 10000,
+                                                               [reply](bool started) { reply(MethodResult::ok(started)); });
+                             return;
+                         }
                          if (method != QLatin1String("launch")) {
                              reply(MethodResult::notImplemented(method));
                              return;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controllers/shared_completion.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+// Runs background jobs one after the other in the order they were asked for: each job starts once the
+// job before it has finished, whether that one succeeded or failed. A job's own result or failure goes
+// to its caller only.
+class SerialQueue {
+public:
+    template <typename T>
+    QCoro::Task<T> run(std::function<QCoro::Task<T>()> job)
+    {
+        SharedCompletion previous = _tail;
+        SharedCompletion mine = SharedCompletion::pending();
+        _tail = mine;
+        if (previous.isValid() && !previous.isFinished()) {
+            auto waiting = previous.wait();
+            co_await std::move(waiting);
+        }
+        std::exception_ptr failure;
+        std::optional<T> result;
+        try {
+            auto running = job();
+            result.emplace(co_await std::move(running));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        mine.complete();
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return std::move(*result);
+    }
+
+    // Whether a job is running or waiting.
+    bool isBusy() const { return _tail.isValid() && !_tail.isFinished(); }
+
+private:
+    SharedCompletion _tail;
+};
