@@ -476,7 +476,8 @@ FakeCloudServer::Reply FakeCloudServer::signInWithIdp(const Request &request)
         _refreshToken = nextToken("fake-refresh-token");
         reply["refreshToken"] = _refreshToken.toStdString();
     }
-    reply["expiresIn"] = signInExpiresIn;
+    if (!signInExpiresIn.is_null())
+        reply["expiresIn"] = signInExpiresIn;
     return Reply::json(200, reply);
 }
 
@@ -494,7 +495,8 @@ FakeCloudServer::Reply FakeCloudServer::refreshToken(const Request &request)
         _refreshToken = nextToken("fake-refresh-token");
     OrderedJson reply = OrderedJson::object();
     reply["access_token"] = "unused";
-    reply["expires_in"] = refreshExpiresIn;
+    if (!refreshExpiresIn.is_null())
+        reply["expires_in"] = refreshExpiresIn;
     reply["token_type"] = "Bearer";
     reply["refresh_token"] = _refreshToken.toStdString();
     if (refreshIncludesIdToken)

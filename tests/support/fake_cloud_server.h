@@ -71,7 +71,7 @@ public:
     // A scripted fault of one route, used by its next `times` requests (-1: all of them).
     struct Fault {
         int status = 0;        // 0: the route's own status
-        QByteArray body;       // replaces the route's body when set
+        QByteArray body{};     // replaces the route's body when set
         bool notJson = false;  // "<html>…" with status 200 unless `status` says otherwise
         bool jsonArray = false;
         Delivery delivery = Delivery::normal;
@@ -108,12 +108,11 @@ public:
     bool signInIncludesEmail = true;
     bool signInIncomplete = false;       // leaves out refreshToken
     bool exchangeIncludesIdToken = true; // Google's code exchange returns an id_token
-    OrderedJson signInExpiresIn = "3600";
+    OrderedJson signInExpiresIn = "3600"; // null: left out
     // Refresh.
-    OrderedJson refreshExpiresIn = "3600";
+    OrderedJson refreshExpiresIn = "3600"; // null: left out
     bool refreshIncludesIdToken = true;
     bool rotateRefreshTokens = false; // each refresh hands out a new token and revokes the old one
-    std::chrono::milliseconds refreshDelay{0};
     // Downloads: the bytes of a path under /files/, from memory or a file on disk.
     void addFile(const QString &name, const QByteArray &bytes, bool declareLength = true);
     void addDiskFile(const QString &name, const QString &path);

@@ -150,7 +150,7 @@ QCoro::Task<> CloudAccountService::linkWithGoogle()
 QCoro::Task<QString> CloudAccountService::getIdToken(bool forceRefresh)
 {
     if (!forceRefresh && _idToken && _idTokenValidUntil && _options.clock() < *_idTokenValidUntil)
-        co_return *_idToken;
+        co_return QString(*_idToken); // a copy: QCoro moves from an lvalue it is handed
     if (!_refresh.isValid() || _refresh.isFinished()) {
         _refreshResult = std::make_shared<QString>();
         _refresh = SharedCompletion::start(_refreshIdToken(_refreshResult));
@@ -159,7 +159,7 @@ QCoro::Task<QString> CloudAccountService::getIdToken(bool forceRefresh)
     const std::shared_ptr<QString> result = _refreshResult;
     auto waiting = refresh.wait();
     co_await std::move(waiting);
-    co_return *result;
+    co_return QString(*result); // every caller reads the shared result: hand QCoro a copy
 }
 
 QCoro::Task<> CloudAccountService::_refreshIdToken(std::shared_ptr<QString> out)

@@ -23,11 +23,13 @@ struct LaterDelete {
 };
 using ReplyPtr = std::unique_ptr<QNetworkReply, LaterDelete>;
 
-// Connection, DNS, TLS, proxy and protocol failures; statuses such as 404 come back as responses.
+// Connection, DNS, TLS, proxy and protocol breakdowns. Qt also names statuses as errors (400 is
+// ProtocolInvalidOperationError, 404 ContentNotFoundError): those come back as responses.
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
     const int code = int(error);
-    return (code > 0 && code < 200) || (code >= 301 && code <= 399);
+    return (code > 0 && code < 200) || error == QNetworkReply::ProtocolUnknownError ||
+           error == QNetworkReply::ProtocolFailure;
 }
 
 QString hostOf(const QUrl &url) { return url.host().isEmpty() ? QStringLiteral("the server") : url.host(); }

@@ -86,7 +86,7 @@ QCoro::Task<std::optional<LoopbackRedirect::Request>> LoopbackRedirect::firstReq
         auto decision = qCoro(this, &LoopbackRedirect::decided, wait);
         co_await std::move(decision);
     }
-    co_return _request;
+    co_return std::optional<Request>(_request); // a copy: QCoro moves from an lvalue it is handed
 }
 
 void LoopbackRedirect::respond(int status, const QByteArray &contentType, const QByteArray &body)
