@@ -217,7 +217,9 @@ QCoro::Task<> UpdateController::runDownloadAndInstall()
         file.close();
         if (self)
             _setDownload(true, 1);
-        if (expected.isEmpty() || result.sha256.toHex() != expected)
+        if (expected.isEmpty())
+            throw std::runtime_error("no SHA-256 of the installer was published");
+        if (result.sha256.toHex() != expected)
             throw std::runtime_error("the installer's SHA-256 does not match the published one");
         auto opening = _options.openFile(path);
         const bool started = co_await std::move(opening);

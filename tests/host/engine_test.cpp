@@ -12,6 +12,8 @@
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QSignalSpy>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QFile>
 #include <QJsonArray>
@@ -264,6 +266,82 @@ private slots:
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("https://example.com/a%20b\n"));
+    }
+
+    void testOpenFile_data()
+    {
+        QTest::addColumn<QString>("opener"); // the fake xdg-open's script body; empty: none on PATH
+        QTest::addColumn<QString>("target"); // "file", "missing", "relative", "folder"
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("ran");
+        QTest::newRow("opener reports a start") << "exit 0" << "file" << true << true;
+        QTest::newRow("opener finds no program") << "exit 3" << "file" << false << true;
+        QTest::newRow("no opener installed") << "" << "file" << false << false;
+        QTest::newRow("missing file: not even tried") << "exit 0" << "missing" << false << false;
+        QTest::newRow("relative path refused") << "exit 0" << "relative" << false << false;
+        QTest::newRow("folder refused") << "exit 0" << "folder" << false << false;
+    }
+    void testOpenFile()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        const QString ranLog = dir.filePath(QStringLiteral("ran.txt"));
+        if (!opener.isEmpty()) {
+            QFile script(bin + QStringLiteral("/xdg-open"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(ranLog, opener).toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QString installer = dir.filePath(QStringLiteral("zub_update_1.2.0.exe"));
+        QFile(installer).open(QIODevice::WriteOnly);
+        const QString path = target == QLatin1String("file")       ? installer
+                             : target == QLatin1String("missing")  ? dir.filePath(QStringLiteral("gone.exe"))
+                             : target == QLatin1String("relative") ? QStringLiteral("zub_update_1.2.0.exe")
+                                                                   : dir.path();
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        const QJsonObject request{{QStringLiteral("method"), QStringLiteral("openFile")},
+                                  {QStringLiteral("args"), QJsonObject{{QStringLiteral("path"), path}}}};
+        const QByteArray reply = call(QStringLiteral("tarvellon/url"), QJsonDocument(request).toJson(QJsonDocument::Compact));
+        qputenv("PATH", oldPath);
+        QFETCH(bool, started);
+        QCOMPARE(reply, started ? QByteArray("{\"result\":true}") : QByteArray("{\"result\":false}"));
+        QFETCH(bool, ran);
+        QCOMPARE(QFile::exists(ranLog), ran);
+        if (ran) {
+            QFile log(ranLog);
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QCOMPARE(log.readAll(), installer.toUtf8());
+        }
+    }
+
+    void testOpenFileWaitIsBounded()
+    {
+        // An opener still running when the wait ends holds the program it started: a start.
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QFile script(bin + QStringLiteral("/xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n/bin/sleep 2\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString installer = dir.filePath(QStringLiteral("setup.exe"));
+        QFile(installer).open(QIODevice::WriteOnly);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        std::optional<bool> started;
+        QElapsedTimer clock;
+        clock.start();
+        plugins::openLocalFile(installer, 300, [&](bool s) { started = s; });
+        QVERIFY(QTest::qWaitFor([&] { return started.has_value(); }, 5000));
+        qputenv("PATH", oldPath);
+        QCOMPARE(started, std::optional<bool>(true));
+        QVERIFY(clock.elapsed() < 2500);
     }
 
     void testCloseVeto()

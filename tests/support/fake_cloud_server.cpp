@@ -281,8 +281,13 @@ void FakeCloudServer::readFrom(QTcpSocket *socket)
         requests.append(request);
         if (applyFault(request.route, &reply))
             streaming = false;
-        if (!streaming)
-            send(socket, reply, request.header("Connection").compare("close", Qt::CaseInsensitive) == 0);
+        const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+        if (streaming)
+            continue;
+        if (reply.delay.count() > 0)
+            QTimer::singleShot(reply.delay, socket, [this, socket, reply, close] { send(socket, reply, close); });
+        else
+            send(socket, reply, close);
     }
 }
 
@@ -306,6 +311,7 @@ bool FakeCloudServer::applyFault(Route route, Reply *reply)
         if (reply->body.isEmpty() && f.delivery == Delivery::trickle)
             reply->body = QByteArray(64, 'x');
         reply->delivery = f.delivery;
+        reply->delay = f.delay;
         if (f.times > 0 && --f.times == 0)
             _faults.removeAt(i);
         return true;

@@ -64,6 +64,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         Delivery delivery = Delivery::normal;
+        std::chrono::milliseconds delay{0};
 
         static Reply json(int status, const OrderedJson &body);
     };
@@ -75,6 +76,7 @@ public:
         bool notJson = false;  // "<html>…" with status 200 unless `status` says otherwise
         bool jsonArray = false;
         Delivery delivery = Delivery::normal;
+        std::chrono::milliseconds delay{0}; // the reply waits this long
         int times = 1;
     };
 

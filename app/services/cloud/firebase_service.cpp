@@ -12,7 +12,8 @@ OrderedJson plain(const OrderedJson &typed)
 {
     if (!typed.is_object() || typed.size() != 1)
         return typed;
-    const auto &[kind, value] = *typed.items().begin();
+    const std::string kind = typed.begin().key();
+    const OrderedJson &value = typed.begin().value();
     if (kind == "stringValue" && value.is_string())
         return value;
     if (kind == "booleanValue" && value.is_boolean())

@@ -162,16 +162,18 @@ QCoro::Task<HttpDownload> HttpClient::download(QUrl url, QIODevice *sink, Progre
         state.stalled = true;
         raw->abort();
     });
-    auto fail = [raw, &state](const QString &why) {
+    // Aborted from the event loop, not from inside Qt's own signal: a reply must not fail twice.
+    auto abortSoon = [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); };
+    auto fail = [&state, abortSoon](const QString &why) {
         if (state.failure.isEmpty())
             state.failure = why;
-        raw->abort();
+        abortSoon();
     };
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, &state, &limits, fail] {
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, &state, &limits, fail, abortSoon] {
         state.result.status = statusOf(raw);
         if (state.result.status != 0 && (state.result.status < 200 || state.result.status > 299)) {
             state.refusedStatus = true;
-            raw->abort();
+            abortSoon();
             return;
         }
         const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
