@@ -26,7 +26,7 @@ GoogleLinkController *GoogleLinkController::instance()
 {
     if (auto *c = Registry::find<GoogleLinkController>())
         return c;
-    return Registry::put(new GoogleLinkController());
+    return Registry::put(new GoogleLinkController({}, {}));
 }
 
 GoogleLinkController *GoogleLinkController::create(QQmlEngine *, QJSEngine *)

@@ -22,8 +22,9 @@ class GoogleLinkController : public QObject, public Registrable {
 public:
     using Step = std::function<QCoro::Task<>()>;
 
-    // Without steps: CloudAccountService::linkWithGoogle, then Workspace::openWorkspace.
-    explicit GoogleLinkController(Step link = {}, Step openWorkspace = {}, QObject *parent = nullptr);
+    // An empty step is the program's own: CloudAccountService::linkWithGoogle, Workspace::openWorkspace.
+    // No default constructor: Qt 6.4 would build a QML twin from it instead of asking create().
+    GoogleLinkController(Step link, Step openWorkspace, QObject *parent = nullptr);
 
     // The registered controller, registered by the first call.
     static GoogleLinkController *instance();

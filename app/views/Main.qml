@@ -80,7 +80,12 @@ Item {
                 return
             }
             const dialog = component.createObject(root, properties)
-            dialog.closed.connect(function() { dialog.destroy() })
+            if (!dialog) {
+                console.warn(component.errorString())
+                return
+            }
+            // Closing the window closes the dialog on its way out: only a live one is destroyed here.
+            dialog.closed.connect(function() { if (dialog && dialog.destroy) dialog.destroy() })
             dialog.open()
         }
         function onPopRequested() {

@@ -19,6 +19,11 @@ TestEnv::TestEnv()
     qputenv("XDG_DOCUMENTS_DIR", path(QStringLiteral("Documents")).toLocal8Bit());
     qunsetenv("TARVELLON_INITIAL_ADMIN_PASSWORD");
     qputenv("TARVELLON_INSTALLATION_SETTINGS", path(QStringLiteral("installation.ini")).toLocal8Bit());
+    // No test reaches the Internet: every online endpoint leads to a closed port here until a test's
+    // fake server says otherwise.
+    for (const char *name : {"TARVELLON_OAUTH_AUTHORIZE_URL", "TARVELLON_OAUTH_TOKEN_URL", "TARVELLON_IDENTITY_URL",
+                             "TARVELLON_SECURE_TOKEN_URL", "TARVELLON_FIRESTORE_URL", "TARVELLON_CLOUD_FUNCTIONS_URL"})
+        qputenv(name, "http://127.0.0.1:9");
     useDatabase(databasePath());
 }
 

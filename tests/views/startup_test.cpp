@@ -3,12 +3,20 @@
 #include "main.h"
 #include "services/database_service.h"
 #include "controllers/billing_controller.h"
+#include "controllers/google_link_controller.h"
 #include "controllers/sidebar_controller.h"
+#include "controllers/update_controller.h"
+#include "services/cloud/activity_heartbeat_service.h"
+#include "services/cloud/business_profile_sync_service.h"
+#include "services/cloud/cloud_account_service.h"
+#include "services/session_hooks.h"
+#include "controllers/cloud_account_link.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "utils/registry.h"
 #include "utils/responsive_sizing.h"
 #include "utils/startup_trace.h"
+#include "views/app_services.h"
 #include "views/my_app.h"
 #include "views/navigator.h"
 
@@ -56,6 +64,15 @@ private slots:
             expected << QStringLiteral("begin %1").arg(step) << QStringLiteral("end %1").arg(step);
         QCOMPARE(_trace, expected);
         QVERIFY(DatabaseService::instance().isConnected());
+        // The cloud steps registered their services and the session's hooks; the update controller
+        // waits for its first look-up.
+        QVERIFY(Registry::find<CloudAccountService>());
+        QVERIFY(Registry::find<BusinessProfileSyncService>());
+        QVERIFY(Registry::find<ActivityHeartbeatService>()->timerActive());
+        QVERIFY(CloudAccountLink::current());
+        QVERIFY(Registry::find<CloudAccountEmailSource>());
+        QVERIFY(Registry::find<BusinessProfileSyncScheduler>());
+        QVERIFY(Registry::isRegistered<UpdateController>());
         QVERIFY(_view->rootObject());
         QCOMPARE(_view->rootObject()->objectName(), QStringLiteral("appFrame"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("/splash"));
@@ -78,6 +95,8 @@ private slots:
         same("LanguageService", LanguageService::instance());
         same("MyApp", MyApp::instance());
         same("Navigator", Navigator::instance());
+        same("GoogleLinkController", GoogleLinkController::instance());
+        same("AppServices", AppServices::instance());
         same("Sizing", ResponsiveSizing::instance());
     }
 

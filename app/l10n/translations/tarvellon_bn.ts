@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>অ্যাপের ভাষা: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>আপডেট পাওয়া যাচ্ছে</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>নতুন কী আছে</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>পরে</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>নিজে ডাউনলোড করুন</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>আপডেট ইনস্টল করুন</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>আপনি ইতিমধ্যে নতুন সংস্করণে আছেন।</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>আপডেট ডাউনলোড করা যায়নি। অনুগ্রহ করে নিজে ডাউনলোড করুন।</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>সাইন-ইন সম্পূর্ণ হয়নি। ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>সাইন ইন হয়েছে, কিন্তু ওয়ার্কস্পেস খোলা যায়নি: @e</translation>
     </message>
 </context>
 </TS>

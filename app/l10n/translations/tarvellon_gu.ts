@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ઍપની ભાષા: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>અપડેટ ઉપલબ્ધ છે</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>નવું શું છે</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>પછી</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>જાતે ડાઉનલોડ કરો</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>અપડેટ ઇન્સ્ટોલ કરો</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>તમે પહેલેથી નવા વર્ઝન પર છો.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>અપડેટ ડાઉનલોડ થઈ શક્યું નહીં. કૃપા કરીને જાતે ડાઉનલોડ કરો.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>સાઇન-ઇન પૂરું થયું નહીં. ઇન્ટરનેટ કનેક્શન તપાસો અને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>સાઇન ઇન થયું, પણ વર્કસ્પેસ ખૂલી શક્યું નહીં: @e</translation>
     </message>
 </context>
 </TS>

@@ -1502,6 +1502,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ऐप की भाषा: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>अपडेट उपलब्ध है</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>नया क्या है</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>खुद डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>अपडेट इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>आप पहले से नए वर्ज़न पर हैं।</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>अपडेट डाउनलोड नहीं हो सका। कृपया खुद डाउनलोड करें।</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>साइन-इन पूरा नहीं हुआ। इंटरनेट कनेक्शन जाँचें और फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>साइन इन हो गया, पर वर्कस्पेस नहीं खुल सका: @e</translation>
     </message>
 </context>
 </TS>

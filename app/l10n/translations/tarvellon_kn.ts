@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ಆ್ಯಪ್ ಭಾಷೆ: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ಲಭ್ಯವಿದೆ</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>ಹೊಸದೇನು</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>ನಂತರ</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>ನೀವೇ ಡೌನ್‌ಲೋಡ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ಇನ್‌ಸ್ಟಾಲ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>ನೀವು ಈಗಾಗಲೇ ಹೊಸ ಆವೃತ್ತಿಯಲ್ಲಿದ್ದೀರಿ.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ಡೌನ್‌ಲೋಡ್ ಆಗಲಿಲ್ಲ. ದಯವಿಟ್ಟು ನೀವೇ ಡೌನ್‌ಲೋಡ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>ಸೈನ್-ಇನ್ ಪೂರ್ಣಗೊಂಡಿಲ್ಲ. ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>ಸೈನ್ ಇನ್ ಆಗಿದೆ, ಆದರೆ ವರ್ಕ್‌ಸ್ಪೇಸ್ ತೆರೆಯಲಾಗಲಿಲ್ಲ: @e</translation>
     </message>
 </context>
 </TS>

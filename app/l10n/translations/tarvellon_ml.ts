@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ആപ്പ് ഭാഷ: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>അപ്‌ഡേറ്റ് ലഭ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>പുതിയതെന്ത്</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>പിന്നീട്</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>സ്വയം ഡൗൺലോഡ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>അപ്‌ഡേറ്റ് ഇൻസ്റ്റാൾ ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>നിങ്ങൾ ഇതിനകം പുതിയ പതിപ്പിലാണ്.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>അപ്‌ഡേറ്റ് ഡൗൺലോഡ് ചെയ്യാനായില്ല. ദയവായി സ്വയം ഡൗൺലോഡ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>സൈൻ ഇൻ പൂർത്തിയായില്ല. ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>സൈൻ ഇൻ ചെയ്തു, പക്ഷേ വർക്ക്‌സ്‌പേസ് തുറക്കാനായില്ല: @e</translation>
     </message>
 </context>
 </TS>

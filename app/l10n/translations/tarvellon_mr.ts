@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ॲपची भाषा: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>अपडेट उपलब्ध आहे</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>नवीन काय आहे</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>नंतर</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>स्वतः डाउनलोड करा</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>अपडेट इन्स्टॉल करा</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>तुम्ही आधीच नवीन आवृत्तीवर आहात.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>अपडेट डाउनलोड होऊ शकले नाही. कृपया स्वतः डाउनलोड करा.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>साइन-इन पूर्ण झाले नाही. इंटरनेट कनेक्शन तपासा आणि पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>साइन इन झाले, पण वर्कस्पेस उघडता आले नाही: @e</translation>
     </message>
 </context>
 </TS>

@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ଆପର ଭାଷା: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>ଅପଡେଟ୍ ଉପଲବ୍ଧ</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>ନୂଆ କ’ଣ</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>ପରେ</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>ନିଜେ ଡାଉନଲୋଡ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>ଅପଡେଟ୍ ଇନଷ୍ଟଲ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>ଆପଣ ପୂର୍ବରୁ ନୂଆ ସଂସ୍କରଣରେ ଅଛନ୍ତି।</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>ଅପଡେଟ୍ ଡାଉନଲୋଡ୍ ହୋଇପାରିଲା ନାହିଁ। ଦୟାକରି ନିଜେ ଡାଉନଲୋଡ୍ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>ସାଇନ୍-ଇନ୍ ସମ୍ପୂର୍ଣ୍ଣ ହେଲା ନାହିଁ। ଇଣ୍ଟରନେଟ୍ ସଂଯୋଗ ଯାଞ୍ଚ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>ସାଇନ୍ ଇନ୍ ହେଲା, କିନ୍ତୁ ୱର୍କସ୍ପେସ୍ ଖୋଲିପାରିଲା ନାହିଁ: @e</translation>
     </message>
 </context>
 </TS>

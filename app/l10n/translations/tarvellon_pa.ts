@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ਐਪ ਦੀ ਭਾਸ਼ਾ: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>ਅੱਪਡੇਟ ਉਪਲਬਧ ਹੈ</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>ਨਵਾਂ ਕੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>ਬਾਅਦ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>ਖੁਦ ਡਾਊਨਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>ਅੱਪਡੇਟ ਇੰਸਟਾਲ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>ਤੁਸੀਂ ਪਹਿਲਾਂ ਹੀ ਨਵੇਂ ਵਰਜ਼ਨ &apos;ਤੇ ਹੋ।</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>ਅੱਪਡੇਟ ਡਾਊਨਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਕਿਰਪਾ ਕਰਕੇ ਖੁਦ ਡਾਊਨਲੋਡ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>ਸਾਈਨ-ਇਨ ਪੂਰਾ ਨਹੀਂ ਹੋਇਆ। ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>ਸਾਈਨ ਇਨ ਹੋ ਗਿਆ, ਪਰ ਵਰਕਸਪੇਸ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: @e</translation>
     </message>
 </context>
 </TS>

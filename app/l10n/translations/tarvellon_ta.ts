@@ -1492,6 +1492,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ஆப் மொழி: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>புதுப்பிப்பு உள்ளது</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>புதியவை என்ன</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>பிறகு</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>நீங்களே பதிவிறக்கவும்</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>புதுப்பிப்பை நிறுவவும்</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>நீங்கள் ஏற்கனவே புதிய பதிப்பில் உள்ளீர்கள்.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>புதுப்பிப்பைப் பதிவிறக்க முடியவில்லை. தயவுசெய்து நீங்களே பதிவிறக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>உள்நுழைவு முடியவில்லை. இணைய இணைப்பைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>உள்நுழைந்தது, ஆனால் பணியிடத்தைத் திறக்க முடியவில்லை: @e</translation>
     </message>
 </context>
 </TS>

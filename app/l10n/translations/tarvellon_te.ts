@@ -1488,6 +1488,40 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>యాప్ భాష: @language (@english)</translation>
+        <source>Update Available</source>
+        <translation>అప్‌డేట్ అందుబాటులో ఉంది</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>కొత్తగా ఏమున్నాయి</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>తర్వాత</translation>
+    </message>
+    <message>
+        <source>Download Manually</source>
+        <translation>మీరే డౌన్‌లోడ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>అప్‌డేట్ ఇన్‌స్టాల్ చేయండి</translation>
+    </message>
+    <message>
+        <source>You are already on the latest version.</source>
+        <translation>మీరు ఇప్పటికే కొత్త వెర్షన్‌లో ఉన్నారు.</translation>
+    </message>
+    <message>
+        <source>Could not download the update. Please try downloading manually.</source>
+        <translation>అప్‌డేట్ డౌన్‌లోడ్ కాలేదు. దయచేసి మీరే డౌన్‌లోడ్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Sign-in did not complete. Check your internet connection and try again.</source>
+        <translation>సైన్-ఇన్ పూర్తి కాలేదు. ఇంటర్నెట్ కనెక్షన్ చూసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>Signed in, but the workspace could not be opened: @e</source>
+        <translation>సైన్ ఇన్ అయింది, కానీ వర్క్‌స్పేస్ తెరవలేకపోయాం: @e</translation>
     </message>
 </context>
 </TS>

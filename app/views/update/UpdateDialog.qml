@@ -42,6 +42,7 @@ AppDialog {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 spacing: 2
                 Label {
                     objectName: "updateDialog.title"
@@ -49,7 +50,7 @@ AppDialog {
                     text: qsTranslate("AppTranslations", "Update Available")
                     font: MyApp.theme.dialogTitleFont
                     color: MyApp.theme.onSurface
-                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
                 }
                 Label {
                     objectName: "updateDialog.versions"
@@ -120,20 +121,37 @@ AppDialog {
             }
         }
 
-        RowLayout {
+        // Wide: Later at the left, the two actions at the right. Narrow sheet: stacked at full width,
+        // the main action first.
+        GridLayout {
+            id: buttons
+            readonly property bool narrow: dialog.form === "sheet" || dialog.form === "page"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            spacing: 8
+            columns: narrow ? 1 : 4
+            columnSpacing: 8
+            rowSpacing: 8
             AppButton {
                 objectName: "updateDialog.later"
                 visible: !dialog.forced
+                Layout.row: buttons.narrow ? 2 : 0
+                Layout.column: 0
+                Layout.fillWidth: buttons.narrow
                 variant: "text"
                 text: qsTranslate("AppTranslations", "Later")
                 onClicked: dialog.close()
             }
-            Item { Layout.fillWidth: true }
+            Item {
+                visible: !buttons.narrow
+                Layout.row: 0
+                Layout.column: 1
+                Layout.fillWidth: true
+            }
             AppButton {
                 objectName: "updateDialog.manual"
+                Layout.row: buttons.narrow ? 1 : 0
+                Layout.column: buttons.narrow ? 0 : 2
+                Layout.fillWidth: buttons.narrow
                 variant: "outlined"
                 text: qsTranslate("AppTranslations", "Download Manually")
                 onClicked: if (dialog.controller) dialog.controller.openDownloadInBrowser()
@@ -141,21 +159,30 @@ AppDialog {
             AppButton {
                 id: install
                 objectName: "updateDialog.install"
+                Layout.row: 0
+                Layout.column: buttons.narrow ? 0 : 3
+                Layout.fillWidth: buttons.narrow
                 variant: "filled"
                 enabled: !dialog.downloading
                 text: qsTranslate("AppTranslations", "Install Update")
                 leftPadding: 16
-                contentItem: RowLayout {
-                    spacing: 8
-                    DialogIcon {
-                        name: "download"
-                        size: 18
-                        color: MyApp.theme.onPrimary
-                    }
-                    Label {
-                        text: install.text
-                        font: install.font
-                        color: MyApp.theme.onPrimary
+                contentItem: Item {
+                    implicitWidth: installRow.implicitWidth
+                    implicitHeight: installRow.implicitHeight
+                    RowLayout {
+                        id: installRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        DialogIcon {
+                            name: "download"
+                            size: 18
+                            color: MyApp.theme.onPrimary
+                        }
+                        Label {
+                            text: install.text
+                            font: install.font
+                            color: MyApp.theme.onPrimary
+                        }
                     }
                 }
                 onClicked: if (dialog.controller) dialog.controller.downloadAndInstall()

@@ -15,10 +15,11 @@ using Route = FakeCloudServer::Route;
 
 namespace {
 
+// Larger than the client reads ahead (4 MiB), so it always arrives in several pieces.
 const QByteArray kInstaller = [] {
-    QByteArray b;
-    for (int i = 0; i < 300000; ++i)
-        b.append(char(i * 7 % 251));
+    QByteArray b(9 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i)
+        b[i] = char(i * 7 % 251);
     return b;
 }();
 
