@@ -199,13 +199,9 @@ void FakeCloudServer::putDocument(const QString &path, const OrderedJson &typedF
 
 QString FakeCloudServer::nextToken(const char *prefix)
 {
-    const QString token = QStringLiteral("%1-%2-%3")
-                              .arg(QString::fromLatin1(prefix))
-                              .arg(++_counter)
-                              .arg(QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(_counter) + prefix,
-                                                                                QCryptographicHash::Sha1)
-                                                           .toHex()
-                                                           .left(16)));
+    const int n = ++_counter;
+    const QByteArray tail = QCryptographicHash::hash(QByteArray::number(n) + prefix, QCryptographicHash::Sha1).toHex().left(16);
+    const QString token = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(prefix)).arg(n).arg(QString::fromLatin1(tail));
     _secrets << token;
     return token;
 }
