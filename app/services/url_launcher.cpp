@@ -4,17 +4,13 @@
 
 #include <QJsonObject>
 
-QCoro::Task<bool> UrlLauncher::launch(QUrl url)
+namespace {
+
+// The plugin's true/false answer; false when it is missing or answers with an error.
+QCoro::Task<bool> ask(QString method, QJsonObject args)
 {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                           scheme != QLatin1String("mailto")))
-        co_return false;
     // Built before the co_await: GCC 12 mis-compiles literals inside an awaited call in a try block.
     const QString channel = QString::fromLatin1(PlatformChannels::kUrlChannel);
-    const QString method = QStringLiteral("launch");
-    QJsonObject args;
-    args.insert(QStringLiteral("url"), QString::fromLatin1(url.toEncoded()));
     std::optional<QJsonValue> result;
     try {
         result = co_await PlatformChannels::instance().invoke(channel, method, args);
@@ -25,18 +21,23 @@ QCoro::Task<bool> UrlLauncher::launch(QUrl url)
     co_return result && result->toBool();
 }
 
+} // namespace
+
+QCoro::Task<bool> UrlLauncher::launch(QUrl url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                           scheme != QLatin1String("mailto")))
+        co_return false;
+    QJsonObject args;
+    args.insert(QStringLiteral("url"), QString::fromLatin1(url.toEncoded()));
+    auto asking = ask(QStringLiteral("launch"), args);
+    co_return co_await std::move(asking);
+}
+
 QCoro::Task<bool> UrlLauncher::openFile(QString path)
 {
-    const QString channel = QString::fromLatin1(PlatformChannels::kUrlChannel);
-    const QString method = QStringLiteral("openFile");
     QJsonObject args;
     args.insert(QStringLiteral("path"), path);
-    std::optional<QJsonValue> result;
-    try {
-        result = co_await PlatformChannels::instance().invoke(channel, method, args);
-    } catch (const PlatformChannelError &e) {
-        qWarning("URL plugin: %s", qPrintable(e.message));
-        co_return false;
-    }
-    co_return result && result->toBool();
+    return ask(QStringLiteral("openFile"), args);
 }
