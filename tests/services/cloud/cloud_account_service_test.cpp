@@ -431,6 +431,23 @@ private slots:
         QVERIFY(_cloud->isLinked()); // a failed refresh does not unlink
     }
 
+    // A refresh that never answers must not hold every later call back.
+    void refreshThatNeverAnswersTimesOut()
+    {
+        seedLinkedAccount();
+        _cloud->http().setDeadline(std::chrono::milliseconds(300));
+        _fake->fault(Route::refresh, {.delivery = FakeCloudServer::Delivery::noReply});
+        bool timedOut = false;
+        try {
+            await(_cloud->getIdToken());
+        } catch (const HttpTimeoutError &) {
+            timedOut = true;
+        }
+        QVERIFY(timedOut);
+        // The next caller starts a fresh refresh, which the fake now answers.
+        QVERIFY(_fake->isValidIdToken(await(_cloud->getIdToken())));
+    }
+
     void unlinkForgetsTheAccount()
     {
         await(_cloud->unlink()); // nothing linked: no error
@@ -477,6 +494,7 @@ private slots:
         QTest::newRow("not JSON") << 5 << "request_failed" << fallback << 500 << 1;
         QTest::newRow("JSON array") << 6 << "request_failed" << fallback << 200 << 1;
         QTest::newRow("503 is not retried") << 7 << "request_failed" << fallback << 503 << 1;
+        QTest::newRow("ID token expired at the server: one refresh, then ok") << 8 << "" << "" << 200 << 2;
     }
     void authorizedPost()
     {
@@ -510,6 +528,10 @@ private slots:
             _fake->fault(Route::functions, {.jsonArray = true});
         if (scenario == 7)
             _fake->fault(Route::functions, {.status = 503, .notJson = true, .times = 2});
+        if (scenario == 8) {
+            await(_cloud->getIdToken()); // cached here, still valid by our clock
+            _fake->expireIdTokens();
+        }
 
         OrderedJson body = OrderedJson::object();
         body["invoiceId"] = 42;
