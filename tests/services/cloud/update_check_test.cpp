@@ -290,18 +290,28 @@ private slots:
     {
         QFETCH(bool, declareLength);
         // Another user's file where a shared temporary folder would have put ours.
-        const QString planted = QDir::temp().filePath(QStringLiteral("zub_update_1.2.0.exe"));
+        QTemporaryDir shared; // stands in for a temporary folder every user can write to
+        const QString planted = shared.filePath(QStringLiteral("zub_update_1.2.0.exe"));
+        QFile plant(planted);
+        QVERIFY(plant.open(QIODevice::WriteOnly));
+        plant.write("not the installer");
+        plant.close();
+        qputenv("TMPDIR", shared.path().toLocal8Bit());
         _fake->addFile(QStringLiteral("setup.exe"), kInstaller, declareLength);
         publish(versionDocument(QStringLiteral("1.2.0"), link("setup.exe"), sha256sumOf(kInstaller).toUpper()));
         build();
         await(_controller->waitFirstCheck());
         _progress.clear();
         await(_controller->runDownloadAndInstall());
+        qunsetenv("TMPDIR");
 
         QCOMPARE(_opened.size(), 1);
         const QFileInfo file(_opened[0]);
         QCOMPARE(file.fileName(), QStringLiteral("zub_update_1.2.0.exe"));
         QVERIFY(file.absoluteFilePath() != planted);
+        QVERIFY(file.absolutePath().startsWith(shared.path() + QStringLiteral("/tarvellon-update-")));
+        QVERIFY(plant.open(QIODevice::ReadOnly));
+        QCOMPARE(plant.readAll(), QByteArray("not the installer"));
         QCOMPARE(file.absolutePath(), _controller->downloadFolder());
         QProcess stat;
         stat.start(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%a %U"), file.absolutePath()});
