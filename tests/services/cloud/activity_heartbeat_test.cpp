@@ -110,8 +110,8 @@ private slots:
         QTest::qWait(400); // ticks while unlinked send nothing
         QVERIFY(_f.fake->requests.isEmpty());
         _f.link();
-        QTRY_COMPARE(_f.writes().size(), 2);
-        QVERIFY(_beat->lastSentAt().has_value());
+        QTRY_VERIFY(_beat->lastSentAt().has_value());
+        QCOMPARE(_f.writes().size(), 2);
     }
 
     void aFailureIsRetriedAtTheNextTick()
