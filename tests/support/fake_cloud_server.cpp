@@ -511,7 +511,6 @@ FakeCloudServer::Reply FakeCloudServer::refreshToken(const Request &request)
 
 FakeCloudServer::Reply FakeCloudServer::firestore(const Request &request)
 {
-    static const QString root = QStringLiteral("/v1/projects/tarvellon/databases/(default)/documents/");
     // The stored path keeps each segment as sent, so "a%2Fb" stays one segment.
     const QByteArray rawRoot = "/v1/projects/tarvellon/databases/(default)/documents/";
     const qsizetype q = request.target.indexOf('?');
@@ -519,7 +518,6 @@ FakeCloudServer::Reply FakeCloudServer::firestore(const Request &request)
     if (!rawPath.startsWith(rawRoot))
         return identityError(404, "Unknown database.");
     const QString path = QString::fromUtf8(rawPath.mid(rawRoot.size()));
-    Q_UNUSED(root)
 
     if (request.method == "GET") {
         auto it = documents.find(path);
