@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>অ্যাপের ভাষা: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>আপডেট পাওয়া যাচ্ছে</translation>
     </message>

@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ઍપની ભાષા: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>અપડેટ ઉપલબ્ધ છે</translation>
     </message>

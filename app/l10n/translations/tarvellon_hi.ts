@@ -1502,6 +1502,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ऐप की भाषा: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>अपडेट उपलब्ध है</translation>
     </message>

@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ಆ್ಯಪ್ ಭಾಷೆ: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>ಅಪ್‌ಡೇಟ್ ಲಭ್ಯವಿದೆ</translation>
     </message>

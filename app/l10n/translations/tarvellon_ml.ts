@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ആപ്പ് ഭാഷ: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>അപ്‌ഡേറ്റ് ലഭ്യമാണ്</translation>
     </message>

@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ॲपची भाषा: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>अपडेट उपलब्ध आहे</translation>
     </message>

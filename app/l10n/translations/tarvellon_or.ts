@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ଆପର ଭାଷା: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>ଅପଡେଟ୍ ଉପଲବ୍ଧ</translation>
     </message>

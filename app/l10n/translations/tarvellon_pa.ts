@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ਐਪ ਦੀ ਭਾਸ਼ਾ: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>ਅੱਪਡੇਟ ਉਪਲਬਧ ਹੈ</translation>
     </message>

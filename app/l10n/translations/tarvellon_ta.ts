@@ -1492,6 +1492,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>ஆப் மொழி: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>புதுப்பிப்பு உள்ளது</translation>
     </message>

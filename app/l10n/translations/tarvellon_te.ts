@@ -1488,6 +1488,8 @@ run your business.</source>
     <message>
         <source>App language: @language (@english)</source>
         <translation>యాప్ భాష: @language (@english)</translation>
+    </message>
+    <message>
         <source>Update Available</source>
         <translation>అప్‌డేట్ అందుబాటులో ఉంది</translation>
     </message>
