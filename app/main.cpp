@@ -24,6 +24,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +68,38 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Quitting: the database work stops before anything it would resume into goes. The view is the first
+// of those (the host destroys it when the window closes, before its event loop ends); the end of the
+// loop covers a quit without a window.
+void stopDatabaseWorkAtQuit(StartupContext ctx)
+{
+    auto stop = [] { DatabaseService::instance().shutdown(); };
+    if (ctx.view)
+        QObject::connect(ctx.view, &QObject::destroyed, stop);
+    if (auto *app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, stop);
+}
+
+// Test runs: leave with success once the workspace (the home screen, or the setup of a new business)
+// is on screen and has drawn a frame.
+void exitOnceWorkspaceIsShown(StartupContext ctx)
+{
+    Navigator *nav = Navigator::instance();
+    auto check = [nav, view = QPointer<QQuickView>(ctx.view)] {
+        const QString name = nav->currentName();
+        if (name != QLatin1String("/home") && name != QLatin1String("AccountSetupView"))
+            return;
+        QTimer::singleShot(0, QCoreApplication::instance(), [view] {
+            if (view && view->isExposed())
+                (void)view->grabWindow();
+            std::fprintf(stdout, "Workspace shown\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    };
+    QObject::connect(nav, &Navigator::currentChanged, QCoreApplication::instance(), check);
+}
 
 void startFrame(StartupContext ctx)
 {
@@ -192,11 +225,14 @@ void showStartupError(StartupContext ctx, const QString &message, const QString 
 
 QCoro::Task<> startApplication(StartupContext ctx)
 {
+    stopDatabaseWorkAtQuit(ctx);
     try {
         co_await appMain(ctx);
         // Smoke runs: prove the frame loaded, then leave with success.
         if (qEnvironmentVariableIntValue("TARVELLON_EXIT_AFTER_STARTUP") == 1)
             QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        if (qEnvironmentVariableIntValue("TARVELLON_EXIT_AFTER_WORKSPACE") == 1)
+            exitOnceWorkspaceIsShown(ctx);
     } catch (const std::exception &e) {
         showStartupError(ctx, QString::fromUtf8(e.what()), DatabaseService::getDatabaseFilePath());
     }

@@ -4,7 +4,9 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
+#include "utils/app_validators.h"
 #include "utils/number_text.h"
+#include "utils/value_bounds.h"
 
 #include <cmath>
 
@@ -12,18 +14,68 @@ namespace {
 
 const ToastOptions kRefusedToast{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0xDC, 0x26, 0x26)};
 
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
-void customerFailed(const std::exception &e)
+QString errorText(std::exception_ptr error)
 {
-    AppToast::showSnackbar(QStringLiteral("Error"),
-                           AppTranslations::tr("Failed to save customer: @e", {{QStringLiteral("e"), errorText(e)}}));
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
 }
 
-void itemFailed(const std::exception &e)
+// A failed write of a customer or an item; a row that was gone has words of its own.
+void writeFailed(const char *key, const char *goneKey, std::exception_ptr error)
 {
-    AppToast::showSnackbar(QStringLiteral("Error"),
-                           AppTranslations::tr("Failed to save item: @e", {{QStringLiteral("e"), errorText(e)}}));
+    QString why;
+    try {
+        std::rethrow_exception(error);
+    } catch (const NoRowChangedError &) {
+        why = AppTranslations::translate(QString::fromUtf8(goneKey));
+    } catch (...) {
+        why = errorText(error);
+    }
+    AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::translate(QString::fromUtf8(key), {{QStringLiteral("e"), why}}));
+}
+
+const char *const kCustomerFailed = QT_TRANSLATE_NOOP("AppTranslations", "Failed to save customer: @e");
+const char *const kItemFailed = QT_TRANSLATE_NOOP("AppTranslations", "Failed to save item: @e");
+const char *const kCustomerGone = QT_TRANSLATE_NOOP("AppTranslations", "This customer no longer exists");
+const char *const kItemGone = QT_TRANSLATE_NOOP("AppTranslations", "This item no longer exists");
+
+void customerFailed(std::exception_ptr e) { writeFailed(kCustomerFailed, kCustomerGone, e); }
+void itemFailed(std::exception_ptr e) { writeFailed(kItemFailed, kItemGone, e); }
+
+// What the forms check, checked again here: a caller that is not a form must not store less.
+std::optional<QString> customerProblem(const Customer &c)
+{
+    if (c.name.trimmed().isEmpty())
+        return AppTranslations::tr("Please enter the customer's name");
+    const QString gstin = AppValidators::optionalGstin(c.gstin.value_or(QString()), c.stateCode);
+    if (!gstin.isEmpty())
+        return gstin;
+    return std::nullopt;
+}
+
+std::optional<QString> itemProblem(const Item &item)
+{
+    using namespace ValueBounds;
+    if (item.itemName.trimmed().isEmpty())
+        return AppTranslations::tr("Please enter the item's name");
+    if (!isRate(item.gstRate) || !isRate(item.cessRate))
+        return AppTranslations::tr("GST and cess rates must be between 0 and 100");
+    if (!isAmount(item.basePrice) || !isAmount(item.sellingPrice) || !isAmount(item.reorderLevel))
+        return AppTranslations::tr("Please enter valid prices and stock levels");
+    return std::nullopt;
+}
+
+bool refused(const std::optional<QString> &problem, const QString &title)
+{
+    if (!problem)
+        return false;
+    AppToast::showSnackbar(title, *problem);
+    return true;
 }
 
 qint64 countOf(const DbRows &rows)
@@ -39,13 +91,15 @@ qint64 countOf(const DbRows &rows)
 
 QCoro::Task<std::optional<Customer>> BillingController::addCustomer(Customer customer)
 {
+    if (refused(customerProblem(customer), QStringLiteral("Invalid Customer")))
+        co_return std::nullopt;
     customer.id.reset();
     Customer stored = customer;
     try {
         auto op = db.insert(QStringLiteral("customers"), customer.toMap());
         stored.id = co_await std::move(op);
-    } catch (const std::exception &e) {
-        customerFailed(e);
+    } catch (...) {
+        customerFailed(std::current_exception());
         co_return std::nullopt;
     }
     // Sorted by name only on a full load: a new customer stands last until then.
@@ -60,11 +114,13 @@ QCoro::Task<> BillingController::updateCustomer(Customer customer)
 {
     if (!customer.id)
         co_return;
+    if (refused(customerProblem(customer), QStringLiteral("Invalid Customer")))
+        co_return;
     try {
         auto op = db.update(QStringLiteral("customers"), customer.toMap(), {RecordIo::integer(*customer.id)});
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        customerFailed(e);
+        requireRowChanged(co_await std::move(op), QStringLiteral("customers id %1").arg(*customer.id));
+    } catch (...) {
+        customerFailed(std::current_exception());
         co_return;
     }
     for (int i = 0; i < _customers.size(); ++i) {
@@ -92,9 +148,9 @@ QCoro::Task<bool> BillingController::deleteCustomer(qint64 customerId)
             co_return false;
         }
         auto op = db.remove(QStringLiteral("customers"), QStringLiteral("id = ?"), {RecordIo::integer(customerId)});
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        customerFailed(e);
+        requireRowChanged(co_await std::move(op), QStringLiteral("customers id %1").arg(customerId));
+    } catch (...) {
+        customerFailed(std::current_exception());
         co_return false;
     }
     for (int i = _customers.size() - 1; i >= 0; --i) {
@@ -126,11 +182,13 @@ QCoro::Task<> BillingController::addItem(Item item)
     item.id.reset();
     item.currentStock = 0;
     item.reorderLevel = 0;
+    if (refused(itemProblem(item), QStringLiteral("Invalid Item")))
+        co_return;
     try {
         auto op = db.insert(QStringLiteral("items"), item.toMap());
         item.id = co_await std::move(op);
-    } catch (const std::exception &e) {
-        itemFailed(e);
+    } catch (...) {
+        itemFailed(std::current_exception());
         co_return;
     }
     _items.appendRow(item);
@@ -142,14 +200,16 @@ QCoro::Task<> BillingController::updateItem(Item item)
 {
     if (!item.id)
         co_return;
+    if (refused(itemProblem(item), QStringLiteral("Invalid Item")))
+        co_return;
     // Stock moves only through movements: an edit must not undo one made since the form opened.
     QVariantMap values = item.toMap();
     values.remove(QStringLiteral("current_stock"));
     try {
         auto op = db.update(QStringLiteral("items"), values, {RecordIo::integer(*item.id)});
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        itemFailed(e);
+        requireRowChanged(co_await std::move(op), QStringLiteral("items id %1").arg(*item.id));
+    } catch (...) {
+        itemFailed(std::current_exception());
         co_return;
     }
     for (int i = 0; i < _items.size(); ++i) {
@@ -178,12 +238,13 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
         }
         auto op = db.transaction<int>(std::function<int(DbExecutor &)>([itemId](DbExecutor &ex) {
             ex.remove(QStringLiteral("sys_inventory_logs"), QStringLiteral("item_id = ?"), {RecordIo::integer(itemId)});
-            ex.remove(QStringLiteral("items"), QStringLiteral("id = ?"), {RecordIo::integer(itemId)});
-            return 0;
+            return requireRowChanged(
+                ex.remove(QStringLiteral("items"), QStringLiteral("id = ?"), {RecordIo::integer(itemId)}),
+                QStringLiteral("items id %1").arg(itemId));
         }));
         co_await std::move(op);
-    } catch (const std::exception &e) {
-        itemFailed(e);
+    } catch (...) {
+        itemFailed(std::current_exception());
         co_return false;
     }
     for (int i = _items.size() - 1; i >= 0; --i) {
@@ -200,7 +261,8 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
     const Item *item = _findItem(log.itemId);
     if (!item)
         co_return;
-    if (!std::isfinite(log.quantity) || log.quantity < 0) {
+    if (!ValueBounds::isAmount(log.quantity) || !ValueBounds::isAmount(log.taxableAmount) ||
+        !ValueBounds::isAmount(log.gstAmount)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
         co_return;
     }
@@ -212,14 +274,15 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
     log.transactionType = QStringLiteral("IN");
     try {
         auto op = db.transaction<int>(std::function<int(DbExecutor &)>([log](DbExecutor &ex) {
-            ex.rawUpdate(QStringLiteral("UPDATE items SET current_stock = current_stock + ? WHERE id = ?"),
-                         {log.quantity, RecordIo::integer(log.itemId)});
+            requireRowChanged(ex.rawUpdate(QStringLiteral("UPDATE items SET current_stock = current_stock + ? WHERE id = ?"),
+                                           {log.quantity, RecordIo::integer(log.itemId)}),
+                              QStringLiteral("items id %1").arg(log.itemId));
             ex.insert(QStringLiteral("sys_inventory_logs"), log.toMap());
             return 0;
         }));
         co_await std::move(op);
-    } catch (const std::exception &e) {
-        itemFailed(e);
+    } catch (...) {
+        itemFailed(std::current_exception());
         co_return;
     }
     double newStock = oldStock + log.quantity;
@@ -228,9 +291,9 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
         co_await std::move(stock);
         if (const Item *now = _findItem(log.itemId))
             newStock = now->currentStock;
-    } catch (const std::exception &e) {
+    } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
-                                                                            {{QStringLiteral("e"), errorText(e)}}));
+                                                                            {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Stock Added"),
                            AppTranslations::tr("Current stock for @itemName is now @newStock",

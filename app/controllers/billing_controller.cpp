@@ -4,10 +4,13 @@
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/number_text.h"
+#include "utils/value_bounds.h"
 
 #include <QQmlEngine>
+#include <QSet>
 
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -64,7 +67,7 @@ struct ItemTexts {
 
 struct LoadedDocuments {
     QList<Invoice> docs;
-    std::vector<DocumentKey> keys;
+    DocumentIndex index;
 };
 
 struct ReloadedDocument {
@@ -121,7 +124,9 @@ QCoro::Task<> BillingController::refreshData()
     }
     --_refreshRuns;
     if (failure) {
+        // Some lists may be replaced and others not: no write may start from such a mixture.
         _setLoadError(currentErrorText(failure));
+        _setReady(false);
     } else {
         _setLoadError(QString());
         _setReady(true);
@@ -177,7 +182,9 @@ QCoro::Task<> BillingController::updateCompanyProfile(CompanyProfile profile)
     if (!profile.id)
         throw std::invalid_argument("the company profile has no id");
     auto op = db.update(QStringLiteral("company_profiles"), profile.toMap(), {RecordIo::integer(*profile.id)});
-    co_await std::move(op);
+    const int changed = co_await std::move(op);
+    if (changed == 0)
+        throw NoRowChangedError(QStringLiteral("company_profiles id %1").arg(*profile.id));
     _setCompanyProfile(std::make_shared<const CompanyProfile>(std::move(profile)));
 }
 
@@ -236,13 +243,29 @@ QCoro::Task<> BillingController::_loadInvoices()
             return DatabaseService::runInTransaction<LoadedDocuments>(
                 ex, QStringLiteral("BEGIN"), [&customers](DbExecutor &tx) {
                     LoadedDocuments out;
+                    const DbRows counted = tx.rawQuery(QStringLiteral("SELECT COUNT(*) FROM invoices"));
+                    const qsizetype expected = counted.isEmpty() ? 0 : counted.first().at(0).toLongLong();
+                    out.docs.reserve(expected);
                     QHash<qint64, int> rowOfId;
+                    rowOfId.reserve(expected);
                     std::optional<InvoiceColumns> docCols;
+                    int idColumn = -1;
                     tx.forEachRow(QStringLiteral("SELECT * FROM invoices ORDER BY invoice_date DESC, id DESC"), {},
                                   [&](const DbStatement &s) {
-                                      if (!docCols)
+                                      if (!docCols) {
                                           docCols = Invoice::resolveColumns(s);
-                                      Invoice doc = Invoice::fromStatement(s, *docCols);
+                                          idColumn = s.indexOf(QStringLiteral("id"));
+                                      }
+                                      Invoice doc;
+                                      try {
+                                          doc = Invoice::fromStatement(s, *docCols);
+                                      } catch (const RecordReadError &e) {
+                                          // One bad row must say which it is, or nobody can mend it.
+                                          throw RecordReadError(e.record(), e.column(),
+                                                                QStringLiteral("in the invoices row with id %1: %2")
+                                                                    .arg(idColumn >= 0 ? s.toText(idColumn) : QStringLiteral("?"),
+                                                                         e.message()));
+                                      }
                                       doc.customer = customers.value(doc.customerId);
                                       if (doc.id)
                                           rowOfId.insert(*doc.id, int(out.docs.size()));
@@ -262,14 +285,34 @@ QCoro::Task<> BillingController::_loadInvoices()
                         texts.fill(line, s, *lineCols);
                         out.docs[*row].items.append(std::move(line));
                     });
-                    out.keys.reserve(std::size_t(out.docs.size()));
+                    DocumentIndex::Keys keys;
                     for (const Invoice &d : std::as_const(out.docs))
-                        out.keys.push_back(DocumentKey::of(d));
+                        keys.push_back(DocumentKey::of(d));
+                    // The statement orders by the stored texts; the list's order is by the dates they
+                    // read as. They differ only for odd texts (a time or a zone on some rows).
+                    if (!std::is_sorted(keys.begin(), keys.end(), sortsBefore)) {
+                        std::vector<int> order(keys.size());
+                        std::iota(order.begin(), order.end(), 0);
+                        std::stable_sort(order.begin(), order.end(),
+                                         [&keys](int a, int b) { return sortsBefore(keys[std::size_t(a)], keys[std::size_t(b)]); });
+                        QList<Invoice> docs;
+                        docs.reserve(out.docs.size());
+                        DocumentIndex::Keys sorted;
+                        for (int i : order) {
+                            docs.append(std::move(out.docs[i]));
+                            sorted.push_back(keys[std::size_t(i)]);
+                        }
+                        out.docs = std::move(docs);
+                        keys = std::move(sorted);
+                    }
+                    out.index = DocumentIndex(std::move(keys));
+                    InvoiceListModel::reserveFront(out.docs);
                     return out;
                 });
         }));
     LoadedDocuments loaded = co_await std::move(op);
-    _invoices.resetDocuments(std::move(loaded.docs), std::move(loaded.keys));
+    // The list it replaces is freed on the worker: a hundred thousand documents take a while to free.
+    db.releaseOnWorker(_invoices.resetDocuments(std::move(loaded.docs), std::move(loaded.index)));
     _invoicesChanged();
 }
 
@@ -415,17 +458,15 @@ void BillingController::_setLoadError(const QString &error)
 
 void BillingController::updateDashboardStats()
 {
-    _period = DashboardFigures::period(_invoices.keys(), _selectedPeriod, now());
+    _period = DashboardFigures::period(_invoices.documentIndex(), _selectedPeriod, now());
     emit periodFiguresChanged();
 }
 
 void BillingController::_recomputeDerived()
 {
-    _derived = DashboardFigures::derived(_invoices.keys(), now());
+    _derivedAt = now();
+    _derived = DashboardFigures::derived(_invoices.documentIndex(), _derivedAt);
     _salesDataPoints = QList<double>(_derived.daily.begin(), _derived.daily.end());
-    _unpaidCache.reset();
-    _overdueCache.reset();
-    _thisMonthCache.reset();
     emit derivedFiguresChanged();
 }
 
@@ -444,51 +485,45 @@ QList<Invoice> BillingController::_documentsAtRows(const std::vector<int> &rows)
     return out;
 }
 
-const QList<Invoice> &BillingController::unpaidInvoices() const
+QList<Invoice> BillingController::unpaidInvoices() const
 {
-    if (!_unpaidCache)
-        _unpaidCache = _documentsAtRows(_derived.unpaidRows);
-    return *_unpaidCache;
+    return _documentsAtRows(DashboardFigures::unpaidRows(_invoices.documentIndex()));
 }
 
-const QList<Invoice> &BillingController::overdueInvoices() const
+QList<Invoice> BillingController::overdueInvoices() const
 {
-    if (!_overdueCache)
-        _overdueCache = _documentsAtRows(_derived.overdueRows);
-    return *_overdueCache;
+    return _documentsAtRows(DashboardFigures::overdueRows(_invoices.documentIndex(), _derivedAt));
 }
 
-const QList<Invoice> &BillingController::thisMonthInvoices() const
+QList<Invoice> BillingController::thisMonthInvoices() const
 {
-    if (!_thisMonthCache)
-        _thisMonthCache = _documentsAtRows(_derived.thisMonthRows);
-    return *_thisMonthCache;
+    return _documentsAtRows(DashboardFigures::thisMonthRows(_invoices.documentIndex(), _derivedAt));
 }
 
 QList<QPair<qint64, CustomerSalesSummary>> BillingController::customerSales() const
 {
+    // In the order the customers are first met in the list; asked for rarely, so worked out here.
     QList<QPair<qint64, CustomerSalesSummary>> out;
-    out.reserve(_derived.customerOrder.size());
-    for (qint64 id : _derived.customerOrder)
-        out.append({id, _derived.customerSales.value(id)});
+    QSet<qint64> seen;
+    for (const DocumentKey &k : _invoices.keys()) {
+        if (k.type != DocumentType::INVOICE || seen.contains(k.customerId))
+            continue;
+        seen.insert(k.customerId);
+        out.append({k.customerId, _invoices.documentIndex().salesOf(k.customerId)});
+    }
     return out;
 }
 
 CustomerSalesSummary BillingController::salesFor(qint64 customerId) const
 {
-    return _derived.customerSales.value(customerId);
+    return _invoices.documentIndex().salesOf(customerId);
 }
 
 // ---- Numbering ----
 
 QString BillingController::_nextNumberInMemory(DocumentType type, int year) const
 {
-    qint64 highest = 0;
-    for (const DocumentKey &k : _invoices.keys()) {
-        if (k.number.countsFor(type, year) && k.number.serial > highest)
-            highest = k.number.serial;
-    }
-    return DocumentNumbering::format(type, year, highest + 1);
+    return DocumentNumbering::format(type, year, _invoices.documentIndex().highestSerial(type, year) + 1);
 }
 
 QString BillingController::generateNextInvoiceNumber() const
@@ -598,7 +633,7 @@ bool BillingController::addMasterItemToInvoice(const Item &item, double quantity
                                AppTranslations::tr("Quantity must be greater than zero."));
         return false;
     }
-    if (!std::isfinite(rate)) {
+    if (!ValueBounds::isAmount(quantity) || !ValueBounds::isAmount(rate)) {
         AppToast::showSnackbar(QStringLiteral("Invalid Values"),
                                AppTranslations::tr("Quantity and price must be greater than zero."));
         return false;
@@ -651,7 +686,7 @@ bool BillingController::updateInvoiceItem(int index, double quantity, double pri
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please select a customer first."));
         return false;
     }
-    if (!std::isfinite(quantity) || !std::isfinite(price) || quantity <= 0 || price <= 0) {
+    if (!ValueBounds::isPositiveAmount(quantity) || !ValueBounds::isPositiveAmount(price)) {
         AppToast::showSnackbar(QStringLiteral("Invalid Values"),
                                AppTranslations::tr("Quantity and price must be greater than zero."));
         return false;
@@ -677,8 +712,10 @@ bool BillingController::updateInvoiceItem(int index, double quantity, double pri
     return true;
 }
 
-InvoiceItem BillingController::removeInvoiceItem(int index)
+std::optional<InvoiceItem> BillingController::removeInvoiceItem(int index)
 {
+    if (index < 0 || index >= _invoiceItems.size())
+        return std::nullopt;
     QList<InvoiceItem> lines = _invoiceItems;
     InvoiceItem removed = lines.takeAt(index);
     setInvoiceItems(std::move(lines));
@@ -687,6 +724,12 @@ InvoiceItem BillingController::removeInvoiceItem(int index)
 
 void BillingController::setInvoiceDate(const QDateTime &date)
 {
+    // Saved as it is, an invalid date would become '' in the row, "INV/0/..." as its number, and a
+    // list that no longer loads.
+    if (!ValueBounds::isDocumentDate(date)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please choose a valid date"));
+        return;
+    }
     _invoiceDate = date;
     emit invoiceDateChanged();
     emit draftChanged();
@@ -759,8 +802,9 @@ QVariantList BillingController::salesDataPointsForQml() const
 QVariantMap BillingController::customerSalesForQml() const
 {
     QVariantMap out;
-    for (qint64 id : _derived.customerOrder)
-        out.insert(QString::number(id), QVariant::fromValue(_derived.customerSales.value(id)));
+    const QHash<qint64, CustomerSalesSummary> sales = _invoices.documentIndex().salesByCustomer();
+    for (auto it = sales.constBegin(); it != sales.constEnd(); ++it)
+        out.insert(QString::number(it.key()), QVariant::fromValue(it.value()));
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "models/item.h"
 #include "models/payment.h"
 #include "utils/registry.h"
+#include "utils/scope_guard.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -141,9 +142,10 @@ public:
     double periodSales() const { return _period.sales; }
     int periodInvoiceCount() const { return _period.count; }
     double salesGrowth() const { return _period.growth; }
-    const QList<Invoice> &unpaidInvoices() const;
-    const QList<Invoice> &overdueInvoices() const;
-    const QList<Invoice> &thisMonthInvoices() const;
+    // Built from the list as it stands when asked for, so they can never point past its end.
+    QList<Invoice> unpaidInvoices() const;
+    QList<Invoice> overdueInvoices() const;
+    QList<Invoice> thisMonthInvoices() const;
     double totalOutstanding() const { return _derived.outstanding; }
     double thisMonthSales() const { return _derived.monthSales; }
     // Seven daily sums, six days ago first; empty before the first load.
@@ -173,8 +175,10 @@ public:
     Q_INVOKABLE void clearInvoiceItems();
     Q_INVOKABLE bool addMasterItemToInvoice(const Item &item, double quantity, double rate);
     Q_INVOKABLE bool updateInvoiceItem(int index, double quantity, double price);
-    InvoiceItem removeInvoiceItem(int index);
+    // None (and nothing changed) for an index outside the lines.
+    std::optional<InvoiceItem> removeInvoiceItem(int index);
     Q_INVOKABLE void removeInvoiceItemAt(int index) { removeInvoiceItem(index); }
+    // Refuses, with a toast, a date that is invalid or outside the years documents may carry.
     void setInvoiceDate(const QDateTime &date);
     Invoice currentInvoicePreview() const;
 
@@ -210,6 +214,9 @@ public:
     QCoro::Task<> updateInvoiceCompliance(Invoice invoice);
     // The refusal a document write gets while the documents are not there or another write runs.
     bool _mayWriteDocuments();
+    // Why a document may not be written (a line or total out of bounds, no valid date), or none.
+    static std::optional<QString> _documentProblem(const Invoice &doc);
+    static std::optional<QString> _linesProblem(const QList<InvoiceItem> &lines);
 
     // ---- Stock effects ----
     static StockReversal planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
@@ -279,6 +286,12 @@ private:
                                                                     std::function<Invoice(const QString &)> build,
                                                                     std::function<void(DbExecutor &)> alsoInside = {});
     void _setSaving(bool saving);
+    // Marks a write as running until the scope ends, however it ends.
+    [[nodiscard]] auto _savingScope()
+    {
+        _setSaving(true);
+        return ScopeGuard([this] { _setSaving(false); });
+    }
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);
     void _setReady(bool ready);
@@ -290,6 +303,8 @@ private:
     const Item *_findItem(std::optional<qint64> id) const;
     QString _nextNumberInMemory(DocumentType type, int year) const;
     QList<Invoice> _documentsAtRows(const std::vector<int> &rows) const;
+    // The failure toast of a write; when the document's row was gone, the document leaves the list too.
+    QCoro::Task<> _reportWriteFailure(qint64 id, const char *failKey, std::exception_ptr failure);
 
     QVariant companyProfileForQml() const;
     QVariant selectedCustomerForQml() const;
@@ -319,9 +334,9 @@ private:
     QVariantList _stateCodes;
     SharedCompletion _initialLoad;
     DashboardFigures::Derived _derived;
+    // The moment the figures were worked out for; the derived lists are read against it.
+    QDateTime _derivedAt;
     QList<double> _salesDataPoints;
-    // The derived lists are built from their rows when first read after a change.
-    mutable std::optional<QList<Invoice>> _unpaidCache, _overdueCache, _thisMonthCache;
 
     bool _isReady = false;
     bool _isSaving = false;

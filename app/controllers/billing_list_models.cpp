@@ -1,6 +1,7 @@
 #include "billing_list_models.h"
 
 #include <algorithm>
+#include <cmath>
 
 DocumentKey DocumentKey::of(const Invoice &doc)
 {
@@ -139,33 +140,167 @@ QVariant InvoiceListModel::roleValue(const Invoice &doc, int role) const
     return {};
 }
 
-void InvoiceListModel::resetDocuments(QList<Invoice> docs, std::vector<DocumentKey> keys)
+// ---- Index ----
+
+qint64 DocumentIndex::paise(double rupees)
 {
-    beginResetModel();
-    _rows = std::move(docs);
-    _keys = std::move(keys);
-    // A new document mostly goes to the top. Growing the list at its front once now, inside the load,
-    // leaves room there, so the first save after a load does not move every document to make space.
-    _rows.prepend(Invoice{});
-    _rows.removeFirst();
-    _keys.reserve(_keys.size() + 1024);
-    endResetModel();
+    // Amounts are bounded where they are written; a stored value beyond any bound still must not
+    // overflow the sums.
+    if (!std::isfinite(rupees))
+        return 0;
+    const double p = std::round(rupees * 100);
+    return p > 9e15 ? qint64(9e15) : p < -9e15 ? qint64(-9e15) : qint64(p);
 }
 
-int InvoiceListModel::rowOfId(qint64 id) const
+DocumentIndex::DocumentIndex(Keys keys) : _keys(std::move(keys))
 {
-    for (std::size_t i = 0; i < _keys.size(); ++i) {
-        if (_keys[i].id == id)
-            return int(i);
+    if (!std::is_sorted(_keys.begin(), _keys.end(), ::sortsBefore))
+        std::stable_sort(_keys.begin(), _keys.end(), ::sortsBefore);
+    _dateOfId.reserve(qsizetype(_keys.size()));
+    for (const DocumentKey &k : _keys) {
+        _dateOfId.insert(k.id, k.dateMs);
+        add(k, +1);
     }
-    return -1;
+}
+
+void DocumentIndex::add(const DocumentKey &k, int sign)
+{
+    for (auto it = _serials.begin(); it != _serials.end(); ++it) {
+        const qint64 bucket = it.key();
+        if (!k.number.countsFor(DocumentType(bucket >> 32), int(quint32(bucket))))
+            continue;
+        int &n = it.value()[k.number.serial];
+        n += sign;
+        if (n <= 0)
+            it.value().erase(k.number.serial);
+    }
+    if (k.type != DocumentType::INVOICE)
+        return;
+    CustomerSums &c = _customers[k.customerId];
+    c.count += sign;
+    c.paise += sign * paise(k.grandTotal);
+    if (c.count == 0)
+        _customers.remove(k.customerId);
+    const double balance = k.grandTotal - k.paidAmount;
+    if (balance > 0)
+        _outstandingPaise += sign * paise(balance);
+}
+
+int DocumentIndex::rowOfId(qint64 id) const
+{
+    const auto date = _dateOfId.constFind(id);
+    if (date == _dateOfId.constEnd())
+        return -1;
+    DocumentKey probe;
+    probe.dateMs = *date;
+    probe.id = id;
+    const auto it = std::lower_bound(_keys.begin(), _keys.end(), probe, ::sortsBefore);
+    if (it == _keys.end() || it->id != id)
+        return -1;
+    return int(it - _keys.begin());
+}
+
+int DocumentIndex::insertionRow(const DocumentKey &key) const
+{
+    // The first row the key sorts before; equal keys keep the new one after the old ones.
+    return int(std::upper_bound(_keys.begin(), _keys.end(), key, [](const DocumentKey &a, const DocumentKey &b) {
+                   return ::sortsBefore(a, b);
+               }) -
+               _keys.begin());
+}
+
+int DocumentIndex::rowsDatedFrom(qint64 ms) const
+{
+    return int(std::partition_point(_keys.begin(), _keys.end(), [ms](const DocumentKey &k) { return k.dateMs >= ms; }) -
+               _keys.begin());
+}
+
+void DocumentIndex::insert(int row, const DocumentKey &key)
+{
+    _keys.insert(_keys.begin() + row, key);
+    _dateOfId.insert(key.id, key.dateMs);
+    add(key, +1);
+}
+
+void DocumentIndex::erase(int row)
+{
+    const DocumentKey k = _keys[std::size_t(row)];
+    _keys.erase(_keys.begin() + row);
+    const auto date = _dateOfId.constFind(k.id);
+    if (date != _dateOfId.constEnd() && *date == k.dateMs)
+        _dateOfId.remove(k.id);
+    add(k, -1);
+}
+
+void DocumentIndex::replace(int row, const DocumentKey &key)
+{
+    DocumentKey &slot = _keys[std::size_t(row)];
+    add(slot, -1);
+    if (slot.id != key.id)
+        _dateOfId.remove(slot.id);
+    slot = key;
+    _dateOfId.insert(key.id, key.dateMs);
+    add(key, +1);
+}
+
+CustomerSalesSummary DocumentIndex::salesOf(qint64 customerId) const
+{
+    const auto it = _customers.constFind(customerId);
+    if (it == _customers.constEnd())
+        return {};
+    return {it->count, double(it->paise) / 100};
+}
+
+QHash<qint64, CustomerSalesSummary> DocumentIndex::salesByCustomer() const
+{
+    QHash<qint64, CustomerSalesSummary> out;
+    out.reserve(_customers.size());
+    for (auto it = _customers.constBegin(); it != _customers.constEnd(); ++it)
+        out.insert(it.key(), {it->count, double(it->paise) / 100});
+    return out;
+}
+
+qint64 DocumentIndex::highestSerial(DocumentType type, int year) const
+{
+    const qint64 bucket = bucketOf(type, year);
+    auto it = _serials.find(bucket);
+    if (it == _serials.end()) {
+        std::map<qint64, int> counts;
+        for (const DocumentKey &k : _keys) {
+            if (k.number.countsFor(type, year))
+                ++counts[k.number.serial];
+        }
+        it = _serials.insert(bucket, std::move(counts));
+    }
+    return it->empty() ? 0 : it->rbegin()->first;
+}
+
+// ---- Model ----
+
+void InvoiceListModel::reserveFront(QList<Invoice> &docs)
+{
+    // Growing a list at its front makes room there (about half the new capacity); taking the element
+    // away again keeps the room.
+    docs.prepend(Invoice{});
+    docs.removeFirst();
+}
+
+std::pair<QList<Invoice>, DocumentIndex> InvoiceListModel::resetDocuments(QList<Invoice> docs, DocumentIndex index)
+{
+    beginResetModel();
+    std::swap(_rows, docs);
+    std::swap(_index, index);
+    ++_generation;
+    endResetModel();
+    return {std::move(docs), std::move(index)};
 }
 
 void InvoiceListModel::removeDocumentAt(int row)
 {
     beginRemoveRows({}, row, row);
     _rows.removeAt(row);
-    _keys.erase(_keys.begin() + row);
+    _index.erase(row);
+    ++_generation;
     endRemoveRows();
 }
 
@@ -173,45 +308,44 @@ void InvoiceListModel::place(Invoice doc)
 {
     const DocumentKey key = DocumentKey::of(doc);
     const int old = doc.id ? rowOfId(*doc.id) : -1;
-    const int n = int(_keys.size());
+    ++_generation;
 
-    auto replaceAt = [&](int row) {
-        _rows[row] = std::move(doc);
-        _keys[std::size_t(row)] = key;
-        const QModelIndex ix = index(row);
-        emit dataChanged(ix, ix);
-    };
-
-    if (old >= 0 && _keys[std::size_t(old)].julianDay == key.julianDay) {
-        replaceAt(old);
-        return;
-    }
-    // First row (other than the old entry) that the document sorts before, as an index of the full list.
-    int target = n;
-    for (int i = 0; i < n; ++i) {
-        if (i != old && sortsBefore(key, _keys[std::size_t(i)])) {
-            target = i;
-            break;
+    if (old >= 0) {
+        // In place when it still sorts between its neighbours (a re-read on the same day, a payment).
+        const bool afterPrevious = old == 0 || ::sortsBefore(_index.at(old - 1), key);
+        const bool beforeNext = old + 1 >= _index.size() || ::sortsBefore(key, _index.at(old + 1));
+        auto replaceAt = [&](int row) {
+            _rows[row] = std::move(doc);
+            _index.replace(row, key);
+            const QModelIndex ix = index(row);
+            emit dataChanged(ix, ix);
+        };
+        if (afterPrevious && beforeNext) {
+            replaceAt(old);
+            return;
         }
-    }
-    if (old < 0) {
-        beginInsertRows({}, target, target);
-        _rows.insert(target, std::move(doc));
-        _keys.insert(_keys.begin() + target, key);
-        endInsertRows();
+        const DocumentKey stored = _index.at(old);
+        _index.erase(old);
+        const int target = _index.insertionRow(key);
+        // beginMoveRows counts the destination in the list as it stands before the move.
+        const int dest = target >= old ? target + 1 : target;
+        if (dest == old || dest == old + 1) {
+            _index.insert(old, stored);
+            replaceAt(old);
+            return;
+        }
+        beginMoveRows({}, old, old, {}, dest);
+        _rows.move(old, target);
+        _index.insert(target, key);
+        endMoveRows();
+        _rows[target] = std::move(doc);
+        const QModelIndex ix = index(target);
+        emit dataChanged(ix, ix);
         return;
     }
-    const int dest = target > old ? target - 1 : target; // its row once moved
-    if (dest == old) {
-        replaceAt(old);
-        return;
-    }
-    beginMoveRows({}, old, old, {}, target);
-    _rows.move(old, dest);
-    if (dest > old)
-        std::rotate(_keys.begin() + old, _keys.begin() + old + 1, _keys.begin() + dest + 1);
-    else
-        std::rotate(_keys.begin() + dest, _keys.begin() + old, _keys.begin() + old + 1);
-    endMoveRows();
-    replaceAt(dest);
+    const int target = _index.insertionRow(key);
+    beginInsertRows({}, target, target);
+    _rows.insert(target, std::move(doc));
+    _index.insert(target, key);
+    endInsertRows();
 }

@@ -7,9 +7,11 @@
 #include "models/invoice.h"
 #include "models/item.h"
 
+#include <QHash>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
+#include <deque>
+#include <map>
 
 // What the list keeps of each document besides the record, worked out once when it is read, so the
 // figures and the numbering touch neither dates nor number texts on every change.
@@ -26,6 +28,80 @@ struct DocumentKey {
     DocumentNumbering::Parsed number;
 
     static DocumentKey of(const Invoice &doc);
+};
+
+// List order: later date first, then the higher id (a missing id counting as 0).
+inline bool sortsBefore(const DocumentKey &a, const DocumentKey &b)
+{
+    if (a.dateMs != b.dateMs)
+        return a.dateMs > b.dateMs;
+    return a.id > b.id;
+}
+
+// Invoices and sales total of one customer (INVOICE documents of any status).
+struct CustomerSalesSummary {
+    Q_GADGET
+    Q_PROPERTY(int invoiceCount MEMBER invoiceCount)
+    Q_PROPERTY(double totalAmount MEMBER totalAmount)
+
+public:
+    int invoiceCount = 0;
+    double totalAmount = 0;
+
+    bool operator==(const CustomerSalesSummary &) const = default;
+};
+
+// The keys of every document in list order, and what is summed over all of them, kept up to date one
+// change at a time: a save, a payment or a re-read costs the same with ten years of documents as with
+// one. Sums are whole paise, so adding and taking away a document leaves them exact.
+class DocumentIndex {
+public:
+    using Keys = std::deque<DocumentKey>;
+
+    DocumentIndex() = default;
+    // Sorted into list order if they are not in it already.
+    explicit DocumentIndex(Keys keys);
+
+    const Keys &keys() const { return _keys; }
+    int size() const { return int(_keys.size()); }
+    const DocumentKey &at(int row) const { return _keys[std::size_t(row)]; }
+
+    // The row of the document with that id, or -1; a binary search through the stored date of the id.
+    int rowOfId(qint64 id) const;
+    // Where a document with this key goes: before the first row it sorts before.
+    int insertionRow(const DocumentKey &key) const;
+    // Rows [0, result) are dated at or after ms.
+    int rowsDatedFrom(qint64 ms) const;
+
+    void insert(int row, const DocumentKey &key);
+    void erase(int row);
+    // The caller keeps the order: the key sorts between the rows around it.
+    void replace(int row, const DocumentKey &key);
+
+    // INVOICE documents only.
+    double outstanding() const { return double(_outstandingPaise) / 100; }
+    CustomerSalesSummary salesOf(qint64 customerId) const;
+    QHash<qint64, CustomerSalesSummary> salesByCustomer() const;
+    // The highest serial of the (type, year) numbers, 0 when there is none.
+    qint64 highestSerial(DocumentType type, int year) const;
+
+    // An amount as whole paise (halves away from zero).
+    static qint64 paise(double rupees);
+
+private:
+    struct CustomerSums {
+        int count = 0;
+        qint64 paise = 0;
+    };
+    void add(const DocumentKey &k, int sign);
+    static qint64 bucketOf(DocumentType type, int year) { return (qint64(type) << 32) | quint32(year); }
+
+    Keys _keys;
+    QHash<qint64, qint64> _dateOfId; // id -> dateMs
+    QHash<qint64, CustomerSums> _customers;
+    qint64 _outstandingPaise = 0;
+    // Serial counts of the number series asked for so far; built on the first question.
+    mutable QHash<qint64, std::map<qint64, int>> _serials;
 };
 
 class CustomerListModel : public RecordListModel<Customer> {
@@ -88,27 +164,31 @@ public:
     using RecordListModel::RecordListModel;
     QHash<int, QByteArray> roleNames() const override;
 
-    const std::vector<DocumentKey> &keys() const { return _keys; }
+    const DocumentIndex::Keys &keys() const { return _index.keys(); }
+    const DocumentIndex &documentIndex() const { return _index; }
 
-    void resetDocuments(QList<Invoice> docs, std::vector<DocumentKey> keys);
-    // Puts the document where the order wants it: in place when it stays on the same day or its
-    // place does not change, otherwise moved, or inserted when it was not in the list.
+    // Rows and index are built apart (on the database worker) and swapped in; the old ones are
+    // handed back, so the caller decides where the large list is freed.
+    std::pair<QList<Invoice>, DocumentIndex> resetDocuments(QList<Invoice> docs, DocumentIndex index);
+    // Puts the document where the order wants it: in place when its place does not change, otherwise
+    // moved, or inserted when it was not in the list.
     void place(Invoice doc);
-    // The row of the first document with that id, or -1.
-    int rowOfId(qint64 id) const;
+    // The row of the document with that id, or -1.
+    int rowOfId(qint64 id) const { return _index.rowOfId(id); }
     void removeDocumentAt(int row);
+    // Changes with every change of the rows, so what was worked out from them can tell it is stale.
+    quint64 generation() const { return _generation; }
 
-    // a before b: later date first, then the higher id (a missing id counting as 0).
-    static bool sortsBefore(const DocumentKey &a, const DocumentKey &b)
-    {
-        if (a.dateMs != b.dateMs)
-            return a.dateMs > b.dateMs;
-        return a.id > b.id;
-    }
+    static bool sortsBefore(const DocumentKey &a, const DocumentKey &b) { return ::sortsBefore(a, b); }
+
+    // A new document mostly goes to the top. Leaves room at the front of a freshly built list, so the
+    // first save after a load does not move every document to make space.
+    static void reserveFront(QList<Invoice> &docs);
 
 protected:
     QVariant roleValue(const Invoice &doc, int role) const override;
 
 private:
-    std::vector<DocumentKey> _keys;
+    DocumentIndex _index;
+    quint64 _generation = 0;
 };

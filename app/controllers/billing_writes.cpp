@@ -5,6 +5,7 @@
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/number_text.h"
+#include "utils/value_bounds.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -23,10 +24,58 @@ QString textOf(std::exception_ptr error)
     }
 }
 
-// Money is stored in whole paise.
+// Money is stored in whole paise. Callers bound the amount first, so the product stays finite.
 double toPaise(double rupees) { return std::round(rupees * 100) / 100; }
 
-bool isValidAmount(double v) { return std::isfinite(v) && v >= 0; }
+// What a failure toast says for a document whose row was gone when the write came.
+QString documentGoneText() { return AppTranslations::tr("This document no longer exists"); }
+
+// The failure's text for a toast; a row that was gone has words of its own.
+QString failureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const NoRowChangedError &) {
+        return documentGoneText();
+    } catch (...) {
+    }
+    return textOf(error);
+}
+
+bool isRowGone(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const NoRowChangedError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void showFailure(const char *key, std::exception_ptr error)
+{
+    AppToast::showSnackbar(QStringLiteral("Error"),
+                           AppTranslations::translate(QString::fromUtf8(key), {{QStringLiteral("e"), failureText(error)}}));
+}
+
+// The stored balance of a document, read inside the write's transaction, so two payments of one
+// balance can never both be recorded. Throws NoRowChangedError when the document is gone.
+double storedBalance(DbExecutor &ex, qint64 id)
+{
+    const DbRows rows = ex.rawQuery(
+        QStringLiteral("SELECT COALESCE(grand_total, 0) - COALESCE(paid_amount, 0) FROM invoices WHERE id = ?"),
+        {RecordIo::integer(id)});
+    if (rows.isEmpty())
+        throw NoRowChangedError(QStringLiteral("invoices id %1").arg(id));
+    return rows.first().at(0).toDouble();
+}
+
+// A payment larger than what is owed, found inside the transaction.
+class OverBalanceError : public std::runtime_error {
+public:
+    OverBalanceError() : std::runtime_error("the payment is more than the balance due") {}
+};
 
 const ToastOptions kPaidToast{.backgroundColor = QColor(0xF0, 0xFD, 0xF4), .colorText = QColor(0x16, 0xA3, 0x4A)};
 
@@ -63,6 +112,12 @@ void BillingController::_setSaving(bool saving)
 
 bool BillingController::_mayWriteDocuments()
 {
+    if (!_isReady && !_loadError.isEmpty() && _refreshRuns == 0) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Your data could not be loaded, so saving is paused: @e",
+                                                   {{QStringLiteral("e"), _loadError}}));
+        return false;
+    }
     if (!_isReady || _refreshRuns > 0) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please wait until your invoices have loaded."));
         return false;
@@ -73,6 +128,31 @@ bool BillingController::_mayWriteDocuments()
         return false;
     }
     return true;
+}
+
+std::optional<QString> BillingController::_linesProblem(const QList<InvoiceItem> &lines)
+{
+    using namespace ValueBounds;
+    for (const InvoiceItem &l : lines) {
+        if (!isPositiveAmount(l.quantity) || !isAmount(l.rate) || !isRate(l.taxRate) || !isAmount(l.taxableValue) ||
+            !isAmount(l.cgst) || !isAmount(l.sgst) || !isAmount(l.igst) || !isAmount(l.cess) || !isAmount(l.total))
+            return AppTranslations::tr("A line has an invalid quantity, price or amount");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> BillingController::_documentProblem(const Invoice &doc)
+{
+    using namespace ValueBounds;
+    if (!isDocumentDate(doc.invoiceDate) || (doc.dueDate && !isDocumentDate(*doc.dueDate)))
+        return AppTranslations::tr("Please choose a valid date");
+    if (const auto lines = _linesProblem(doc.items))
+        return lines;
+    if (!isAmount(doc.totalTaxableValue) || !isAmount(doc.totalCgst) || !isAmount(doc.totalSgst) ||
+        !isAmount(doc.totalIgst) || !isAmount(doc.totalCess) || !isAmount(doc.grandTotal) ||
+        !isSignedAmount(doc.roundOff) || !isAmount(doc.paidAmount))
+        return AppTranslations::tr("The document totals are not valid");
+    return std::nullopt;
 }
 
 QSet<qint64> BillingController::_knownItemIds() const
@@ -277,8 +357,23 @@ QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice b
     co_return *reread;
 }
 
+QCoro::Task<> BillingController::_reportWriteFailure(qint64 id, const char *failKey, std::exception_ptr failure)
+{
+    showFailure(failKey, failure);
+    if (!isRowGone(failure))
+        co_return;
+    // The row was gone when the write came: the document leaves the list too.
+    try {
+        auto reload = _reloadInvoice(id);
+        co_await std::move(reload);
+    } catch (...) {
+        // The list catches up at the next load.
+    }
+}
+
 // Numbers a new document, builds it with that number and writes it with its rows in one transaction;
-// `alsoInside` runs in the same transaction and may throw to roll it all back. Throws what failed.
+// `alsoInside` runs in the same transaction and may throw to roll it all back. Throws what failed,
+// a document that may not be written included.
 QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocument(
     DocumentType type, std::function<Invoice(const QString &)> build, std::function<void(DbExecutor &)> alsoInside)
 {
@@ -287,6 +382,8 @@ QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocume
     if (!_companyProfile)
         throw std::runtime_error("no company profile is loaded");
     const Invoice doc = build(number);
+    if (const auto problem = _documentProblem(doc))
+        throw std::invalid_argument(problem->toStdString());
     const QSet<qint64> known = _knownItemIds();
     const QDateTime when = now();
     auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, alsoInside](DbExecutor &ex) {
@@ -307,7 +404,7 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Cannot save empty invoice or without customer"));
         co_return;
     }
-    if (!isValidAmount(amountReceived)) {
+    if (!ValueBounds::isAmount(amountReceived)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
         co_return;
     }
@@ -321,9 +418,10 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
         doc.status = InvoiceStatus::DRAFT;
         doc.isReverseCharge = false;
         doc.paidAmount = received;
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::tr("Failed to save invoice: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        if (const auto problem = _documentProblem(doc))
+            throw std::invalid_argument(problem->toStdString());
+    } catch (...) {
+        showFailure("Failed to save invoice: @e", std::current_exception());
         co_return;
     }
     const QSet<qint64> known = _knownItemIds();
@@ -334,7 +432,7 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
                                .amount = received,
                                .paymentMode = mode,
                                .transactionReference = QStringLiteral("Initial Payment")};
-    _setSaving(true);
+    const auto saving = _savingScope();
     qint64 id = 0;
     try {
         auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, firstPayment](DbExecutor &ex) {
@@ -349,24 +447,20 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
             return newId;
         }));
         id = co_await std::move(op);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::tr("Failed to save invoice: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        showFailure("Failed to save invoice: @e", std::current_exception());
         co_return;
     }
     // Committed: from here on the save has happened, whatever else fails.
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
-    _setSaving(false);
     emit invoicePreviewRequested(doc);
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber saved",
                                                                           {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
     clearInvoiceItems();
     clearSelectedCustomer();
-    _invoiceDate = now();
-    emit invoiceDateChanged();
-    _setCurrentInvoiceNumber(generateNextInvoiceNumber());
+    // Through the setter, so everything bound to the draft's date and number hears of it.
+    setInvoiceDate(now());
 }
 
 QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, DocumentType type,
@@ -378,7 +472,7 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Cannot save empty document or without customer"));
         co_return;
     }
-    _setSaving(true);
+    const auto saving = _savingScope();
     Invoice doc;
     qint64 id = 0;
     try {
@@ -390,16 +484,13 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
                                        .originalInvoiceId = originalInvoiceId});
         });
         std::tie(id, doc) = co_await std::move(create);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to save document: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        showFailure("Failed to save document: @e", std::current_exception());
         co_return;
     }
     const QString label = AppTranslations::translate(doc.documentTypeLabel());
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
-    _setSaving(false);
     emit invoicePreviewRequested(doc);
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("@type @docNumber saved", {{QStringLiteral("type"), label},
@@ -419,42 +510,65 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
     if (!_mayWriteDocuments())
         co_return;
     const Invoice stored = _invoices.at(row);
+    // The form cannot re-date a document: the check takes the stored date, which is what stays.
+    Invoice checked = invoice;
+    checked.invoiceDate = stored.invoiceDate;
+    checked.paidAmount = stored.paidAmount;
+    if (const auto problem = _documentProblem(checked)) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("Failed to update invoice: @e", {{QStringLiteral("e"), *problem}}));
+        co_return;
+    }
     const QList<std::optional<qint64>> storedIds = itemIdsOf(stored.items);
-    // The paid amount belongs to the payments recorded meanwhile, and the form cannot re-date a document.
+    // Kept as stored: the paid amount belongs to the payments recorded meanwhile, the status to the
+    // operations that own it (a cancellation, a conversion), the compliance details to their own
+    // dialog. A screen's copy of the document may be older than any of them.
+    static const char *const kKept[] = {
+        "id",           "paid_amount",          "invoice_date",       "status",           "irn_number",
+        "qr_code_url",  "e_invoice_ack_number", "e_invoice_ack_date", "e_invoice_status", "eway_bill_number",
+        "vehicle_number", "transport_mode",     "transporter_name",   "transporter_gstin", "transport_distance",
+        "dispatch_from", "ship_to",             "supply_reason",      "is_reverse_charge", "registration_type",
+    };
     QVariantMap values = invoice.toMap();
-    values.remove(QStringLiteral("id"));
-    values.remove(QStringLiteral("paid_amount"));
-    values.remove(QStringLiteral("invoice_date"));
+    for (const char *column : kKept)
+        values.remove(QString::fromLatin1(column));
     const QSet<qint64> known = _knownItemIds();
     const QDateTime when = now();
-    _setSaving(true);
+    const auto saving = _savingScope();
+    std::exception_ptr failure;
     try {
         auto op = db.transaction<int>(std::function<int(DbExecutor &)>(
             [stored, storedIds, values, invoice, id, known, when](DbExecutor &ex) {
                 const StockReversal plan = _readStockUndo(ex, stored.invoiceNumber, storedIds, stored.documentType);
-                DbBatch batch;
-                _queueStockUndo(batch, plan);
-                batch.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
-                batch.update(QStringLiteral("invoices"), values, QStringLiteral("id = ?"), {RecordIo::integer(id)});
+                DbBatch undo;
+                _queueStockUndo(undo, plan);
+                undo.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
+                ex.applyBatch(undo, false);
+                requireRowChanged(ex.updateWhere(QStringLiteral("invoices"), values, QStringLiteral("id = ?"),
+                                                 {RecordIo::integer(id)}),
+                                  QStringLiteral("invoices id %1").arg(id));
+                DbBatch redo;
                 for (const InvoiceItem &l : invoice.items)
-                    batch.insert(QStringLiteral("invoice_items"), l.toMap(id));
-                _queueDocumentStock(batch, invoice.invoiceNumber, invoice.items, invoice.documentType, known, when);
-                ex.applyBatch(batch, false);
+                    redo.insert(QStringLiteral("invoice_items"), l.toMap(id));
+                _queueDocumentStock(redo, invoice.invoiceNumber, invoice.items, invoice.documentType, known, when);
+                ex.applyBatch(redo, false);
                 return 0;
             }));
         co_await std::move(op);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update invoice: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto report = _reportWriteFailure(id, "Failed to update invoice: @e", failure);
+        co_await std::move(report);
         co_return;
     }
     Invoice shown = invoice;
     shown.paidAmount = stored.paidAmount;
     shown.invoiceDate = stored.invoiceDate;
+    shown.status = stored.status;
     auto after = _afterDocumentWrite(id, shown, storedIds + itemIdsOf(invoice.items), _refreshFailText(invoice));
     co_await std::move(after);
-    _setSaving(false);
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber updated",
                                                                           {{QStringLiteral("invoiceNumber"), invoice.invoiceNumber}}));
 }
@@ -486,7 +600,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
     }
     if (!_mayWriteDocuments())
         co_return std::nullopt;
-    _setSaving(true);
+    const auto saving = _savingScope();
     Invoice doc;
     qint64 id = 0;
     try {
@@ -505,15 +619,12 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
                     throw std::runtime_error(converted.toStdString());
             });
         std::tie(id, doc) = co_await std::move(create);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::tr("Conversion failed: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        showFailure("Conversion failed: @e", std::current_exception());
         co_return std::nullopt;
     }
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc), source.id);
     Invoice result = co_await std::move(after);
-    _setSaving(false);
     co_return result;
 }
 
@@ -526,7 +637,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
     }
     if (!_mayWriteDocuments())
         co_return std::nullopt;
-    _setSaving(true);
+    const auto saving = _savingScope();
     Invoice doc;
     qint64 id = 0;
     try {
@@ -542,15 +653,12 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
             return copy;
         });
         std::tie(id, doc) = co_await std::move(create);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to duplicate invoice: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        showFailure("Failed to duplicate invoice: @e", std::current_exception());
         co_return std::nullopt;
     }
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     Invoice result = co_await std::move(after);
-    _setSaving(false);
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Duplicated as @docNumber", {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
     co_return result;
@@ -560,21 +668,31 @@ QCoro::Task<> BillingController::cancelInvoice(Invoice invoice)
 {
     if (!invoice.id)
         co_return;
-    try {
-        auto op = db.update(QStringLiteral("invoices"), {{QStringLiteral("status"), QStringLiteral("CANCELLED")}},
-                            {RecordIo::integer(*invoice.id)});
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to cancel invoice: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    if (!_mayWriteDocuments())
         co_return;
+    const qint64 id = *invoice.id;
+    {
+        const auto saving = _savingScope();
+        std::exception_ptr failure;
+        try {
+            auto op = db.update(QStringLiteral("invoices"), {{QStringLiteral("status"), QStringLiteral("CANCELLED")}},
+                                {RecordIo::integer(id)});
+            requireRowChanged(co_await std::move(op), QStringLiteral("invoices id %1").arg(id));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            auto report = _reportWriteFailure(id, "Failed to cancel invoice: @e", failure);
+            co_await std::move(report);
+            co_return;
+        }
     }
     try {
-        auto reload = _reloadInvoice(*invoice.id);
+        auto reload = _reloadInvoice(id);
         co_await std::move(reload);
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::fill(_refreshFailText(invoice), {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(_refreshFailText(invoice),
+                                                                              {{QStringLiteral("e"), textOf(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Cancelled"), invoice.invoiceNumber + QStringLiteral(" cancelled"));
 }
@@ -592,7 +710,7 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
     }
     if (!_mayWriteDocuments())
         co_return std::nullopt;
-    _setSaving(true);
+    const auto saving = _savingScope();
     Invoice doc;
     qint64 id = 0;
     try {
@@ -601,17 +719,13 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
                                       SupplyType::B2B);
         });
         std::tie(id, doc) = co_await std::move(create);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::tr("Failed to create invoice from imported order: @e",
-                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        showFailure("Failed to create invoice from imported order: @e", std::current_exception());
         co_return std::nullopt;
     }
     // Committed: the id goes back even when the refresh fails, so the order is marked and never invoiced twice.
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
-    _setSaving(false);
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @docNumber created from imported order",
                                                                           {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
     co_return id;
@@ -621,25 +735,46 @@ QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
 {
     if (!invoice.id)
         co_return;
+    if (!_mayWriteDocuments())
+        co_return;
+    const qint64 id = *invoice.id;
     static const char *const kColumns[] = {
         "irn_number",       "qr_code_url",      "e_invoice_ack_number", "e_invoice_ack_date", "e_invoice_status",
         "eway_bill_number", "vehicle_number",   "transport_mode",       "transporter_name",   "transporter_gstin",
         "transport_distance", "dispatch_from",  "ship_to",              "supply_reason",      "is_reverse_charge",
         "registration_type",
     };
+    if (invoice.transportDistance && !ValueBounds::isAmount(*invoice.transportDistance)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update compliance details: @e",
+                                                                            {{QStringLiteral("e"), AppTranslations::tr("Please enter a valid amount")}}));
+        co_return;
+    }
     const QVariantMap row = invoice.toMap();
     QVariantMap values;
     for (const char *column : kColumns)
         values.insert(QString::fromLatin1(column), row.value(QString::fromLatin1(column)));
+    {
+        const auto saving = _savingScope();
+        std::exception_ptr failure;
+        try {
+            auto op = db.update(QStringLiteral("invoices"), values, {RecordIo::integer(id)});
+            requireRowChanged(co_await std::move(op), QStringLiteral("invoices id %1").arg(id));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            auto report = _reportWriteFailure(id, "Failed to update compliance details: @e", failure);
+            co_await std::move(report);
+            co_return;
+        }
+    }
+    // Written: a failed re-read is reported on its own, never as a failed save.
     try {
-        auto op = db.update(QStringLiteral("invoices"), values, {RecordIo::integer(*invoice.id)});
-        co_await std::move(op);
-        auto reload = _reloadInvoice(*invoice.id);
+        auto reload = _reloadInvoice(id);
         co_await std::move(reload);
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update compliance details: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
-        co_return;
+    } catch (...) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
+                                                                            {{QStringLiteral("e"), textOf(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Saved"), AppTranslations::tr("Compliance details updated"));
 }
@@ -653,8 +788,9 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
         co_return false;
     const Invoice doc = _invoices.at(row);
     const QList<std::optional<qint64>> lineIds = itemIdsOf(doc.items);
-    _setSaving(true);
+    const auto saving = _savingScope();
     StockReversal plan;
+    std::exception_ptr failure;
     try {
         auto op = db.transaction<StockReversal>(std::function<StockReversal(DbExecutor &)>([doc, lineIds, id](DbExecutor &ex) {
             const StockReversal p = _readStockUndo(ex, doc.invoiceNumber, lineIds, doc.documentType);
@@ -662,15 +798,19 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
             _queueStockUndo(batch, p);
             batch.remove(QStringLiteral("payments"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
             batch.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
-            batch.remove(QStringLiteral("invoices"), QStringLiteral("id = ?"), {RecordIo::integer(id)});
             ex.applyBatch(batch, false);
+            // Gone already: nothing to give back either, so the whole write goes.
+            requireRowChanged(ex.remove(QStringLiteral("invoices"), QStringLiteral("id = ?"), {RecordIo::integer(id)}),
+                              QStringLiteral("invoices id %1").arg(id));
             return p;
         }));
         plan = co_await std::move(op);
-    } catch (const std::exception &e) {
-        _setSaving(false);
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to delete invoice: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto report = _reportWriteFailure(id, "Failed to delete invoice: @e", failure);
+        co_await std::move(report);
         co_return false;
     }
     QList<std::optional<qint64>> touched;
@@ -679,17 +819,16 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
     try {
         auto stock = _refreshItemStock(touched);
         co_await std::move(stock);
-    } catch (const std::exception &e) {
+    } catch (...) {
         // The document is gone already: only the stock shown is behind.
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+                                                                            {{QStringLiteral("e"), textOf(std::current_exception())}}));
     }
     // The row is gone: the entry leaves the list whatever the re-read says.
     const int now = _invoices.rowOfId(id);
     if (now >= 0)
         _invoices.removeDocumentAt(now);
     _invoicesChanged();
-    _setSaving(false);
     AppToast::showSnackbar(QStringLiteral("Deleted"),
                            plan.itemDeltas.isEmpty()
                                ? doc.invoiceNumber
@@ -709,47 +848,64 @@ void BillingController::_queuePayment(DbBatch &batch, const Payment &payment)
 
 QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount)
 {
-    if (!isValidAmount(amount)) {
+    if (!ValueBounds::isAmount(amount)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
         co_return;
     }
-    double paise = toPaise(amount);
+    const double paise = toPaise(amount);
     if (paise <= 0 || !invoice.id)
         co_return;
-    const double balance = toPaise(invoice.grandTotal - invoice.paidAmount);
-    if (std::abs(amount - (invoice.grandTotal - invoice.paidAmount)) < 0.005)
-        paise = balance; // within half a paisa: the balance itself
-    const Payment payment{.invoiceId = *invoice.id,
-                          .customerId = invoice.customerId,
-                          .paymentDate = now(),
-                          .amount = paise,
-                          .paymentMode = mode,
-                          .transactionReference = reference};
+    // A second payment while one is being written is refused like a second save.
+    if (!_mayWriteDocuments())
+        co_return;
+    const qint64 id = *invoice.id;
+    const Payment requested{.invoiceId = id,
+                            .customerId = invoice.customerId,
+                            .paymentDate = now(),
+                            .amount = paise,
+                            .paymentMode = mode,
+                            .transactionReference = reference};
+    const auto saving = _savingScope();
+    double recorded = 0;
+    std::exception_ptr failure;
     try {
-        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([payment](DbExecutor &ex) {
+        auto op = db.transaction<double>(std::function<double(DbExecutor &)>([requested](DbExecutor &ex) {
+            // The balance as stored now, not as the screen's copy shows it.
+            const double balance = toPaise(storedBalance(ex, requested.invoiceId));
+            Payment payment = requested;
+            if (std::abs(payment.amount - balance) < 0.005)
+                payment.amount = balance; // within half a paisa: the balance itself
+            else if (payment.amount > balance)
+                throw OverBalanceError();
             DbBatch batch;
             _queuePayment(batch, payment);
             ex.applyBatch(batch, false);
-            return 0;
+            return payment.amount;
         }));
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record payment: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+        recorded = co_await std::move(op);
+    } catch (const OverBalanceError &) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Amount exceeds balance due"));
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto report = _reportWriteFailure(id, "Failed to record payment: @e", failure);
+        co_await std::move(report);
         co_return;
     }
     // Recorded: a failed re-read must not read as a failed payment, or it gets recorded again.
     try {
-        auto reload = _reloadInvoice(*invoice.id);
+        auto reload = _reloadInvoice(id);
         co_await std::move(reload);
-    } catch (const std::exception &e) {
+    } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
-                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+                                                   {{QStringLiteral("e"), textOf(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
-                                               {{QStringLiteral("amount"), NumberText::shortest(paise)}}),
+                                               {{QStringLiteral("amount"), NumberText::shortest(recorded)}}),
                            kPaidToast);
 }
 
@@ -757,7 +913,8 @@ QCoro::Task<> BillingController::markInvoicePaid(Invoice invoice)
 {
     if (!invoice.id)
         co_return;
-    // The balance of the stored version: a screen's copy may predate a payment recorded since.
+    // The balance of the stored version: a screen's copy may predate a payment recorded since. The
+    // payment itself checks it again inside its transaction.
     const int row = _invoices.rowOfId(*invoice.id);
     if (row >= 0)
         invoice = _invoices.at(row);
@@ -771,77 +928,95 @@ QCoro::Task<> BillingController::markInvoicePaid(Invoice invoice)
 QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference,
                                                           double amount)
 {
-    if (!std::isfinite(amount) || amount < 0) {
+    if (!ValueBounds::isAmount(amount)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
         co_return false;
     }
     if (amount <= 0)
         co_return false;
-    // Open invoices of the customer, oldest first; one date keeps the list's order.
+    // Open invoices of the customer, oldest first; one date keeps the list's order. Which invoices
+    // take part is decided here; how much each still owes, inside the transaction.
     QList<int> rows;
     const auto &keys = _invoices.keys();
     for (int i = 0; i < int(keys.size()); ++i) {
+        const DocumentKey &k = keys[std::size_t(i)];
+        if (k.customerId != customerId || k.type != DocumentType::INVOICE)
+            continue;
         const Invoice &d = _invoices.at(i);
-        if (d.customerId == customerId && d.documentType == DocumentType::INVOICE &&
-            d.status != InvoiceStatus::CANCELLED && d.paymentStatus() != PaymentStatus::PAID)
+        if (d.status != InvoiceStatus::CANCELLED && d.paymentStatus() != PaymentStatus::PAID && d.id)
             rows.append(i);
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [&keys](int a, int b) { return keys[std::size_t(a)].dateMs < keys[std::size_t(b)].dateMs; });
+    QList<qint64> candidates;
+    for (int r : rows)
+        candidates.append(*_invoices.at(r).id);
+    if (candidates.isEmpty()) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Nothing is owed on open invoices"));
+        co_return false;
+    }
+    if (!_mayWriteDocuments())
+        co_return false;
     const QDateTime when = now();
-    qint64 remaining = std::llround(amount * 100);
+    const qint64 wanted = std::llround(amount * 100);
+    const auto saving = _savingScope();
     QList<Payment> payments;
-    for (int r : rows) {
-        if (remaining <= 0)
-            break;
-        const Invoice &d = _invoices.at(r);
-        if (!d.id)
-            continue;
-        const qint64 owed = std::llround((d.grandTotal - d.paidAmount) * 100);
-        const qint64 share = std::min(remaining, owed);
-        if (share <= 0)
-            continue;
-        payments.append({.invoiceId = *d.id,
-                         .customerId = customerId,
-                         .paymentDate = when,
-                         .amount = double(share) / 100,
-                         .paymentMode = mode,
-                         .transactionReference = reference});
-        remaining -= share;
+    try {
+        auto op = db.transaction<QList<Payment>>(std::function<QList<Payment>(DbExecutor &)>(
+            [candidates, customerId, when, mode, reference, wanted](DbExecutor &ex) {
+                qint64 remaining = wanted;
+                QList<Payment> made;
+                DbBatch batch;
+                for (qint64 id : candidates) {
+                    if (remaining <= 0)
+                        break;
+                    qint64 owed = 0;
+                    try {
+                        owed = std::llround(storedBalance(ex, id) * 100);
+                    } catch (const NoRowChangedError &) {
+                        continue; // deleted meanwhile: it owes nothing
+                    }
+                    const qint64 share = std::min(remaining, owed);
+                    if (share <= 0)
+                        continue;
+                    made.append({.invoiceId = id,
+                                 .customerId = customerId,
+                                 .paymentDate = when,
+                                 .amount = double(share) / 100,
+                                 .paymentMode = mode,
+                                 .transactionReference = reference});
+                    _queuePayment(batch, made.last());
+                    remaining -= share;
+                }
+                ex.applyBatch(batch, false);
+                return made;
+            }));
+        payments = co_await std::move(op);
+    } catch (...) {
+        showFailure("Failed to record customer payment: @e", std::current_exception());
+        co_return false;
     }
     if (payments.isEmpty()) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Nothing is owed on open invoices"));
         co_return false;
     }
-    const double allocated = double(std::llround(amount * 100) - remaining) / 100;
-    try {
-        auto op = db.transaction<int>(std::function<int(DbExecutor &)>([payments](DbExecutor &ex) {
-            DbBatch batch;
-            for (const Payment &p : payments)
-                _queuePayment(batch, p);
-            ex.applyBatch(batch, false);
-            return 0;
-        }));
-        co_await std::move(op);
-    } catch (const std::exception &e) {
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to record customer payment: @e",
-                                                                            {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
-        co_return false;
-    }
+    qint64 allocatedPaise = 0;
+    for (const Payment &p : payments)
+        allocatedPaise += std::llround(p.amount * 100);
     try {
         for (const Payment &p : payments) {
             auto reload = _reloadInvoice(p.invoiceId, false);
             co_await std::move(reload);
         }
-    } catch (const std::exception &e) {
+    } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
-                                                   {{QStringLiteral("e"), QString::fromUtf8(e.what())}}));
+                                                   {{QStringLiteral("e"), textOf(std::current_exception())}}));
     }
     _invoicesChanged();
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
-                                               {{QStringLiteral("amount"), NumberText::shortest(allocated)}}),
+                                               {{QStringLiteral("amount"), NumberText::shortest(double(allocatedPaise) / 100)}}),
                            kPaidToast);
     co_return true;
 }

@@ -1,8 +1,14 @@
 #include "dashboard_figures.h"
 
-#include <algorithm>
-
 namespace DashboardFigures {
+
+namespace {
+
+qint64 startOfDayMs(qint64 julianDay) { return QDate::fromJulianDay(julianDay).startOfDay().toMSecsSinceEpoch(); }
+
+bool isUnpaidInvoice(const DocumentKey &k) { return k.type == DocumentType::INVOICE && k.grandTotal - k.paidAmount > 0; }
+
+} // namespace
 
 QDateTime periodStart(const QString &period, const QDateTime &now)
 {
@@ -23,72 +29,80 @@ QDateTime periodStart(const QString &period, const QDateTime &now)
     return QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch() - 604800LL * 1000);
 }
 
-Period period(const std::vector<DocumentKey> &keys, const QString &periodName, const QDateTime &now)
+Period period(const DocumentIndex &index, const QString &periodName, const QDateTime &now)
 {
     const qint64 nowMs = now.toMSecsSinceEpoch();
     const qint64 start = periodStart(periodName, now).toMSecsSinceEpoch();
     const qint64 previousStart = start - (nowMs - start);
+    // Rows [0, current) are dated from the start on (later dates included), [current, previous) in
+    // the window before it.
+    const int current = index.rowsDatedFrom(start);
+    const int previousEnd = std::max(current, index.rowsDatedFrom(previousStart));
     Period p;
+    for (int row = 0; row < current; ++row)
+        p.sales += index.at(row).grandTotal;
+    p.count = current;
     double previous = 0;
-    for (const DocumentKey &k : keys) {
-        if (k.dateMs >= start) {
-            p.sales += k.grandTotal;
-            ++p.count;
-        }
-    }
-    for (const DocumentKey &k : keys) {
-        if (k.dateMs >= previousStart && k.dateMs < start)
-            previous += k.grandTotal;
-    }
+    for (int row = current; row < previousEnd; ++row)
+        previous += index.at(row).grandTotal;
     p.growth = previous > 0 ? (p.sales - previous) / previous * 100 : 100.0;
     return p;
 }
 
-Derived derived(const std::vector<DocumentKey> &keys, const QDateTime &now)
+Derived derived(const DocumentIndex &index, const QDateTime &now)
 {
     Derived d;
-    const qint64 nowMs = now.toMSecsSinceEpoch();
     const QDate today = now.date();
     const qint64 todayJd = today.toJulianDay();
-    const int year = today.year();
-    const int month = today.month();
-    // The calendar days of this month as Julian day numbers, so no document date is converted.
-    const qint64 monthFirst = QDate(year, month, 1).toJulianDay();
-    const qint64 monthEnd = monthFirst + today.daysInMonth();
-
-    for (int row = 0; row < int(keys.size()); ++row) {
-        const DocumentKey &k = keys[std::size_t(row)];
+    const int last7 = index.rowsDatedFrom(startOfDayMs(todayJd - 6));
+    for (int row = 0; row < last7; ++row) {
+        const DocumentKey &k = index.at(row);
         const qint64 age = todayJd - k.julianDay;
         if (age >= 0 && age < 7)
             d.daily[std::size_t(6 - age)] += k.grandTotal;
-        if (k.type != DocumentType::INVOICE)
-            continue;
-        auto it = d.customerSales.find(k.customerId);
-        if (it == d.customerSales.end()) {
-            it = d.customerSales.insert(k.customerId, {});
-            d.customerOrder.append(k.customerId);
-        }
-        it->invoiceCount += 1;
-        it->totalAmount += k.grandTotal;
-        const double balance = k.grandTotal - k.paidAmount;
-        if (balance > 0) {
-            d.unpaidRows.push_back(row);
-            if (k.hasDue && k.dueMs < nowMs)
-                d.overdueRows.push_back(row);
-            d.outstanding += balance;
-        }
-        if (k.julianDay >= monthFirst && k.julianDay < monthEnd) {
-            d.thisMonthRows.push_back(row);
-            d.monthSales += k.grandTotal;
-        }
     }
-    // Oldest first; the list runs newest first, so a stable sort of the reversed rows keeps the
-    // documents of one date in a fixed order.
-    std::reverse(d.unpaidRows.begin(), d.unpaidRows.end());
-    std::stable_sort(d.unpaidRows.begin(), d.unpaidRows.end(), [&keys](int a, int b) {
-        return keys[std::size_t(a)].dateMs < keys[std::size_t(b)].dateMs;
-    });
+    for (int row : thisMonthRows(index, now))
+        d.monthSales += index.at(row).grandTotal;
+    d.outstanding = index.outstanding();
     return d;
+}
+
+std::vector<int> unpaidRows(const DocumentIndex &index)
+{
+    // The list runs newest first, then higher id first: backwards it is oldest first, lower id first.
+    std::vector<int> rows;
+    for (int row = index.size() - 1; row >= 0; --row) {
+        if (isUnpaidInvoice(index.at(row)))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> overdueRows(const DocumentIndex &index, const QDateTime &now)
+{
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    std::vector<int> rows;
+    for (int row = 0; row < index.size(); ++row) {
+        const DocumentKey &k = index.at(row);
+        if (isUnpaidInvoice(k) && k.hasDue && k.dueMs < nowMs)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> thisMonthRows(const DocumentIndex &index, const QDateTime &now)
+{
+    const QDate today = now.date();
+    const qint64 monthFirst = QDate(today.year(), today.month(), 1).toJulianDay();
+    const qint64 monthEnd = monthFirst + today.daysInMonth();
+    std::vector<int> rows;
+    const int from = index.rowsDatedFrom(startOfDayMs(monthFirst));
+    for (int row = 0; row < from; ++row) {
+        const DocumentKey &k = index.at(row);
+        if (k.type == DocumentType::INVOICE && k.julianDay >= monthFirst && k.julianDay < monthEnd)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace DashboardFigures

@@ -155,10 +155,10 @@ QCoro::Task<> SplashController::runChecks(QPointer<SplashController> self)
     minimum.start(t.minimum);
     self->setStatus(QT_TRANSLATE_NOOP("AppTranslations", "Loading workspace..."), false);
 
-    if (minimum.isActive()) {
-        auto elapsed = qCoro(&minimum, &QTimer::timeout);
-        co_await std::move(elapsed);
-    }
+    // Awaited as a timer, not through its timeout signal: the signal's private tag argument trips the
+    // undefined-behaviour sanitizer inside QCoro's signal awaiter.
+    if (minimum.isActive())
+        co_await minimum;
     if (!self)
         co_return;
 

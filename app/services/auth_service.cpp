@@ -76,11 +76,19 @@ QCoro::Task<> AuthService::startSession()
         keepRowAsItIs = !rows.isEmpty();
     }
     if (rows.isEmpty()) {
+        // The administrator role's own id: a role list seeded again does not start at 1.
+        QVariant adminRole = QVariant::fromValue<qlonglong>(1);
+        for (const UserRole &r : std::as_const(_roles)) {
+            if (r.id && r.roleName == QLatin1String("ADMIN")) {
+                adminRole = QVariant::fromValue<qlonglong>(*r.id);
+                break;
+            }
+        }
         const QVariantMap admin{
             {QStringLiteral("username"), QStringLiteral("admin")},
             {QStringLiteral("password_hash"), hashPassword()},
             {QStringLiteral("display_name"), QStringLiteral("Administrator")},
-            {QStringLiteral("role_id"), 1},
+            {QStringLiteral("role_id"), adminRole},
             {QStringLiteral("is_active"), 1},
         };
         auto inserting = db.insert(QStringLiteral("users"), admin);
@@ -114,10 +122,14 @@ QCoro::Task<> AuthService::startSession()
     setCurrentUser(user);
 
     if (user.id) {
-        {
+        // Remembering the user is a convenience: a preferences file that cannot be read must not keep
+        // the session from being recorded.
+        try {
             auto prefs = Preferences::open();
             prefs->setValue(QString::fromLatin1(kSessionUserPreference), QVariant::fromValue<qlonglong>(*user.id));
             prefs->sync();
+        } catch (const std::exception &e) {
+            qWarning("The session user could not be remembered: %s", e.what());
         }
         if (!keepRowAsItIs) {
             auto touching = db.update(QStringLiteral("users"), {{QStringLiteral("last_login"), nowText()}},

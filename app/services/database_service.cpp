@@ -2,30 +2,70 @@
 
 #include "database_schema.h"
 
+#include "l10n/app_translations.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
+namespace {
+
+void shutdownAtExit() { DatabaseService::instance().shutdown(); }
+
+DatabaseOpenError readOnlyFile(const QString &path)
+{
+    return DatabaseOpenError(
+        DatabaseOpenError::Reason::ReadOnly,
+        AppTranslations::tr("The data file @path cannot be written to: the file or its folder is read-only.",
+                            {{QStringLiteral("path"), QDir::toNativeSeparators(path)}}),
+        SQLITE_READONLY);
+}
+
+DatabaseOpenError damagedFile(const QString &path, const QString &detail)
+{
+    qWarning("The data file %s failed its check: %s", qPrintable(path), qPrintable(detail));
+    return DatabaseOpenError(
+        DatabaseOpenError::Reason::Damaged,
+        AppTranslations::tr("The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.",
+                            {{QStringLiteral("path"), QDir::toNativeSeparators(path)}}),
+        SQLITE_CORRUPT);
+}
+
+bool isDamage(const DatabaseException &e) { return e.code() == SQLITE_NOTADB || e.code() == SQLITE_CORRUPT; }
+
+} // namespace
+
 DatabaseService &DatabaseService::instance()
 {
-    // Lives until the process ends; its worker thread is joined at exit.
+    // Lives until the process ends. Its worker is joined before the application object goes (at the
+    // end of the event loop, or at the latest as the application is destroyed), because a job that
+    // finishes resumes its caller through that object.
     static DatabaseService service;
+    static const bool hooked = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&shutdownAtExit);
+        return true;
+    }();
+    Q_UNUSED(hooked)
     return service;
 }
 
 DatabaseService::DatabaseService() = default;
 
-DatabaseService::~DatabaseService()
+DatabaseService::~DatabaseService() { shutdown(); }
+
+void DatabaseService::shutdown()
 {
-    // Close on the worker and wait for it: the connection and its statements belong to that thread, and
-    // the members below are destroyed right after this body.
-    _worker.post([this] { closeOnWorker(); });
-    _worker.shutdown();
+    // The connection and its statements belong to the worker: it closes them last, after whatever
+    // writes were still queued.
+    _worker.shutdown([this] { closeOnWorker(); });
 }
 
 QString DatabaseService::getDatabaseFilePath()
@@ -76,6 +116,31 @@ void DatabaseService::openSequence(const QString &path)
         throw DatabaseException(QStringLiteral("Cannot create the folder of the database file: %1").arg(path),
                                 SQLITE_CANTOPEN, SQLITE_CANTOPEN);
 
+    // Every save would fail later on a file or folder that cannot be written: refuse it now.
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        throw readOnlyFile(path);
+
+    // One program per file. A lock left by a program that died is taken over; a live one's never,
+    // however old (no stale time).
+    std::unique_ptr<QLockFile> lock = std::move(_lock);
+    if (!lock) {
+        lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
+            switch (lock->error()) {
+            case QLockFile::LockFailedError:
+                throw DatabaseOpenError(DatabaseOpenError::Reason::AlreadyOpen,
+                                        AppTranslations::tr("Tarvellon is already open with this data file."), SQLITE_BUSY);
+            case QLockFile::PermissionError:
+                throw readOnlyFile(path);
+            default:
+                throw DatabaseException(QStringLiteral("Cannot lock the database file %1").arg(path), SQLITE_CANTOPEN,
+                                        SQLITE_CANTOPEN);
+            }
+        }
+    }
+
     sqlite3 *db = nullptr;
     // Only the worker thread ever touches this connection, so SQLite's per-call locking is pure cost.
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
@@ -88,18 +153,62 @@ void DatabaseService::openSequence(const QString &path)
                                 ext);
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
     auto ex = std::make_unique<DbExecutor>(db);
     try {
-        // Configure.
-        ex->execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
-        ex->execute(QStringLiteral("PRAGMA cache_size = -16000"));
+        // SQLite opens a file it may not write read-only without a word; every save would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw readOnlyFile(path);
 
-        // Create or upgrade. A file newer than this program is left exactly as it is.
-        const int stored = ex->userVersion();
+        // Refusals come before anything is written, so a refused file stays byte for byte as it was.
+        int stored = 0;
+        try {
+            // Configure. Preparing the first statement reads the file's header: a file that is not a
+            // database fails here.
+            ex->execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            ex->execute(QStringLiteral("PRAGMA cache_size = -16000"));
+            stored = ex->userVersion();
+            if (stored > kSchemaVersion)
+                throw DatabaseOpenError(DatabaseOpenError::Reason::NewerVersion,
+                                        AppTranslations::tr("This data file was made by a newer version of Tarvellon "
+                                                            "(schema @version). Please update Tarvellon.",
+                                                            {{QStringLiteral("version"), QString::number(stored)}}),
+                                        SQLITE_CANTOPEN);
+            if (stored > 0) {
+                const DbRows check = ex->rawQuery(QStringLiteral("PRAGMA quick_check"));
+                const QString first = check.isEmpty() ? QString() : check.first().at(0).toString();
+                if (first != QLatin1String("ok"))
+                    throw damagedFile(path, first);
+            }
+        } catch (const DatabaseOpenError &) {
+            throw;
+        } catch (const DatabaseException &e) {
+            if (isDamage(e))
+                throw damagedFile(path, e.message());
+            throw;
+        }
+
+        // Durable commits (see the class comment). A file not yet in WAL mode is written with a
+        // truncated journal until it is switched, after the schema step: that journal is emptied and
+        // synced at each commit rather than deleted. A deletion may not reach the disk before a power
+        // cut and would come back as a hot journal that undoes the switch, and with it everything
+        // logged since. (An empty file takes the switch only with its first page, so it comes last.)
+        ex->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        auto modeIs = [&ex](const QString &pragma, const char *mode) {
+            const DbRows rows = ex->rawQuery(pragma);
+            return !rows.isEmpty() && rows.first().at(0).toString().compare(QLatin1String(mode), Qt::CaseInsensitive) == 0;
+        };
+        const bool wal = modeIs(QStringLiteral("PRAGMA journal_mode"), "wal");
+        if (!wal)
+            ex->rawQuery(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
+
+        // Create or upgrade.
         if (stored < kSchemaVersion) {
             runInTransaction<void>(*ex, QStringLiteral("BEGIN EXCLUSIVE"), [](DbExecutor &tx) {
                 const int version = tx.userVersion();
+                if (version > kSchemaVersion)
+                    throw DatabaseException(QStringLiteral("The data file changed its schema while it was opened"));
                 if (version == 0)
                     DatabaseSchema::_createTables(tx);
                 else if (version < kSchemaVersion)
@@ -108,6 +217,9 @@ void DatabaseService::openSequence(const QString &path)
                     tx.setUserVersion(kSchemaVersion);
             });
         }
+        // Where the log cannot be kept (no shared memory on the filesystem), the truncated journal stays.
+        if (!wal)
+            ex->rawQuery(QStringLiteral("PRAGMA journal_mode = WAL"));
 
         // Open callback.
         ex->execute(QStringLiteral("PRAGMA foreign_keys = ON;"));
@@ -127,6 +239,7 @@ void DatabaseService::openSequence(const QString &path)
 
     _db = db;
     _executor = std::move(ex);
+    _lock = std::move(lock);
     {
         std::lock_guard lock(_pathMutex);
         _openPath = path;
@@ -135,15 +248,20 @@ void DatabaseService::openSequence(const QString &path)
     std::fflush(stdout);
 }
 
-void DatabaseService::closeOnWorker()
+void DatabaseService::closeOnWorker(bool keepLock)
 {
     _executor.reset(); // finalizes the cached statements first
     if (_db) {
+        // Folds the log back into the file; the last connection's close then removes "-wal" and
+        // "-shm". Busy when another process reads the file: it is folded in at a later close.
+        sqlite3_exec(_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         const int rc = sqlite3_close(_db);
         if (rc != SQLITE_OK)
             sqlite3_close_v2(_db);
         _db = nullptr;
     }
+    if (!keepLock)
+        _lock.reset();
     std::lock_guard lock(_pathMutex);
     _openPath.reset();
 }
@@ -162,7 +280,10 @@ QCoro::Task<> DatabaseService::close()
 
 QCoro::Task<DbRows> DatabaseService::rawQuery(QString sql, QVariantList args)
 {
-    auto op = _worker.run<DbRows>([this, sql, args] { return openOnWorker().rawQuery(sql, args); });
+    // A raw statement may write: only a plain select is dropped at quit.
+    const bool read = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    auto op = _worker.run<DbRows>([this, sql, args] { return openOnWorker().rawQuery(sql, args); },
+                                  read ? DbWorker::AtQuit::Drop : DbWorker::AtQuit::Run);
     co_return co_await op;
 }
 
@@ -175,30 +296,34 @@ QCoro::Task<DbRows> DatabaseService::query(QString table, QString orderBy, QStri
 
 QCoro::Task<qint64> DatabaseService::insert(QString table, QVariantMap row)
 {
-    auto op = _worker.run<qint64>([this, table, row] { return openOnWorker().insert(table, row); });
+    auto op = _worker.run<qint64>([this, table, row] { return openOnWorker().insert(table, row); },
+                                  DbWorker::AtQuit::Run);
     co_return co_await op;
 }
 
 QCoro::Task<int> DatabaseService::update(QString table, QVariantMap values, QVariantList idArgs)
 {
     auto op = _worker.run<int>(
-        [this, table, values, idArgs] { return openOnWorker().update(table, values, idArgs); });
+        [this, table, values, idArgs] { return openOnWorker().update(table, values, idArgs); }, DbWorker::AtQuit::Run);
     co_return co_await op;
 }
 
 QCoro::Task<int> DatabaseService::remove(QString table, QString where, QVariantList whereArgs)
 {
     auto op = _worker.run<int>(
-        [this, table, where, whereArgs] { return openOnWorker().remove(table, where, whereArgs); });
+        [this, table, where, whereArgs] { return openOnWorker().remove(table, where, whereArgs); },
+        DbWorker::AtQuit::Run);
     co_return co_await op;
 }
 
 QCoro::Task<QVariantList> DatabaseService::applyBatch(DbBatch batch)
 {
-    auto op = _worker.run<QVariantList>([this, batch] {
-        return runInTransaction<QVariantList>(openOnWorker(), QStringLiteral("BEGIN IMMEDIATE"),
-                                               [&batch](DbExecutor &ex) { return ex.applyBatch(batch); });
-    });
+    auto op = _worker.run<QVariantList>(
+        [this, batch] {
+            return runInTransaction<QVariantList>(openOnWorker(), QStringLiteral("BEGIN IMMEDIATE"),
+                                                   [&batch](DbExecutor &ex) { return ex.applyBatch(batch); });
+        },
+        DbWorker::AtQuit::Run);
     co_return co_await op;
 }
 
@@ -212,7 +337,7 @@ QCoro::Task<QString> DatabaseService::resetLocalDatabase()
         }
         if (path.isEmpty())
             path = getDatabaseFilePath();
-        closeOnWorker();
+        closeOnWorker(true);
         for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
             const QString companion = path + suffix;
             if (QFileInfo::exists(companion) && !QFile::remove(companion))
@@ -222,6 +347,6 @@ QCoro::Task<QString> DatabaseService::resetLocalDatabase()
             throw DatabaseException(QStringLiteral("Cannot delete %1").arg(path));
         openSequence(path);
         return path;
-    });
+    }, DbWorker::AtQuit::Run);
     co_return co_await op;
 }

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <QtGlobal>
+
 namespace {
 constexpr int kCacheLimit = 64;
 }
@@ -29,12 +31,14 @@ DbExecutor::~DbExecutor()
         sqlite3_finalize(s);
 }
 
-void DbExecutor::throwError(int rc, const QString &context) const
+void DbExecutor::throwError(int rc, const QString &statement) const
 {
-    QString msg = QString::fromUtf8(sqlite3_errmsg(_db));
-    if (!context.isEmpty())
-        msg = msg + QLatin1String(" (") + context + QLatin1Char(')');
-    throw DatabaseException(msg, rc & 0xff, sqlite3_extended_errcode(_db));
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(_db));
+    // Users see SQLite's own words; the statement is for whoever reads the log. Values are bound,
+    // never part of the text, so nothing of the user's data is written here.
+    if (!statement.isEmpty())
+        qWarning("SQLite error \"%s\" in: %s", qPrintable(msg), qPrintable(statement));
+    throw DatabaseException(msg, rc & 0xff, sqlite3_extended_errcode(_db), statement);
 }
 
 sqlite3_stmt *DbExecutor::prepare(const QString &sql)
@@ -73,12 +77,12 @@ void DbExecutor::release(sqlite3_stmt *stmt)
 void DbExecutor::bindAll(sqlite3_stmt *stmt, const QVariantList &args)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
-    if (expected != args.size())
-        throw DatabaseException(QStringLiteral("Statement expects %1 arguments, %2 given: %3")
-                                    .arg(expected)
-                                    .arg(args.size())
-                                    .arg(QString::fromUtf8(sqlite3_sql(stmt))),
-                                SQLITE_RANGE, SQLITE_RANGE);
+    if (expected != args.size()) {
+        const QString statement = QString::fromUtf8(sqlite3_sql(stmt));
+        qWarning("Statement expects %d arguments, %d given: %s", expected, int(args.size()), qPrintable(statement));
+        throw DatabaseException(QStringLiteral("Statement expects %1 arguments, %2 given").arg(expected).arg(args.size()),
+                                SQLITE_RANGE, SQLITE_RANGE, statement);
+    }
     for (int i = 0; i < args.size(); ++i) {
         const QVariant &v = args.at(i);
         const int pos = i + 1;
@@ -247,7 +251,9 @@ void DbExecutor::execute(const QString &sql, const QVariantList &args)
         if (rc != SQLITE_OK) {
             const QString msg = err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc));
             sqlite3_free(err);
-            throw DatabaseException(msg, rc & 0xff, sqlite3_extended_errcode(_db));
+            // Pragmas and schema steps: some fail on purpose (a column that is already there), so the
+            // statement rides along without a log line.
+            throw DatabaseException(msg, rc & 0xff, sqlite3_extended_errcode(_db), sql);
         }
         return;
     }

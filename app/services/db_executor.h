@@ -49,7 +49,8 @@ public:
     int userVersion();
     void setUserVersion(int version);
 
-    [[noreturn]] void throwError(int rc, const QString &context = {}) const;
+    // Throws SQLite's message for rc; the statement, when given, is logged and kept apart from it.
+    [[noreturn]] void throwError(int rc, const QString &statement = {}) const;
 
 private:
     class Stmt;

@@ -2,12 +2,30 @@
 
 #include <sqlite3.h>
 
-DatabaseException::DatabaseException(const QString &message, int code, int extendedCode)
+DatabaseException::DatabaseException(const QString &message, int code, int extendedCode, QString statement)
     : std::runtime_error(message.toStdString())
     , _message(message)
     , _code(code)
     , _extendedCode(extendedCode)
+    , _statement(std::move(statement))
 {
+}
+
+DatabaseOpenError::DatabaseOpenError(Reason reason, const QString &message, int code)
+    : DatabaseException(message, code, code), _reason(reason)
+{
+}
+
+NoRowChangedError::NoRowChangedError(const QString &what)
+    : std::runtime_error(("no row was changed: " + what).toStdString())
+{
+}
+
+int requireRowChanged(int changed, const QString &what)
+{
+    if (changed <= 0)
+        throw NoRowChangedError(what);
+    return changed;
 }
 
 bool DatabaseException::isUniqueConstraint() const

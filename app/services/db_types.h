@@ -13,13 +13,15 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // An SQLite failure as it reaches callers; the message is SQLite's own, the codes its result codes.
+// The statement that failed is kept apart: it goes to the log, never into a text users see.
 class DatabaseException : public std::runtime_error {
 public:
-    explicit DatabaseException(const QString &message, int code = 0, int extendedCode = 0);
+    explicit DatabaseException(const QString &message, int code = 0, int extendedCode = 0, QString statement = {});
 
     QString message() const { return _message; }
     int code() const { return _code; }
     int extendedCode() const { return _extendedCode; }
+    QString statement() const { return _statement; }
     bool isUniqueConstraint() const;
     bool isForeignKeyConstraint() const;
     bool isNotNullConstraint() const;
@@ -28,7 +30,29 @@ private:
     QString _message;
     int _code;
     int _extendedCode;
+    QString _statement;
 };
+
+// Why the data file was not opened, for the cases users can act on; the message is for them.
+class DatabaseOpenError : public DatabaseException {
+public:
+    enum class Reason { AlreadyOpen, NewerVersion, Damaged, ReadOnly };
+    DatabaseOpenError(Reason reason, const QString &message, int code = 0);
+    Reason reason() const { return _reason; }
+
+private:
+    Reason _reason;
+};
+
+// A write that was to change a row changed none: the row is gone (deleted meanwhile, or never there).
+// Reported as a failure of its own, never as success. `what` names the record, for the log.
+class NoRowChangedError : public std::runtime_error {
+public:
+    explicit NoRowChangedError(const QString &what);
+};
+
+// Returns `changed` when it is above 0; otherwise throws NoRowChangedError naming `what`.
+int requireRowChanged(int changed, const QString &what);
 
 // One result row. Values keep their SQLite storage class: qlonglong (INTEGER), double (REAL),
 // QString (TEXT), QByteArray (BLOB) and a null QVariant (NULL); columns keep the statement's order.

@@ -49,17 +49,73 @@ private slots:
 
     // ---- Payments ----
 
-    void addPaymentBeyondBalance()
+    // The balance a payment is held to is the stored one, read inside the payment's own
+    // transaction: a payment beyond it is refused and writes nothing.
+    void addPaymentIsHeldToTheStoredBalance_data()
     {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the balance") << 200.0 << QStringList{"Success | Payment of ₹200.0 recorded successfully"}
+                                     << "1000.0\n200.0|UPI|UTR9";
+        QTest::newRow("part of it") << 150.5 << QStringList{"Success | Payment of ₹150.5 recorded successfully"}
+                                    << "950.5\n150.5|UPI|UTR9";
+        QTest::newRow("beyond it") << 300.0 << QStringList{"Error | Amount exceeds balance due"} << "800.0";
+        QTest::newRow("beyond the largest amount") << 1e307 << QStringList{"Error | Please enter a valid amount"} << "800.0";
+    }
+    void addPaymentIsHeldToTheStoredBalance()
+    {
+        QFETCH(double, amount);
+        QFETCH(QStringList, toasts);
+        QFETCH(QString, stored);
         auto &c = loaded();
         addDoc({.number = "INV/2026/0001", .date = "2026-03-01", .total = 1000, .paid = 800, .customerId = 1});
         await(c.refreshData());
+        // The screen's copy is older than the 800 paid: it still shows the whole 1000 owing.
+        Invoice stale = c.invoices().first();
+        stale.paidAmount = 0;
         Toasts t;
-        await(c.addPayment(c.invoices().first(), PaymentMode::UPI, QStringLiteral("UTR9"), 300));
-        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹300.0 recorded successfully"}));
-        QCOMPARE(snapshot(), QStringLiteral("1|INV/2026/0001|2026-03-01|INVOICE|DRAFT|1000.0|1100.0|\n--\n--\n--\n"
-                                            "1|1|300.0|UPI|UTR9\n--\n1|10.0"));
-        QCOMPARE(c.invoices().first().paymentStatus(), PaymentStatus::PAID);
+        await(c.addPayment(stale, PaymentMode::UPI, QStringLiteral("UTR9"), amount));
+        QCOMPARE(t.take(), toasts);
+        QCOMPARE(cli("SELECT paid_amount FROM invoices; SELECT amount, payment_mode, transaction_reference FROM payments"),
+                 stored);
+        QVERIFY(!c.isSaving());
+    }
+
+    // Two payments of one balance started together: the second is refused while the first is being
+    // written, and after it nothing is owed, so the balance is paid once.
+    void paymentsStartedTogetherPayOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mark as paid twice") << "mark";
+        QTest::newRow("the full balance twice") << "full";
+        QTest::newRow("a lump sum twice") << "lump";
+    }
+    void paymentsStartedTogetherPayOnce()
+    {
+        QFETCH(QString, how);
+        auto &c = loaded();
+        addDoc({.number = "INV/2026/0001", .date = "2026-03-01", .total = 118, .customerId = 1});
+        await(c.refreshData());
+        const Invoice doc = c.invoices().first();
+        auto pay = [&]() -> QCoro::Task<> {
+            if (how == "mark")
+                co_await c.markInvoicePaid(doc);
+            else if (how == "full")
+                co_await c.addPayment(doc, PaymentMode::CASH, QString(), 118);
+            else
+                co_await c.recordCustomerPayment(1, PaymentMode::CASH, QString(), 118);
+        };
+        Toasts t;
+        auto first = pay();
+        auto second = pay();
+        await(std::move(first));
+        await(std::move(second));
+        // And once more after both: nothing is owed any more.
+        await(pay());
+        QCOMPARE(cli("SELECT paid_amount FROM invoices; SELECT count(*), sum(amount) FROM payments"),
+                 QStringLiteral("118.0\n1|118.0"));
+        QCOMPARE(t.take().first(), QStringLiteral("Error | Please wait until the current save has finished."));
     }
 
     void refusedAmounts_data()
@@ -69,6 +125,7 @@ private slots:
         QTest::newRow("negative") << -5.0 << QStringList{"Error | Please enter a valid amount"};
         QTest::newRow("not a number") << qQNaN() << QStringList{"Error | Please enter a valid amount"};
         QTest::newRow("infinite") << qInf() << QStringList{"Error | Please enter a valid amount"};
+        QTest::newRow("beyond the largest amount") << 1e12 << QStringList{"Error | Please enter a valid amount"};
         QTest::newRow("zero does nothing") << 0.0 << QStringList{};
     }
     void refusedAmounts()
@@ -203,6 +260,114 @@ private slots:
         QCOMPARE(t.take(), QStringList({"Deleted | Customer removed successfully"}));
         QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM customers")), QStringLiteral("1"));
         QCOMPARE(c.customers().size(), 1);
+    }
+
+    // What the forms check is checked again here, so no caller stores a blank name, a GSTIN the forms
+    // would refuse, or a rate or price out of bounds.
+    void customerAndItemValuesAreChecked_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("customer: blank name") << "customer" << "name" << QVariant("   ")
+                                              << "Invalid Customer | Please enter the customer's name";
+        // Check characters worked out by hand with the GSTIN weighting: 27ABCDE1234F1Z takes 0,
+        // 29ABCDE1234F1Z takes W.
+        QTest::newRow("customer: GSTIN with a wrong check character")
+            << "customer" << "gstin" << QVariant("27ABCDE1234F1Z5") << "Invalid Customer | Enter a valid 15-character GSTIN";
+        QTest::newRow("customer: GSTIN of another state") << "customer" << "gstin" << QVariant("29ABCDE1234F1ZW")
+                                                          << "Invalid Customer | GSTIN state code must match billing state";
+        QTest::newRow("item: blank name") << "item" << "name" << QVariant("") << "Invalid Item | Please enter the item's name";
+        QTest::newRow("item: GST rate 150") << "item" << "gst" << QVariant(150.0)
+                                            << "Invalid Item | GST and cess rates must be between 0 and 100";
+        QTest::newRow("item: cess below 0") << "item" << "cess" << QVariant(-1.0)
+                                            << "Invalid Item | GST and cess rates must be between 0 and 100";
+        QTest::newRow("item: price beyond the bound") << "item" << "price" << QVariant(1e12)
+                                                      << "Invalid Item | Please enter valid prices and stock levels";
+        QTest::newRow("item: price not a number") << "item" << "price" << QVariant(qQNaN())
+                                                  << "Invalid Item | Please enter valid prices and stock levels";
+        QTest::newRow("item: reorder level infinite") << "item" << "reorder" << QVariant(qInf())
+                                                      << "Invalid Item | Please enter valid prices and stock levels";
+    }
+    void customerAndItemValuesAreChecked()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, toast);
+        auto &c = loaded();
+        const QString before = cli(QStringLiteral("SELECT * FROM customers; SELECT * FROM items"));
+        Toasts t;
+        if (record == "customer") {
+            Customer fresh{.name = QStringLiteral("Aarav"), .stateCode = QStringLiteral("27")};
+            Customer edited = c.customers().first();
+            for (Customer *x : {&fresh, &edited}) {
+                if (field == "name")
+                    x->name = value.toString();
+                else
+                    x->gstin = value.toString();
+            }
+            QVERIFY(!await(c.addCustomer(fresh)));
+            await(c.updateCustomer(edited));
+        } else {
+            Item fresh{.itemName = QStringLiteral("Ink"), .sellingPrice = 40};
+            Item edited = c.items().first();
+            for (Item *x : {&fresh, &edited}) {
+                if (field == "name")
+                    x->itemName = value.toString();
+                else if (field == "gst")
+                    x->gstRate = value.toDouble();
+                else if (field == "cess")
+                    x->cessRate = value.toDouble();
+                else if (field == "price")
+                    x->sellingPrice = value.toDouble();
+                else
+                    x->reorderLevel = value.toDouble();
+            }
+            if (field != "reorder") // a new item's reorder level always starts at 0
+                await(c.addItem(fresh));
+            await(c.updateItem(edited));
+        }
+        const QStringList toasts = t.take();
+        QCOMPARE(toasts, QStringList(field == "reorder" ? 1 : 2, toast));
+        QCOMPARE(cli(QStringLiteral("SELECT * FROM customers; SELECT * FROM items")), before);
+    }
+
+    // A write whose row is gone is a failure with its own message; nothing else is written with it.
+    void writesOnAGoneRow_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("update customer") << "updateCustomer" << "Error | Failed to save customer: This customer no longer exists";
+        QTest::newRow("delete customer") << "deleteCustomer" << "Error | Failed to save customer: This customer no longer exists";
+        QTest::newRow("update item") << "updateItem" << "Error | Failed to save item: This item no longer exists";
+        QTest::newRow("add stock") << "addStock" << "Error | Failed to save item: This item no longer exists";
+        QTest::newRow("delete item") << "deleteItem" << "Error | Failed to save item: This item no longer exists";
+    }
+    void writesOnAGoneRow()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, toast);
+        auto &c = loaded();
+        const Customer customer = c.customers().first();
+        const Item item = c.items().first();
+        exec(QStringLiteral("DELETE FROM customers"));
+        exec(QStringLiteral("DELETE FROM items"));
+        Toasts t;
+        if (op == "updateCustomer")
+            await(c.updateCustomer(customer));
+        else if (op == "deleteCustomer")
+            QVERIFY(!await(c.deleteCustomer(*customer.id)));
+        else if (op == "updateItem")
+            await(c.updateItem(item));
+        else if (op == "addStock")
+            await(c.addStock({.itemId = *item.id, .transactionType = QStringLiteral("IN"), .quantity = 5}));
+        else
+            QVERIFY(!await(c.deleteItem(*item.id)));
+        QCOMPARE(t.take(), QStringList({toast}));
+        QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM sys_inventory_logs; SELECT count(*) FROM customers")),
+                 QStringLiteral("0\n0"));
     }
 
     void customerDeleteRefused_data()

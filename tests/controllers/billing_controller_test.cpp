@@ -184,6 +184,97 @@ private slots:
         QVERIFY(c.initialLoad().isFailed()); // set once, never replaced
     }
 
+    // A load that fails after the workspace had loaded once leaves some lists replaced and others not:
+    // saving stays paused until a load succeeds again, and the message names the row at fault.
+    void aLaterFailedLoadPausesSaving()
+    {
+        addShop();
+        auto &c = loaded();
+        QVERIFY(c.isReady());
+        const qint64 bad = addDoc({.number = "INV/2026/0007", .date = "", .total = 1, .customerId = 1});
+        QVERIFY_THROWS_EXCEPTION(std::exception, await(c.refreshData()));
+        QVERIFY(!c.isReady());
+        QVERIFY2(c.loadError().contains(QStringLiteral("invoices row with id %1").arg(bad)), qPrintable(c.loadError()));
+        QVERIFY(c.loadError().contains(QStringLiteral("invoice_date")));
+        c.selectCustomer(c.customers().first());
+        QVERIFY(c.addMasterItemToInvoice(c.items().first(), 1, 100));
+        Toasts t;
+        await(c.saveInvoice(PaymentMode::CASH, 0));
+        const QStringList toasts = t.take();
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY2(toasts.first().startsWith(QStringLiteral("Error | Your data could not be loaded, so saving is paused: ")),
+                 qPrintable(toasts.first()));
+        QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM invoices")), QStringLiteral("1"));
+        exec(QStringLiteral("UPDATE invoices SET invoice_date = '2026-03-02' WHERE id = ?"), {bad});
+        await(c.refreshData());
+        await(c.saveInvoice(PaymentMode::CASH, 0));
+        QCOMPARE(t.take(), QStringList({"Success | Invoice INV/2026/0008 saved"}));
+    }
+
+    // Stored as it was, a bad draft date became '' in the row and "INV/0/0001" as the number, and no
+    // load succeeded after it. Refused at the source; the draft keeps its date and number.
+    void invalidDraftDateIsRefused_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no date") << QDateTime() << false;
+        QTest::newRow("an impossible day") << QDateTime(QDate(2026, 2, 30), QTime(0, 0)) << false;
+        QTest::newRow("before 1900") << at(1899, 12, 31) << false;
+        QTest::newRow("past 9999") << QDateTime(QDate(10000, 1, 1), QTime(0, 0)) << false;
+        QTest::newRow("a real day of last year") << at(2025, 6, 1) << true;
+    }
+    void invalidDraftDateIsRefused()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, taken);
+        auto &c = loaded();
+        QSignalSpy changed(&c, &BillingController::invoiceDateChanged);
+        Toasts t;
+        c.setInvoiceDate(date);
+        QCOMPARE(t.take(), taken ? QStringList() : QStringList({"Error | Please choose a valid date"}));
+        QCOMPARE(c.invoiceDate(), taken ? date : kNow);
+        QCOMPARE(changed.count(), taken ? 1 : 0);
+        QCOMPARE(c.currentInvoiceNumber(), taken ? QStringLiteral("INV/2025/0001") : QStringLiteral("INV/2026/0001"));
+        // From QML, through the property.
+        QVERIFY(c.setProperty("invoiceDate", QDateTime()));
+        QCOMPARE(c.invoiceDate(), taken ? date : kNow);
+    }
+
+    // After a save the draft's date goes back to today; everything bound to the draft hears of it, so
+    // no screen keeps showing the old date.
+    void draftDateResetAfterSaveIsAnnounced()
+    {
+        addShop();
+        auto &c = loaded();
+        c.setInvoiceDate(at(2026, 3, 1));
+        c.selectCustomer(c.customers().first());
+        QVERIFY(c.addMasterItemToInvoice(c.items().first(), 1, 100));
+        QList<QDate> seen;
+        connect(&c, &BillingController::draftChanged, &c, [&] { seen << c.currentInvoicePreview().invoiceDate.date(); });
+        await(c.saveInvoice(PaymentMode::CASH, 0));
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), kNow.date());
+        QCOMPARE(c.invoiceDate(), kNow);
+    }
+
+    // The derived lists are built from the list as it stands, also between a re-read that changed it
+    // and the figures' next recompute.
+    void derivedListsFollowTheListAsItStands()
+    {
+        for (int i = 1; i <= 5; ++i)
+            addDoc({.number = QStringLiteral("INV/2026/000%1").arg(i), .date = QStringLiteral("2026-03-0%1").arg(i),
+                    .total = 100.0 * i, .due = "2026-03-10"});
+        auto &c = loaded();
+        QCOMPARE(c.unpaidInvoices().size(), 5);
+        exec(QStringLiteral("DELETE FROM invoices WHERE id IN (1, 2)"));
+        await(c._reloadInvoice(1, false));
+        await(c._reloadInvoice(2, false));
+        QCOMPARE(c.invoices().size(), 3);
+        QCOMPARE(numbersOf(c.unpaidInvoices()), QStringList({"INV/2026/0003", "INV/2026/0004", "INV/2026/0005"}));
+        QCOMPARE(numbersOf(c.overdueInvoices()), QStringList({"INV/2026/0005", "INV/2026/0004", "INV/2026/0003"}));
+        QCOMPARE(c.thisMonthInvoices().size(), 3);
+    }
+
     void reloadPlacement_data()
     {
         QTest::addColumn<QString>("change");
@@ -534,7 +625,12 @@ private slots:
         a.quantity = 1;
         b.quantity = 2;
         c.setInvoiceItems({a, b});
-        QCOMPARE(c.removeInvoiceItem(0).quantity, 1.0);
+        QCOMPARE(c.removeInvoiceItem(0)->quantity, 1.0);
+        QCOMPARE(c.invoiceItems().size(), 1);
+        // An index outside the lines removes nothing.
+        QVERIFY(!c.removeInvoiceItem(1));
+        QVERIFY(!c.removeInvoiceItem(-1));
+        c.removeInvoiceItemAt(5);
         QCOMPARE(c.invoiceItems().size(), 1);
     }
 

@@ -387,6 +387,175 @@ private slots:
             QVERIFY(c.invoiceItems().isEmpty());
     }
 
+    // A screen's copy older than a conversion must not turn the estimate back into a draft that
+    // converts a second time (stock 10 -> 8 -> 6), nor undo compliance details saved since.
+    void staleCopyKeepsStatusAndCompliance()
+    {
+        auto &c = withDraft();
+        const Invoice estimate = saved(DocumentType::ESTIMATE);
+        Invoice withIrn = estimate;
+        withIrn.irnNumber = QStringLiteral("IRN1");
+        await(c.updateInvoiceCompliance(withIrn));
+        QVERIFY(await(c.convertDocument(estimate)));
+        QCOMPARE(cli(QStringLiteral("SELECT current_stock FROM items")), QStringLiteral("8.0"));
+        Invoice stale = estimate; // DRAFT, no IRN
+        stale.creditNoteReason = QStringLiteral("edited later");
+        Toasts t;
+        await(c.updateInvoice(stale));
+        QCOMPARE(t.take(), QStringList({"Success | Invoice EST/2026/0001 updated"}));
+        QCOMPARE(cli(QStringLiteral("SELECT status, irn_number, credit_note_reason FROM invoices WHERE id = 1")),
+                 QStringLiteral("CANCELLED|IRN1|edited later"));
+        QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
+        QVERIFY(!await(c.convertDocument(stale)));
+        QCOMPARE(t.take(), QStringList({"Error | This document has already been converted"}));
+        QCOMPARE(cli(QStringLiteral("SELECT current_stock FROM items; SELECT count(*) FROM invoices")),
+                 QStringLiteral("8.0\n2"));
+    }
+
+    // Every write path refuses a line that is not finite, negative or beyond the bound: -3 once raised
+    // the stock while the log said "OUT 3.0", 1e300 made the stock -1e300.
+    void linesOutOfBoundsAreRefused_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        for (const char *op : {"update", "imported"}) {
+            QTest::addRow("%s: quantity -3", op) << op << "quantity" << -3.0;
+            QTest::addRow("%s: quantity 1e300", op) << op << "quantity" << 1e300;
+            QTest::addRow("%s: quantity not a number", op) << op << "quantity" << qQNaN();
+            QTest::addRow("%s: rate below 0", op) << op << "rate" << -1.0;
+            QTest::addRow("%s: total infinite", op) << op << "total" << qInf();
+            QTest::addRow("%s: tax rate 150", op) << op << "taxRate" << 150.0;
+        }
+    }
+    void linesOutOfBoundsAreRefused()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        auto &c = withDraft();
+        std::optional<Invoice> existing;
+        if (op == "update")
+            existing = saved(DocumentType::INVOICE);
+        InvoiceItem line = op == "update" ? existing->items.first() : c.invoiceItems().first();
+        if (field == "quantity")
+            line.quantity = value;
+        else if (field == "rate")
+            line.rate = value;
+        else if (field == "total")
+            line.total = value;
+        else
+            line.taxRate = value;
+        const QString before = snapshot();
+        Toasts t;
+        if (op == "update") {
+            Invoice edited = *existing;
+            edited.items = {line};
+            await(c.updateInvoice(edited));
+            QCOMPARE(t.take(), QStringList({"Error | Failed to update invoice: A line has an invalid quantity, price or amount"}));
+        } else {
+            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {line})), std::nullopt);
+            QCOMPARE(t.take(), QStringList({"Error | Failed to create invoice from imported order: A line has an "
+                                            "invalid quantity, price or amount"}));
+        }
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!c.isSaving());
+    }
+
+    // An amount received beyond the bound is refused before anything is written.
+    void amountReceivedBeyondTheBound()
+    {
+        auto &c = withDraft();
+        Toasts t;
+        await(c.saveInvoice(PaymentMode::CASH, 1e307));
+        QCOMPARE(t.take(), QStringList({"Error | Please enter a valid amount"}));
+        QCOMPARE(snapshot(), tables("", "", "", "", "1|10.0"));
+        QCOMPARE(c.invoiceItems().size(), 1);
+    }
+
+    // A write that finds its document gone (deleted elsewhere) is a failure with its own words, never
+    // "cancelled" or "saved"; the document leaves the list and nothing is given back twice.
+    void writesOnAGoneDocument_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cancel") << "cancel" << "Error | Failed to cancel invoice: This document no longer exists";
+        QTest::newRow("compliance") << "compliance"
+                                    << "Error | Failed to update compliance details: This document no longer exists";
+        QTest::newRow("update") << "update" << "Error | Failed to update invoice: This document no longer exists";
+        QTest::newRow("payment") << "payment" << "Error | Failed to record payment: This document no longer exists";
+        QTest::newRow("delete") << "delete" << "Error | Failed to delete invoice: This document no longer exists";
+    }
+    void writesOnAGoneDocument()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, toast);
+        auto &c = withDraft();
+        const Invoice doc = saved(DocumentType::INVOICE); // stock 8, its OUT movement logged
+        // Gone behind the controller's back; its movement stays, so a delete must not give it back.
+        for (const char *table : {"payments", "invoice_items", "invoices"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const QString before = snapshot();
+        Toasts t;
+        if (op == "cancel") {
+            await(c.cancelInvoice(doc));
+        } else if (op == "compliance") {
+            Invoice d = doc;
+            d.irnNumber = QStringLiteral("IRN");
+            await(c.updateInvoiceCompliance(d));
+        } else if (op == "update") {
+            await(c.updateInvoice(doc));
+        } else if (op == "payment") {
+            await(c.addPayment(doc, PaymentMode::CASH, QString(), 10));
+        } else {
+            QVERIFY(!await(c.deleteInvoice(1)));
+        }
+        QCOMPARE(t.take(), QStringList({toast}));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(c.invoices().isEmpty());
+        QCOMPARE(c.items().first().currentStock, 8.0);
+        QVERIFY(!c.isSaving());
+    }
+
+    // The compliance details were written; only reading the document back failed. Each is said apart.
+    void complianceRefreshFailureIsReportedApart()
+    {
+        auto &c = withDraft();
+        Invoice doc = saved(DocumentType::INVOICE);
+        exec(QStringLiteral("CREATE TRIGGER t AFTER UPDATE OF irn_number ON invoices BEGIN "
+                            "UPDATE invoices SET invoice_date = 'soon' WHERE id = NEW.id; END"));
+        doc.irnNumber = QStringLiteral("IRN7");
+        Toasts t;
+        await(c.updateInvoiceCompliance(doc));
+        expectToasts(t.take(), {"Error | The list could not be refreshed: ", "Saved | Compliance details updated"});
+        QCOMPARE(cli(QStringLiteral("SELECT irn_number FROM invoices")), QStringLiteral("IRN7"));
+    }
+
+    // Whatever a write's step throws, std::exception or not, the busy flag comes down and the next
+    // save goes through.
+    void savingEndsWhateverIsThrown()
+    {
+        addShop();
+        bool throwNext = false;
+        _c = std::make_unique<BillingController>([&throwNext] {
+            if (throwNext) {
+                throwNext = false;
+                throw 42; // not a std::exception
+            }
+            return at(2026, 3, 31, 10);
+        });
+        auto &c = *_c;
+        await(c.refreshData());
+        fillDraft();
+        throwNext = true;
+        Toasts t;
+        await(c.saveDocument(std::nullopt, DocumentType::ESTIMATE, std::nullopt, std::nullopt));
+        QCOMPARE(t.take(), QStringList({"Error | Failed to save document: unknown error"}));
+        QVERIFY(!c.isSaving());
+        await(c.saveDocument(std::nullopt, DocumentType::ESTIMATE, std::nullopt, std::nullopt));
+        QCOMPARE(t.take(), QStringList({"Success | Estimate EST/2026/0001 saved"}));
+    }
+
     void invoiceFromImportedOrder()
     {
         auto &c = withDraft();

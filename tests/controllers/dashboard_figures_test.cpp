@@ -14,13 +14,10 @@ struct D {
     qint64 id = 0;
 };
 
-// Keys as the list keeps them, in list order (newest first, then higher id).
-std::vector<DocumentKey> keysOf(QList<D> docs)
+// The index as the list keeps it. The documents are given in any order: the index sorts them.
+DocumentIndex keysOf(QList<D> docs)
 {
-    std::stable_sort(docs.begin(), docs.end(), [](const D &a, const D &b) {
-        return a.date != b.date ? a.date > b.date : a.id > b.id;
-    });
-    std::vector<DocumentKey> keys;
+    DocumentIndex::Keys keys;
     for (const D &d : docs) {
         Invoice inv;
         inv.id = d.id;
@@ -33,7 +30,7 @@ std::vector<DocumentKey> keysOf(QList<D> docs)
         inv.invoiceNumber = QStringLiteral("X");
         keys.push_back(DocumentKey::of(inv));
     }
-    return keys;
+    return DocumentIndex(std::move(keys));
 }
 
 QDateTime at(int y, int m, int d, int h = 10) { return QDateTime(QDate(y, m, d), QTime(h, 0)); }
@@ -126,31 +123,84 @@ private slots:
         const std::array<double, 7> daily = {300, 0, 0, 0, 0, 0, 1680};
         QCOMPARE(d.daily, daily);
         // Unpaid: balances 1000 (31 Mar), 150 (24 Mar), 90 (1 Apr), 400 (5 Jan); oldest first.
+        const DocumentIndex index = keysOf(docs);
         auto idsAt = [&](const std::vector<int> &rows) {
-            const auto keys = keysOf(docs);
             QList<qint64> ids;
             for (int r : rows)
-                ids << keys[std::size_t(r)].id;
+                ids << index.at(r).id;
             return ids;
         };
-        QCOMPARE(idsAt(d.unpaidRows), QList<qint64>({4, 7, 9, 6}));
-        QCOMPARE(idsAt(d.overdueRows), QList<qint64>({9, 4}));
+        QCOMPARE(idsAt(DashboardFigures::unpaidRows(index)), QList<qint64>({4, 7, 9, 6}));
+        QCOMPARE(idsAt(DashboardFigures::overdueRows(index, at(2026, 3, 31))), QList<qint64>({9, 4}));
         QCOMPARE(d.outstanding, 1000.0 + 150 + 90 + 400);
-        QCOMPARE(idsAt(d.thisMonthRows), QList<qint64>({9, 8, 7}));
+        QCOMPARE(idsAt(DashboardFigures::thisMonthRows(index, at(2026, 3, 31))), QList<qint64>({9, 8, 7}));
         QCOMPARE(d.monthSales, 1180.0 + 300 + 200);
-        // Customers in the order first met (list order: 6 on 1 April comes first).
-        QCOMPARE(d.customerOrder, QList<qint64>({2, 1, 3}));
-        QCOMPARE(d.customerSales.value(1), (CustomerSalesSummary{3, 1780}));
-        QCOMPARE(d.customerSales.value(2), (CustomerSalesSummary{2, 390}));
-        QVERIFY(!d.customerSales.contains(7));
+        QCOMPARE(index.salesOf(1), (CustomerSalesSummary{3, 1780}));
+        QCOMPARE(index.salesOf(2), (CustomerSalesSummary{2, 390}));
+        QCOMPARE(index.salesOf(7), (CustomerSalesSummary{}));
     }
 
     void derivedOnEmptyList()
     {
-        const auto d = DashboardFigures::derived({}, at(2026, 1, 1));
+        const DocumentIndex empty;
+        const auto d = DashboardFigures::derived(empty, at(2026, 1, 1));
         QCOMPARE(d.daily, (std::array<double, 7>{}));
-        QVERIFY(d.unpaidRows.empty());
+        QVERIFY(DashboardFigures::unpaidRows(empty).empty());
         QCOMPARE(d.outstanding, 0.0);
+    }
+
+    // The index follows every change; its sums must equal those of an index built afresh from the
+    // list as it then stands, paisa for paisa, whatever was added and taken away in between.
+    void indexFollowsChanges()
+    {
+        QList<D> docs;
+        for (int i = 1; i <= 60; ++i)
+            docs.append({QDate(2026, 1, 1).addDays(i % 17), i % 5 == 0 ? DocumentType::ESTIMATE : DocumentType::INVOICE,
+                         100.1 * i, i % 3 == 0 ? 100.1 * i : 10.05 * i, qint64(i % 4), {}, i});
+        DocumentIndex index = keysOf(docs);
+        auto keyOf = [](const D &d) {
+            Invoice inv;
+            inv.id = d.id;
+            inv.invoiceDate = QDateTime(d.date, QTime(0, 0));
+            inv.documentType = d.type;
+            inv.grandTotal = d.total;
+            inv.paidAmount = d.paid;
+            inv.customerId = d.customer;
+            inv.invoiceNumber = QStringLiteral("INV/2026/%1").arg(d.id, 4, 10, QLatin1Char('0'));
+            return DocumentKey::of(inv);
+        };
+        // Take away every third, pay some in place, add new ones on other days.
+        for (int id = 3; id <= 60; id += 3)
+            index.erase(index.rowOfId(id));
+        for (int id = 1; id <= 60; id += 7) {
+            const int row = index.rowOfId(id);
+            if (row < 0)
+                continue;
+            D paid = docs[id - 1];
+            paid.paid = paid.total;
+            index.replace(row, keyOf(paid));
+            docs[id - 1] = paid;
+        }
+        QList<D> remaining;
+        for (const D &d : docs) {
+            if (d.id % 3 != 0)
+                remaining.append(d);
+        }
+        for (int id = 61; id <= 70; ++id) {
+            const D d{QDate(2026, 2, 1).addDays(id % 3), DocumentType::INVOICE, 55.55 * id, 0, qint64(id % 4), {}, id};
+            const DocumentKey k = keyOf(d);
+            index.insert(index.insertionRow(k), k);
+            remaining.append(d);
+        }
+        const DocumentIndex fresh = keysOf(remaining);
+        QCOMPARE(index.size(), fresh.size());
+        for (int row = 0; row < index.size(); ++row)
+            QCOMPARE(index.at(row).id, fresh.at(row).id);
+        QCOMPARE(index.outstanding(), fresh.outstanding());
+        for (qint64 c = 0; c < 4; ++c)
+            QCOMPARE(index.salesOf(c), fresh.salesOf(c));
+        QCOMPARE(index.rowOfId(3), -1);
+        QCOMPARE(index.at(index.rowOfId(64)).id, 64);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 
 #include <sqlite3.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +48,40 @@ qlonglong count(const QString &sql, const QVariantList &args = {})
 }
 
 DatabaseService &db() { return DatabaseService::instance(); }
+
+QByteArray sha256Of(const QString &path)
+{
+    return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex();
+}
+
+// Makes a file or folder read-only until reset: as root permissions do not stop a write, so the
+// immutable attribute does; otherwise the permission bits.
+class ReadOnly {
+public:
+    ~ReadOnly() { reset(); }
+    bool set(const QString &path)
+    {
+        _path = path;
+        if (geteuid() == 0)
+            return QProcess::execute("chattr", {"+i", path}) == 0;
+        _old = QFile::permissions(path);
+        return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    }
+    void reset()
+    {
+        if (_path.isEmpty())
+            return;
+        if (geteuid() == 0)
+            QProcess::execute("chattr", {"-i", _path});
+        else
+            QFile::setPermissions(_path, _old);
+        _path.clear();
+    }
+
+private:
+    QString _path;
+    QFile::Permissions _old;
+};
 
 } // namespace
 
@@ -342,25 +379,159 @@ private slots:
         QCOMPARE(db().databasePath().value_or(QString()), _env->path("later/x.db"));
     }
 
-    void corruptFileIsRefusedAndLeftUntouched()
+    // A file that cannot be opened safely is refused with a message the user can act on, and stays
+    // byte for byte as it was, with no companion file left beside it.
+    void refusedFilesAreLeftUntouched_data()
     {
-        const QString path = _env->path("corrupt.db");
-        const QByteArray garbage = QByteArray("this is not a database file at all ").repeated(200);
-        writeFile(path, garbage);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("message");
+        using R = DatabaseOpenError::Reason;
+        QTest::newRow("not a database at all") << "garbage" << int(R::Damaged) << "is damaged, so Tarvellon will not open it";
+        QTest::newRow("a page of the file overwritten") << "torn page" << int(R::Damaged) << "is damaged";
+        QTest::newRow("made by a newer version") << "newer" << int(R::NewerVersion)
+                                                 << "This data file was made by a newer version of Tarvellon (schema 25). "
+                                                    "Please update Tarvellon.";
+        QTest::newRow("read-only file") << "read-only file" << int(R::ReadOnly)
+                                        << "cannot be written to: the file or its folder is read-only";
+        QTest::newRow("read-only folder") << "read-only folder" << int(R::ReadOnly)
+                                          << "cannot be written to: the file or its folder is read-only";
+        QTest::newRow("another program holds it") << "locked" << int(R::AlreadyOpen)
+                                                  << "Tarvellon is already open with this data file.";
+    }
+    void refusedFilesAreLeftUntouched()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, reason);
+        QFETCH(QString, message);
+        const QString dir = _env->path("data");
+        QDir().mkpath(dir);
+        const QString path = dir + "/shop.db";
+        if (kind == "garbage") {
+            writeFile(path, QByteArray("this is not a database file at all ").repeated(200));
+        } else if (kind == "newer") {
+            QCOMPARE(sqliteCli(path, "CREATE TABLE future (x); PRAGMA user_version = 25; SELECT 1"), QStringLiteral("1"));
+        } else {
+            _env->useDatabase(path);
+            await(db().connect());
+            await(db().insert("customers", {{"name", "Asha"}}));
+            TestEnv::closeDatabase();
+            if (kind == "torn page") {
+                // Overwrite the middle of the customers table's b-tree page with junk.
+                const qint64 page = sqliteCli(path, "SELECT rootpage FROM sqlite_master WHERE name = 'customers'").toLongLong();
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                const qint64 pageSize = sqliteCli(path, "PRAGMA page_size").toLongLong();
+                QVERIFY(f.seek((page - 1) * pageSize));
+                f.write(QByteArray(int(pageSize / 2), '\xA5'));
+            }
+        }
+        QLockFile other(path + ".lock");
+        if (kind == "locked")
+            QVERIFY(other.tryLock(0)); // what a running program holds
+        ReadOnly guard;
+        if (kind == "read-only file")
+            QVERIFY2(guard.set(path), "cannot make the file read-only here");
+        if (kind == "read-only folder")
+            QVERIFY2(guard.set(dir), "cannot make the folder read-only here");
+        const QByteArray before = sha256Of(path);
+
         _env->useDatabase(path);
-        QVERIFY_THROWS_EXCEPTION(DatabaseException, await(db().connect()));
-        QCOMPARE(readFile(path), garbage);
+        try {
+            await(db().connect());
+            QFAIL("the file was opened");
+        } catch (const DatabaseOpenError &e) {
+            QCOMPARE(int(e.reason()), reason);
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+        QVERIFY(!db().isConnected());
+        guard.reset();
+        QCOMPARE(sha256Of(path), before);
+        QStringList left = QDir(dir).entryList(QDir::Files);
+        left.removeAll("shop.db");
+        if (kind == "locked")
+            left.removeAll("shop.db.lock"); // the other program's
+        QCOMPARE(left, QStringList());
     }
 
-    void newerFileIsOpenedUnchanged()
+    void staleLockOfADeadProgramIsTakenOver()
     {
-        const QString path = _env->path("v25.db");
-        QCOMPARE(sqliteCli(path, "CREATE TABLE future (x); PRAGMA user_version = 25; SELECT 1"), QStringLiteral("1"));
-        _env->useDatabase(path);
+        const QString path = _env->databasePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // A lock as a program leaves it when it is killed: its contents, naming a process that is gone.
+        QByteArray contents;
+        {
+            QLockFile mine(path + ".lock");
+            QVERIFY(mine.tryLock(0));
+            contents = readFile(path + ".lock");
+        }
+        QProcess gone;
+        gone.start("sleep", {"30"});
+        QVERIFY(gone.waitForStarted());
+        const QByteArray deadPid = QByteArray::number(gone.processId());
+        gone.kill();
+        gone.waitForFinished();
+        writeFile(path + ".lock", deadPid + contents.mid(contents.indexOf('\n')));
         await(db().connect());
+        QVERIFY(db().isConnected());
+        QVERIFY(readFile(path + ".lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
         TestEnv::closeDatabase();
-        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), QStringLiteral("25"));
-        QCOMPARE(sqliteCli(path, "SELECT group_concat(name) FROM sqlite_master"), QStringLiteral("future"));
+        QVERIFY(!QFileInfo::exists(path + ".lock"));
+    }
+
+    // Commits are durable once COMMIT returns: the write-ahead log synced on every commit. Closing
+    // folds the log back, so the closed file stands alone.
+    void commitsAreDurableAndTheClosedFileStandsAlone()
+    {
+        await(db().connect());
+        const DbRows pragmas = await(db().rawQuery(
+            "SELECT (SELECT journal_mode FROM pragma_journal_mode), (SELECT synchronous FROM pragma_synchronous), "
+            "(SELECT timeout FROM pragma_busy_timeout)"));
+        QCOMPARE(pragmas.first().at(0).toString(), QStringLiteral("wal"));
+        QCOMPARE(pragmas.first().at(1).toInt(), 2); // FULL
+        QCOMPARE(pragmas.first().at(2).toInt(), DatabaseService::kBusyTimeoutMs);
+        await(db().insert("customers", {{"name", "Asha"}}));
+        QVERIFY(QFileInfo::exists(_env->databasePath() + "-wal"));
+        TestEnv::closeDatabase();
+        QVERIFY(!QFileInfo::exists(_env->databasePath() + "-wal"));
+        QVERIFY(!QFileInfo::exists(_env->databasePath() + "-shm"));
+        // Copied alone, the file holds the committed row.
+        const QString copy = _env->path("copy.db");
+        QVERIFY(QFile::copy(_env->databasePath(), copy));
+        QCOMPARE(sqliteCli(copy, "SELECT name FROM customers"), QStringLiteral("Asha"));
+    }
+
+    // Another process writing (a backup tool, the sqlite3 shell) makes a statement wait, not fail.
+    void anotherWriterIsWaitedFor()
+    {
+        await(db().connect());
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(_env->databasePath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO customers (name) VALUES ('Other');", nullptr, nullptr,
+                              nullptr),
+                 SQLITE_OK);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        await(db().insert("customers", {{"name", "Ours"}}));
+        release.join();
+        sqlite3_close(other);
+        QCOMPARE(count("SELECT count(*) FROM customers"), 2);
+    }
+
+    // The log names the statement; the message users see has SQLite's own words only.
+    void failureMessagesCarryNoStatement()
+    {
+        await(db().connect());
+        try {
+            await(db().insert("customers", {{"name", QVariant()}}));
+            QFAIL("a NOT NULL column took null");
+        } catch (const DatabaseException &e) {
+            QCOMPARE(e.message(), QStringLiteral("NOT NULL constraint failed: customers.name"));
+            QCOMPARE(QString::fromUtf8(e.what()), e.message());
+            QVERIFY(e.statement().startsWith("INSERT INTO \"customers\""));
+        }
     }
 
     void deletedAdminIsSeededAgain_data()

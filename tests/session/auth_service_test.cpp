@@ -7,6 +7,8 @@
 #include "utils/registry.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -122,19 +124,51 @@ private slots:
         QCOMPARE(_auth->currentUser()->shownName(), u"Owner"_s);
     }
 
+    // With no user at all an administrator is inserted, pointing at the administrator role wherever
+    // its id ended up (a role list seeded again does not start at 1).
+    void insertedAdministratorRow_data()
+    {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<qlonglong>("roleId");
+        QTest::newRow("roles as seeded") << QStringList{u"DELETE FROM users"_s} << 1LL;
+        QTest::newRow("roles seeded again")
+            << QStringList{u"DELETE FROM users"_s, u"DELETE FROM user_roles"_s,
+                           u"INSERT INTO user_roles (id, role_name, permissions_json) VALUES (5, 'STAFF', '[]')"_s,
+                           u"INSERT INTO user_roles (id, role_name, permissions_json) VALUES (6, 'ADMIN', '[\"ALL\"]')"_s}
+            << 6LL;
+    }
     void insertedAdministratorRow()
     {
-        runSql(u"DELETE FROM users"_s);
+        QFETCH(QStringList, setup);
+        QFETCH(qlonglong, roleId);
+        for (const QString &sql : setup)
+            runSql(sql);
         await(_auth->ensureLocalSession());
         const QVariantMap row = runSql(u"SELECT * FROM users"_s).first().toMap();
         // sha256("secret"), worked out with sha256sum.
         QCOMPARE(row.value(u"password_hash"_s).toString(),
                  u"2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b"_s);
         QCOMPARE(row.value(u"display_name"_s).toString(), u"Administrator"_s);
-        QCOMPARE(row.value(u"role_id"_s).toLongLong(), 1LL);
+        QCOMPARE(row.value(u"role_id"_s).toLongLong(), roleId);
         QCOMPARE(row.value(u"is_active"_s).toLongLong(), 1LL);
         QCOMPARE(row.value(u"is_password_changed"_s).toLongLong(), 0LL);
         QCOMPARE(_auth->currentUser()->roleName(), u"ADMIN"_s);
+    }
+
+    // The remembered session user is a convenience; a preferences file that cannot be read must not
+    // keep the session row from being written.
+    void damagedPreferencesStillRecordTheSession()
+    {
+        const QString file = Preferences::open()->fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General\n\xff\xfe=\x01\n");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Preferences::open());
+        await(_auth->ensureLocalSession());
+        QVERIFY(_auth->currentUser());
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM user_sessions"_s).toLongLong(), 1LL);
     }
 
     void displayNameFromCloudAccount_data()
