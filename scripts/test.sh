@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then builds with the address and
-# undefined-behaviour sanitizers and runs the tests that load no QML under them.
+# undefined-behaviour sanitizers and runs under them the tests that load no QML and one real start of
+# the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -21,5 +22,5 @@ fi
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 -L unit --repeat until-pass:3
+    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 900 -L "unit|sanitizer" --repeat until-pass:3
 fi
