@@ -15,6 +15,9 @@
 
 namespace {
 
+// Documents that fit in front of a freshly loaded list before it has to grow.
+constexpr qsizetype kFrontRoom = 4096;
+
 const QString kInvoiceLinesSql = QStringLiteral(
     "SELECT ii.*, i.name AS item_name, i.hsn_code FROM invoice_items ii JOIN items i ON ii.item_id = i.id");
 
@@ -48,19 +51,35 @@ struct LineColumns {
 };
 
 // Names and HSN codes of one statement's items, read once per item: every line of an item joins the
-// same text.
+// same text. Item ids are small and dense, so most are found by position rather than by hashing.
 struct ItemTexts {
-    QHash<qint64, QPair<QString, QString>> byItem;
+    static constexpr qint64 kDense = 1 << 16;
+    std::vector<std::optional<QPair<QString, QString>>> dense;
+    QHash<qint64, QPair<QString, QString>> sparse;
 
     void fill(InvoiceItem &line, const DbStatement &s, const LineColumns &c)
     {
         const qint64 itemId = s.toInt(c.itemId);
-        auto it = byItem.constFind(itemId);
-        if (it == byItem.constEnd())
-            it = byItem.insert(itemId, {s.isNull(c.itemName) ? QString() : s.toText(c.itemName),
-                                        s.isNull(c.hsnCode) ? QString() : s.toText(c.hsnCode)});
-        line.itemName = it->first;
-        line.hsnCode = it->second;
+        auto read = [&] {
+            return QPair<QString, QString>{s.isNull(c.itemName) ? QString() : s.toText(c.itemName),
+                                           s.isNull(c.hsnCode) ? QString() : s.toText(c.hsnCode)};
+        };
+        const QPair<QString, QString> *texts = nullptr;
+        if (itemId >= 0 && itemId < kDense) {
+            if (std::size_t(itemId) >= dense.size())
+                dense.resize(std::size_t(itemId) + 1);
+            auto &slot = dense[std::size_t(itemId)];
+            if (!slot)
+                slot = read();
+            texts = &*slot;
+        } else {
+            auto it = sparse.constFind(itemId);
+            if (it == sparse.constEnd())
+                it = sparse.insert(itemId, read());
+            texts = &*it;
+        }
+        line.itemName = texts->first;
+        line.hsnCode = texts->second;
         line.discount = 0;
     }
 };
@@ -245,7 +264,11 @@ QCoro::Task<> BillingController::_loadInvoices()
                     LoadedDocuments out;
                     const DbRows counted = tx.rawQuery(QStringLiteral("SELECT COUNT(*) FROM invoices"));
                     const qsizetype expected = counted.isEmpty() ? 0 : counted.first().at(0).toLongLong();
-                    out.docs.reserve(expected);
+                    // Room at the front for the documents saved after the load (they mostly go to the
+                    // top): placeholders now, taken off the front once the rows are in, which keeps
+                    // the room without a second, larger copy of the list.
+                    out.docs.reserve(expected + kFrontRoom);
+                    out.docs.resize(kFrontRoom);
                     QHash<qint64, int> rowOfId;
                     rowOfId.reserve(expected);
                     std::optional<InvoiceColumns> docCols;
@@ -256,16 +279,19 @@ QCoro::Task<> BillingController::_loadInvoices()
                                           docCols = Invoice::resolveColumns(s);
                                           idColumn = s.indexOf(QStringLiteral("id"));
                                       }
-                                      Invoice doc;
-                                      try {
-                                          doc = Invoice::fromStatement(s, *docCols);
-                                      } catch (const RecordReadError &e) {
-                                          // One bad row must say which it is, or nobody can mend it.
-                                          throw RecordReadError(e.record(), e.column(),
-                                                                QStringLiteral("in the invoices row with id %1: %2")
-                                                                    .arg(idColumn >= 0 ? s.toText(idColumn) : QStringLiteral("?"),
-                                                                         e.message()));
-                                      }
+                                      auto decodeRow = [&]() -> Invoice {
+                                          try {
+                                              return Invoice::fromStatement(s, *docCols);
+                                          } catch (const RecordReadError &e) {
+                                              // One bad row must say which it is, or nobody can mend it.
+                                              throw RecordReadError(
+                                                  e.record(), e.column(),
+                                                  QStringLiteral("in the invoices row with id %1: %2")
+                                                      .arg(idColumn >= 0 ? s.toText(idColumn) : QStringLiteral("?"),
+                                                           e.message()));
+                                          }
+                                      };
+                                      Invoice doc = decodeRow();
                                       doc.customer = customers.value(doc.customerId);
                                       if (doc.id)
                                           rowOfId.insert(*doc.id, int(out.docs.size()));
@@ -273,21 +299,28 @@ QCoro::Task<> BillingController::_loadInvoices()
                                   });
                     std::optional<LineColumns> lineCols;
                     ItemTexts texts;
+                    // A document's lines were written together, so they mostly come one after another.
+                    qint64 lastId = -1;
+                    int lastRow = -1;
                     tx.forEachRow(kInvoiceLinesSql + QStringLiteral(" ORDER BY ii.id"), {}, [&](const DbStatement &s) {
                         if (!lineCols)
                             lineCols = LineColumns::of(s);
                         if (s.type(lineCols->invoiceId) != DbStatement::Type::Integer)
                             return;
-                        const auto row = rowOfId.constFind(s.toInt(lineCols->invoiceId));
-                        if (row == rowOfId.constEnd())
+                        const qint64 invoiceId = s.toInt(lineCols->invoiceId);
+                        if (invoiceId != lastId) {
+                            lastId = invoiceId;
+                            lastRow = rowOfId.value(invoiceId, -1);
+                        }
+                        if (lastRow < 0)
                             return;
                         InvoiceItem line = InvoiceItem::fromStatement(s, lineCols->line);
                         texts.fill(line, s, *lineCols);
-                        out.docs[*row].items.append(std::move(line));
+                        out.docs[lastRow].items.append(std::move(line));
                     });
                     DocumentIndex::Keys keys;
-                    for (const Invoice &d : std::as_const(out.docs))
-                        keys.push_back(DocumentKey::of(d));
+                    for (qsizetype i = kFrontRoom; i < out.docs.size(); ++i)
+                        keys.push_back(DocumentKey::of(out.docs.at(i)));
                     // The statement orders by the stored texts; the list's order is by the dates they
                     // read as. They differ only for odd texts (a time or a zone on some rows).
                     if (!std::is_sorted(keys.begin(), keys.end(), sortsBefore)) {
@@ -297,16 +330,17 @@ QCoro::Task<> BillingController::_loadInvoices()
                                          [&keys](int a, int b) { return sortsBefore(keys[std::size_t(a)], keys[std::size_t(b)]); });
                         QList<Invoice> docs;
                         docs.reserve(out.docs.size());
+                        docs.resize(kFrontRoom);
                         DocumentIndex::Keys sorted;
                         for (int i : order) {
-                            docs.append(std::move(out.docs[i]));
+                            docs.append(std::move(out.docs[kFrontRoom + i]));
                             sorted.push_back(keys[std::size_t(i)]);
                         }
                         out.docs = std::move(docs);
                         keys = std::move(sorted);
                     }
                     out.index = DocumentIndex(std::move(keys));
-                    InvoiceListModel::reserveFront(out.docs);
+                    out.docs.remove(0, kFrontRoom);
                     return out;
                 });
         }));

@@ -277,14 +277,6 @@ qint64 DocumentIndex::highestSerial(DocumentType type, int year) const
 
 // ---- Model ----
 
-void InvoiceListModel::reserveFront(QList<Invoice> &docs)
-{
-    // Growing a list at its front makes room there (about half the new capacity); taking the element
-    // away again keeps the room.
-    docs.prepend(Invoice{});
-    docs.removeFirst();
-}
-
 std::pair<QList<Invoice>, DocumentIndex> InvoiceListModel::resetDocuments(QList<Invoice> docs, DocumentIndex index)
 {
     beginResetModel();

@@ -181,10 +181,6 @@ public:
 
     static bool sortsBefore(const DocumentKey &a, const DocumentKey &b) { return ::sortsBefore(a, b); }
 
-    // A new document mostly goes to the top. Leaves room at the front of a freshly built list, so the
-    // first save after a load does not move every document to make space.
-    static void reserveFront(QList<Invoice> &docs);
-
 protected:
     QVariant roleValue(const Invoice &doc, int role) const override;
 

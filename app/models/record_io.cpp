@@ -257,14 +257,14 @@ QDateTime RowReader::requiredDate(int c) const
     const Cell v = cell(c);
     if (v.isNone())
         fail(c, QStringLiteral("is a required date but is %1").arg(kindName(v)));
-    if (const std::optional<QDateTime> d = strictOptionalDate(c))
-        return *d;
-    fail(c, QStringLiteral("is not an ISO-8601 date"));
+    return *strictDate(c, v);
 }
 
-std::optional<QDateTime> RowReader::strictOptionalDate(int c) const
+std::optional<QDateTime> RowReader::strictOptionalDate(int c) const { return strictDate(c, cell(c)); }
+
+// Read once per column: decoding the text is a good part of reading a date.
+std::optional<QDateTime> RowReader::strictDate(int c, const Cell &v) const
 {
-    const Cell v = cell(c);
     if (v.isNone())
         return std::nullopt;
     if (v.kind == Cell::Kind::Text) {

@@ -144,6 +144,8 @@ public:
     [[noreturn]] void fail(int c, const QString &problem) const;
 
 private:
+    std::optional<QDateTime> strictDate(int c, const Cell &v) const;
+
     const RowSource &_src;
 };
 

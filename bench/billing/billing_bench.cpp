@@ -1,10 +1,11 @@
 // The billing controller's hot paths on a generated database:
 //   billing_bench [--documents N] [--runs R] [--cache DIR]
-// prints, as the median of R runs, the full first load (refreshData), its peak memory growth, one
-// change round (_reloadInvoice with the figures and derived lists), and the floor: the same SQL
-// statements stepped into locals on one thread with a warm cache; and one saveInvoice round trip
-// (transaction, stock and list refresh, figures) on the disk-backed copy with SQLite's default
-// synchronous setting, with the time of its COMMIT apart.
+// prints, as the median of R runs: the open of the data file (connect, and its integrity check
+// alone); the full first load (refreshData), its peak memory growth and the longest turn the UI
+// thread spent on it; the floor, the same SQL statements stepped into locals on one thread with a
+// warm cache; one change round (_reloadInvoice with the figures, then with the derived lists); and a
+// saveInvoice and an addPayment round trip (transaction, stock and list refresh, figures) on the
+// disk-backed copy with the program's own journal settings, with the time of the save's COMMIT apart.
 #include "billing_data.h"
 
 #include "controllers/billing_controller.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -149,6 +151,41 @@ int profile(unsigned, void *, void *stmt, void *ns)
     return 0;
 }
 
+// The open check alone, as the open sequence runs it.
+double quickCheckMs(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    QElapsedTimer t;
+    t.start();
+    sqlite3_exec(db, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    sqlite3_close(db);
+    return ms;
+}
+
+// The longest the UI thread went without serving its event loop while `task` ran: a timer ticking
+// every millisecond notes the widest gap between two ticks.
+template <typename T>
+double longestTurnMs(QCoro::Task<T> &&task)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed(), widest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        widest = std::max(widest, now - last);
+        last = now;
+    });
+    tick.start();
+    run(std::move(task));
+    widest = std::max(widest, clock.nsecsElapsed() - last);
+    return double(widest) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,10 +220,13 @@ int main(int argc, char **argv)
     QFile::remove(path);
     QFile::copy(cached, path);
     qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    QElapsedTimer opening;
+    opening.start();
     run(DatabaseService::instance().connect());
+    const double connectMs = double(opening.nsecsElapsed()) / 1e6;
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    std::vector<double> floors, loads, rounds, roundsWithLists, saves, commits, sqls;
+    std::vector<double> floors, loads, firstTurns, turns, checks, rounds, roundsWithLists, saves, commits, sqls, payments;
     const DbRows pragmas = run(DatabaseService::instance().rawQuery(QStringLiteral(
         "SELECT (SELECT synchronous FROM pragma_synchronous), (SELECT journal_mode FROM pragma_journal_mode)")));
     std::printf("working copy %s: synchronous %s, journal mode %s\n", qPrintable(path),
@@ -199,13 +239,16 @@ int main(int argc, char **argv)
     floorMs(path); // warm the page cache
     for (int i = 0; i < runs; ++i) {
         floors.push_back(floorMs(path));
+        checks.push_back(quickCheckMs(path));
         auto *c = new BillingController([now] { return now; });
         const long before = statusKb("VmRSS:");
         resetPeak();
         QElapsedTimer t;
         t.start();
-        run(c->refreshData());
+        firstTurns.push_back(longestTurnMs(c->refreshData()));
         loads.push_back(double(t.nsecsElapsed()) / 1e6);
+        // A second load replaces a full list, as a refresh after an import does.
+        turns.push_back(longestTurnMs(c->refreshData()));
         peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM:") - before);
         if (i == 0)
             std::printf("loaded %lld documents, %lld customers, %lld items; outstanding %.2f\n",
@@ -230,6 +273,23 @@ int main(int argc, char **argv)
                             qPrintable(reloaded ? reloaded->invoiceNumber : QStringLiteral("none")),
                             qlonglong(listed));
         }
+        // One payment on an open invoice in the middle of the list.
+        {
+            std::optional<Invoice> open;
+            for (int k = int(c->invoices().size()) / 2; k < c->invoices().size(); ++k) {
+                const Invoice &d = c->invoices().at(k);
+                if (d.documentType == DocumentType::INVOICE && d.grandTotal - d.paidAmount >= 1) {
+                    open = d;
+                    break;
+                }
+            }
+            if (open) {
+                QElapsedTimer p;
+                p.start();
+                run(c->addPayment(*open, PaymentMode::CASH, QStringLiteral("bench"), 1));
+                payments.push_back(double(p.nsecsElapsed()) / 1e6);
+            }
+        }
         // One saveInvoice round trip: a line of an item in stock, a first payment, everything written
         // and the list and figures brought up to date.
         c->selectCustomer(c->customers().first());
@@ -252,15 +312,22 @@ int main(int argc, char **argv)
         delete c;
     }
     std::printf("\nmedian of %d runs at %d documents:\n", runs, size.documents);
+    std::printf("  open of the data file (connect, once): %7.1f ms\n", connectMs);
+    std::printf("    its integrity check (quick_check):  %7.1f ms  (%.0f %% of the first load)\n", median(checks),
+                100 * median(checks) / median(loads));
     std::printf("  floor (same SQL stepped into locals): %8.1f ms\n", median(floors));
     std::printf("  full first load (refreshData):        %8.1f ms  (%.2fx the floor)\n", median(loads),
                 median(loads) / median(floors));
+    std::printf("  longest UI-thread turn, first load:   %8.1f ms\n", median(firstTurns));
+    std::printf("  longest UI-thread turn, a reload:     %8.1f ms\n", median(turns));
     std::printf("  peak memory growth of a load (VmHWM): %8.1f MB\n", double(peakGrowthKb) / 1024);
     std::printf("  change round (_reloadInvoice + figures): %5.2f ms\n", median(rounds));
     std::printf("  same, with the derived lists built:   %8.2f ms\n", median(roundsWithLists));
     std::printf("  saveInvoice round trip (1 line):      %8.2f ms  (COMMIT %.2f ms, %.0f %%)\n", median(saves),
                 median(commits), 100 * median(commits) / median(saves));
     std::printf("    of which SQL statements in all:      %8.2f ms\n", median(sqls));
+    if (!payments.empty())
+        std::printf("  addPayment round trip:                %8.2f ms\n", median(payments));
     run(DatabaseService::instance().close());
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
