@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>সাইন ইন হয়েছে, কিন্তু ওয়ার্কস্পেস খোলা যায়নি: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>এই ডেটা ফাইল নিয়ে Tarvellon আগে থেকেই খোলা আছে।</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>এই ডেটা ফাইলটি Tarvellon-এর নতুন সংস্করণে তৈরি (স্কিমা @version)। অনুগ্রহ করে Tarvellon আপডেট করুন।</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ডেটা ফাইল @path নষ্ট হয়ে গেছে, তাই Tarvellon এটি খুলবে না। ফাইলে কোনো পরিবর্তন করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ডেটা ফাইল @path-এ লেখা যাচ্ছে না: ফাইল বা তার ফোল্ডার শুধু পড়ার জন্য।</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>অনুগ্রহ করে সঠিক তারিখ বেছে নিন</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>এই নথিটি আর নেই</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>আপনার ডেটা লোড করা যায়নি, তাই সেভ করা বন্ধ রাখা হয়েছে: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>একটি লাইনে পরিমাণ, দাম বা টাকার অঙ্ক ভুল আছে</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>নথির মোট অঙ্কগুলো সঠিক নয়</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>এই গ্রাহক আর নেই</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>এই আইটেমটি আর নেই</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>অনুগ্রহ করে গ্রাহকের নাম লিখুন</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>অনুগ্রহ করে আইটেমের নাম লিখুন</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST ও সেসের হার 0 থেকে 100-এর মধ্যে হতে হবে</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>অনুগ্রহ করে সঠিক দাম ও স্টকের পরিমাণ লিখুন</translation>
+    </message>
 </context>
 </TS>

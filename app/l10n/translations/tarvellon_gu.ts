@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>સાઇન ઇન થયું, પણ વર્કસ્પેસ ખૂલી શક્યું નહીં: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>Tarvellon આ ડેટા ફાઇલ સાથે પહેલેથી ખુલ્લું છે.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>આ ડેટા ફાઇલ Tarvellon ના નવા સંસ્કરણથી બનેલી છે (સ્કીમા @version). કૃપા કરીને Tarvellon અપડેટ કરો.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ડેટા ફાઇલ @path ખરાબ છે, તેથી Tarvellon તેને ખોલશે નહીં. ફાઇલમાં કોઈ ફેરફાર કરાયો નથી.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ડેટા ફાઇલ @path માં લખી શકાતું નથી: ફાઇલ અથવા તેનું ફોલ્ડર ફક્ત વાંચવા માટે છે.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>કૃપા કરીને સાચી તારીખ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>આ દસ્તાવેજ હવે અસ્તિત્વમાં નથી</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>તમારો ડેટા લોડ થઈ શક્યો નહીં, તેથી સેવ કરવાનું અટકાવ્યું છે: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>કોઈ લાઇનમાં જથ્થો, ભાવ અથવા રકમ ખોટી છે</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>દસ્તાવેજના કુલ સરવાળા સાચા નથી</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>આ ગ્રાહક હવે અસ્તિત્વમાં નથી</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>આ આઇટમ હવે અસ્તિત્વમાં નથી</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>કૃપા કરીને ગ્રાહકનું નામ દાખલ કરો</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>કૃપા કરીને આઇટમનું નામ દાખલ કરો</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST અને સેસનો દર 0 થી 100 ની વચ્ચે હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>કૃપા કરીને સાચા ભાવ અને સ્ટોક સ્તર દાખલ કરો</translation>
+    </message>
 </context>
 </TS>

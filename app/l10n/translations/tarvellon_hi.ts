@@ -1539,5 +1539,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>साइन इन हो गया, पर वर्कस्पेस नहीं खुल सका: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>Tarvellon इस डेटा फ़ाइल के साथ पहले से खुला है।</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>यह डेटा फ़ाइल Tarvellon के नए संस्करण से बनी है (स्कीमा @version)। कृपया Tarvellon अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>डेटा फ़ाइल @path ख़राब है, इसलिए Tarvellon इसे नहीं खोलेगा। फ़ाइल में कोई बदलाव नहीं किया गया है।</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>डेटा फ़ाइल @path में लिखा नहीं जा सकता: फ़ाइल या उसका फ़ोल्डर केवल पढ़ने के लिए है।</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>कृपया सही तारीख़ चुनें</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>यह दस्तावेज़ अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>आपका डेटा लोड नहीं हो सका, इसलिए सेव करना रोका गया है: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>किसी लाइन में मात्रा, दाम या रकम सही नहीं है</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>दस्तावेज़ के कुल जोड़ सही नहीं हैं</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>यह ग्राहक अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>यह आइटम अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>कृपया ग्राहक का नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>कृपया आइटम का नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST और सेस की दर 0 से 100 के बीच होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>कृपया सही दाम और स्टॉक स्तर दर्ज करें</translation>
+    </message>
 </context>
 </TS>

@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>ಸೈನ್ ಇನ್ ಆಗಿದೆ, ಆದರೆ ವರ್ಕ್‌ಸ್ಪೇಸ್ ತೆರೆಯಲಾಗಲಿಲ್ಲ: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>ಈ ಡೇಟಾ ಫೈಲ್‌ನೊಂದಿಗೆ Tarvellon ಈಗಾಗಲೇ ತೆರೆದಿದೆ.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ಈ ಡೇಟಾ ಫೈಲ್ Tarvellon ನ ಹೊಸ ಆವೃತ್ತಿಯಲ್ಲಿ ಮಾಡಲಾಗಿದೆ (ಸ್ಕೀಮಾ @version). ದಯವಿಟ್ಟು Tarvellon ಅಪ್‌ಡೇಟ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ಡೇಟಾ ಫೈಲ್ @path ಹಾಳಾಗಿದೆ, ಆದ್ದರಿಂದ Tarvellon ಅದನ್ನು ತೆರೆಯುವುದಿಲ್ಲ. ಫೈಲ್‌ನಲ್ಲಿ ಯಾವುದೇ ಬದಲಾವಣೆ ಮಾಡಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ಡೇಟಾ ಫೈಲ್ @path ನಲ್ಲಿ ಬರೆಯಲು ಸಾಧ್ಯವಿಲ್ಲ: ಫೈಲ್ ಅಥವಾ ಅದರ ಫೋಲ್ಡರ್ ಓದಲು ಮಾತ್ರ.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>ದಯವಿಟ್ಟು ಸರಿಯಾದ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>ಈ ದಾಖಲೆ ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>ನಿಮ್ಮ ಡೇಟಾ ಲೋಡ್ ಆಗಲಿಲ್ಲ, ಆದ್ದರಿಂದ ಸೇವ್ ಮಾಡುವುದನ್ನು ನಿಲ್ಲಿಸಲಾಗಿದೆ: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ಒಂದು ಸಾಲಿನಲ್ಲಿ ಪ್ರಮಾಣ, ಬೆಲೆ ಅಥವಾ ಮೊತ್ತ ತಪ್ಪಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>ದಾಖಲೆಯ ಒಟ್ಟು ಮೊತ್ತಗಳು ಸರಿಯಾಗಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>ಈ ಗ್ರಾಹಕರು ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>ಈ ಐಟಂ ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>ದಯವಿಟ್ಟು ಗ್ರಾಹಕರ ಹೆಸರು ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>ದಯವಿಟ್ಟು ಐಟಂನ ಹೆಸರು ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST ಮತ್ತು ಸೆಸ್ ದರಗಳು 0 ರಿಂದ 100 ರ ನಡುವೆ ಇರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>ದಯವಿಟ್ಟು ಸರಿಯಾದ ಬೆಲೆಗಳು ಮತ್ತು ಸ್ಟಾಕ್ ಮಟ್ಟಗಳನ್ನು ನಮೂದಿಸಿ</translation>
+    </message>
 </context>
 </TS>

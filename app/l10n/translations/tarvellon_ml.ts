@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>സൈൻ ഇൻ ചെയ്തു, പക്ഷേ വർക്ക്‌സ്‌പേസ് തുറക്കാനായില്ല: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>ഈ ഡാറ്റ ഫയലുമായി Tarvellon ഇതിനകം തുറന്നിരിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ഈ ഡാറ്റ ഫയൽ Tarvellon-ന്റെ പുതിയ പതിപ്പിൽ ഉണ്ടാക്കിയതാണ് (സ്കീമ @version). ദയവായി Tarvellon അപ്ഡേറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ഡാറ്റ ഫയൽ @path കേടായതിനാൽ Tarvellon അത് തുറക്കില്ല. ഫയലിൽ ഒരു മാറ്റവും വരുത്തിയിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ഡാറ്റ ഫയൽ @path-ൽ എഴുതാൻ കഴിയില്ല: ഫയലോ അതിന്റെ ഫോൾഡറോ വായിക്കാൻ മാത്രമുള്ളതാണ്.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>ദയവായി ശരിയായ തീയതി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>ഈ രേഖ ഇപ്പോൾ നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>നിങ്ങളുടെ ഡാറ്റ ലോഡ് ചെയ്യാനായില്ല, അതിനാൽ സേവ് ചെയ്യുന്നത് നിർത്തിവെച്ചിരിക്കുന്നു: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ഒരു വരിയിൽ അളവ്, വില അല്ലെങ്കിൽ തുക തെറ്റാണ്</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>രേഖയിലെ ആകെ തുകകൾ ശരിയല്ല</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>ഈ ഉപഭോക്താവ് ഇപ്പോൾ നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>ഈ ഇനം ഇപ്പോൾ നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>ദയവായി ഉപഭോക്താവിന്റെ പേര് നൽകുക</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>ദയവായി ഇനത്തിന്റെ പേര് നൽകുക</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST, സെസ് നിരക്കുകൾ 0 മുതൽ 100 വരെ ആയിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>ദയവായി ശരിയായ വിലയും സ്റ്റോക്ക് നിലയും നൽകുക</translation>
+    </message>
 </context>
 </TS>

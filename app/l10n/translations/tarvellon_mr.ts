@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>साइन इन झाले, पण वर्कस्पेस उघडता आले नाही: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>Tarvellon या डेटा फाइलसह आधीच उघडे आहे.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ही डेटा फाइल Tarvellon च्या नवीन आवृत्तीने बनवली आहे (स्कीमा @version). कृपया Tarvellon अपडेट करा.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>डेटा फाइल @path खराब झाली आहे, त्यामुळे Tarvellon ती उघडणार नाही. फाइलमध्ये कोणताही बदल केलेला नाही.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>डेटा फाइल @path मध्ये लिहिता येत नाही: फाइल किंवा तिचे फोल्डर फक्त वाचण्यासाठी आहे.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>कृपया योग्य तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>हा दस्तऐवज आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>तुमचा डेटा लोड होऊ शकला नाही, म्हणून सेव्ह करणे थांबवले आहे: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>एका ओळीत नग, दर किंवा रक्कम चुकीची आहे</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>दस्तऐवजाच्या एकूण रकमा योग्य नाहीत</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>हा ग्राहक आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>हा आयटम आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>कृपया ग्राहकाचे नाव टाका</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>कृपया आयटमचे नाव टाका</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST आणि सेसचे दर 0 ते 100 दरम्यान असावेत</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>कृपया योग्य दर आणि स्टॉक पातळी टाका</translation>
+    </message>
 </context>
 </TS>

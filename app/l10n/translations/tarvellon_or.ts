@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>ସାଇନ୍ ଇନ୍ ହେଲା, କିନ୍ତୁ ୱର୍କସ୍ପେସ୍ ଖୋଲିପାରିଲା ନାହିଁ: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>ଏହି ଡାଟା ଫାଇଲ ସହିତ Tarvellon ପୂର୍ବରୁ ଖୋଲା ଅଛି।</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ଏହି ଡାଟା ଫାଇଲ Tarvellon ର ନୂଆ ସଂସ୍କରଣରେ ତିଆରି (ସ୍କିମା @version)। ଦୟାକରି Tarvellon ଅପଡେଟ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ଡାଟା ଫାଇଲ @path ଖରାପ ହୋଇଯାଇଛି, ତେଣୁ Tarvellon ଏହାକୁ ଖୋଲିବ ନାହିଁ। ଫାଇଲରେ କିଛି ପରିବର୍ତ୍ତନ କରାଯାଇନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ଡାଟା ଫାଇଲ @path ରେ ଲେଖି ହେବ ନାହିଁ: ଫାଇଲ କିମ୍ବା ତାର ଫୋଲ୍ଡର କେବଳ ପଢ଼ିବା ପାଇଁ।</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>ଦୟାକରି ଠିକ୍ ତାରିଖ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>ଏହି ଦଲିଲ ଆଉ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>ଆପଣଙ୍କ ଡାଟା ଲୋଡ ହୋଇପାରିଲା ନାହିଁ, ତେଣୁ ସେଭ କରିବା ବନ୍ଦ ରଖାଯାଇଛି: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ଗୋଟିଏ ଲାଇନରେ ପରିମାଣ, ଦର କିମ୍ବା ରାଶି ଭୁଲ ଅଛି</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>ଦଲିଲର ମୋଟ ରାଶି ଠିକ୍ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>ଏହି ଗ୍ରାହକ ଆଉ ନାହାଁନ୍ତି</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>ଏହି ଆଇଟମ ଆଉ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>ଦୟାକରି ଗ୍ରାହକଙ୍କ ନାମ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>ଦୟାକରି ଆଇଟମର ନାମ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST ଓ ସେସ ହାର 0 ରୁ 100 ମଧ୍ୟରେ ହେବା ଉଚିତ</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>ଦୟାକରି ଠିକ୍ ଦର ଓ ଷ୍ଟକ ସ୍ତର ଦିଅନ୍ତୁ</translation>
+    </message>
 </context>
 </TS>

@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>ਸਾਈਨ ਇਨ ਹੋ ਗਿਆ, ਪਰ ਵਰਕਸਪੇਸ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>Tarvellon ਇਸ ਡਾਟਾ ਫ਼ਾਈਲ ਨਾਲ ਪਹਿਲਾਂ ਹੀ ਖੁੱਲ੍ਹਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ਇਹ ਡਾਟਾ ਫ਼ਾਈਲ Tarvellon ਦੇ ਨਵੇਂ ਵਰਜ਼ਨ ਨਾਲ ਬਣੀ ਹੈ (ਸਕੀਮਾ @version)। ਕਿਰਪਾ ਕਰਕੇ Tarvellon ਅੱਪਡੇਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>ਡਾਟਾ ਫ਼ਾਈਲ @path ਖ਼ਰਾਬ ਹੈ, ਇਸ ਲਈ Tarvellon ਇਸਨੂੰ ਨਹੀਂ ਖੋਲ੍ਹੇਗਾ। ਫ਼ਾਈਲ ਵਿੱਚ ਕੋਈ ਬਦਲਾਅ ਨਹੀਂ ਕੀਤਾ ਗਿਆ।</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>ਡਾਟਾ ਫ਼ਾਈਲ @path ਵਿੱਚ ਲਿਖਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ: ਫ਼ਾਈਲ ਜਾਂ ਉਸਦਾ ਫੋਲਡਰ ਸਿਰਫ਼ ਪੜ੍ਹਨ ਲਈ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਹੀ ਤਾਰੀਖ਼ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>ਇਹ ਦਸਤਾਵੇਜ਼ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>ਤੁਹਾਡਾ ਡਾਟਾ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ, ਇਸ ਲਈ ਸੇਵ ਕਰਨਾ ਰੋਕਿਆ ਗਿਆ ਹੈ: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ਕਿਸੇ ਲਾਈਨ ਵਿੱਚ ਮਾਤਰਾ, ਕੀਮਤ ਜਾਂ ਰਕਮ ਗਲਤ ਹੈ</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>ਦਸਤਾਵੇਜ਼ ਦੇ ਕੁੱਲ ਜੋੜ ਸਹੀ ਨਹੀਂ ਹਨ</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>ਇਹ ਗਾਹਕ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>ਇਹ ਆਈਟਮ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਗਾਹਕ ਦਾ ਨਾਮ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਆਈਟਮ ਦਾ ਨਾਮ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST ਅਤੇ ਸੈੱਸ ਦੀ ਦਰ 0 ਤੋਂ 100 ਵਿਚਕਾਰ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਹੀ ਕੀਮਤਾਂ ਅਤੇ ਸਟਾਕ ਪੱਧਰ ਦਰਜ ਕਰੋ</translation>
+    </message>
 </context>
 </TS>

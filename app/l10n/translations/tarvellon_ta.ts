@@ -1529,5 +1529,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>உள்நுழைந்தது, ஆனால் பணியிடத்தைத் திறக்க முடியவில்லை: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>இந்த டேட்டா கோப்புடன் Tarvellon ஏற்கனவே திறந்துள்ளது.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>இந்த டேட்டா கோப்பு Tarvellon-இன் புதிய பதிப்பில் உருவானது (ஸ்கீமா @version). தயவுசெய்து Tarvellon-ஐப் புதுப்பிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>டேட்டா கோப்பு @path சேதமடைந்துள்ளதால் Tarvellon அதைத் திறக்காது. கோப்பில் எந்த மாற்றமும் செய்யப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>டேட்டா கோப்பு @path-இல் எழுத முடியாது: கோப்பு அல்லது அதன் கோப்புறை படிக்க மட்டுமே.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>சரியான தேதியைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>இந்த ஆவணம் இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>உங்கள் டேட்டாவை ஏற்ற முடியவில்லை, எனவே சேமிப்பது நிறுத்தப்பட்டுள்ளது: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ஒரு வரியில் அளவு, விலை அல்லது தொகை தவறாக உள்ளது</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>ஆவணத்தின் மொத்தத் தொகைகள் சரியாக இல்லை</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>இந்த வாடிக்கையாளர் இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>இந்தப் பொருள் இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>வாடிக்கையாளரின் பெயரை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>பொருளின் பெயரை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST மற்றும் செஸ் விகிதங்கள் 0 முதல் 100 வரை இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>சரியான விலைகளையும் இருப்பு அளவுகளையும் உள்ளிடவும்</translation>
+    </message>
 </context>
 </TS>

@@ -1525,5 +1525,65 @@ run your business.</source>
         <source>Signed in, but the workspace could not be opened: @e</source>
         <translation>సైన్ ఇన్ అయింది, కానీ వర్క్‌స్పేస్ తెరవలేకపోయాం: @e</translation>
     </message>
+    <message>
+        <source>Tarvellon is already open with this data file.</source>
+        <translation>ఈ డేటా ఫైల్‌తో Tarvellon ఇప్పటికే తెరిచి ఉంది.</translation>
+    </message>
+    <message>
+        <source>This data file was made by a newer version of Tarvellon (schema @version). Please update Tarvellon.</source>
+        <translation>ఈ డేటా ఫైల్ Tarvellon కొత్త వెర్షన్‌తో తయారైంది (స్కీమా @version). దయచేసి Tarvellon‌ను అప్‌డేట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>The data file @path is damaged, so Tarvellon will not open it. The file has not been changed.</source>
+        <translation>డేటా ఫైల్ @path పాడైంది, కాబట్టి Tarvellon దాన్ని తెరవదు. ఫైల్‌లో ఎలాంటి మార్పు చేయలేదు.</translation>
+    </message>
+    <message>
+        <source>The data file @path cannot be written to: the file or its folder is read-only.</source>
+        <translation>డేటా ఫైల్ @path లో రాయలేము: ఫైల్ లేదా దాని ఫోల్డర్ చదవడానికి మాత్రమే.</translation>
+    </message>
+    <message>
+        <source>Please choose a valid date</source>
+        <translation>దయచేసి సరైన తేదీని ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>This document no longer exists</source>
+        <translation>ఈ పత్రం ఇప్పుడు లేదు</translation>
+    </message>
+    <message>
+        <source>Your data could not be loaded, so saving is paused: @e</source>
+        <translation>మీ డేటా లోడ్ కాలేదు, కాబట్టి సేవ్ చేయడం ఆపివేయబడింది: @e</translation>
+    </message>
+    <message>
+        <source>A line has an invalid quantity, price or amount</source>
+        <translation>ఒక లైన్‌లో పరిమాణం, ధర లేదా మొత్తం సరిగా లేదు</translation>
+    </message>
+    <message>
+        <source>The document totals are not valid</source>
+        <translation>పత్రం మొత్తాలు సరిగా లేవు</translation>
+    </message>
+    <message>
+        <source>This customer no longer exists</source>
+        <translation>ఈ కస్టమర్ ఇప్పుడు లేరు</translation>
+    </message>
+    <message>
+        <source>This item no longer exists</source>
+        <translation>ఈ ఐటమ్ ఇప్పుడు లేదు</translation>
+    </message>
+    <message>
+        <source>Please enter the customer&apos;s name</source>
+        <translation>దయచేసి కస్టమర్ పేరు నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Please enter the item&apos;s name</source>
+        <translation>దయచేసి ఐటమ్ పేరు నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>GST and cess rates must be between 0 and 100</source>
+        <translation>GST, సెస్ రేట్లు 0 నుండి 100 మధ్య ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Please enter valid prices and stock levels</source>
+        <translation>దయచేసి సరైన ధరలు, స్టాక్ స్థాయిలు నమోదు చేయండి</translation>
+    </message>
 </context>
 </TS>
