@@ -5,6 +5,7 @@
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/app_validators.h"
+#include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
 
@@ -13,17 +14,6 @@
 namespace {
 
 const ToastOptions kRefusedToast{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0xDC, 0x26, 0x26)};
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // A failed write of a customer or an item; a row that was gone has words of its own.
 void writeFailed(const char *key, const char *goneKey, std::exception_ptr error)

@@ -3,6 +3,7 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
+#include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
 
@@ -21,19 +22,6 @@ constexpr qsizetype kFrontRoom = 4096;
 const QString kInvoiceLinesSql = QStringLiteral(
     "SELECT ii.*, i.name AS item_name, i.hsn_code FROM invoice_items ii JOIN items i ON ii.item_id = i.id");
 
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
-// Whatever was thrown, as the text a toast shows.
-QString currentErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return errorText(e);
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 struct LineColumns {
     InvoiceItemColumns line;
@@ -144,7 +132,7 @@ QCoro::Task<> BillingController::refreshData()
     --_refreshRuns;
     if (failure) {
         // Some lists may be replaced and others not: no write may start from such a mixture.
-        _setLoadError(currentErrorText(failure));
+        _setLoadError(errorText(failure));
         _setReady(false);
     } else {
         _setLoadError(QString());

@@ -4,6 +4,7 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
+#include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
 
@@ -12,17 +13,6 @@
 #include <tuple>
 
 namespace {
-
-QString textOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // Money is stored in whole paise. Callers bound the amount first, so the product stays finite.
 double toPaise(double rupees) { return std::round(rupees * 100) / 100; }
@@ -39,7 +29,7 @@ QString failureText(std::exception_ptr error)
         return documentGoneText();
     } catch (...) {
     }
-    return textOf(error);
+    return errorText(error);
 }
 
 bool isRowGone(std::exception_ptr error)
@@ -353,7 +343,7 @@ QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice b
         reread = built;
     }
     if (failure)
-        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(failText, {{QStringLiteral("e"), textOf(failure)}}));
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(failText, {{QStringLiteral("e"), errorText(failure)}}));
     co_return *reread;
 }
 
@@ -692,7 +682,7 @@ QCoro::Task<> BillingController::cancelInvoice(Invoice invoice)
         co_await std::move(reload);
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(_refreshFailText(invoice),
-                                                                              {{QStringLiteral("e"), textOf(std::current_exception())}}));
+                                                                              {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Cancelled"), invoice.invoiceNumber + QStringLiteral(" cancelled"));
 }
@@ -774,7 +764,7 @@ QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
         co_await std::move(reload);
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
-                                                                            {{QStringLiteral("e"), textOf(std::current_exception())}}));
+                                                                            {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Saved"), AppTranslations::tr("Compliance details updated"));
 }
@@ -822,7 +812,7 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
     } catch (...) {
         // The document is gone already: only the stock shown is behind.
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
-                                                                            {{QStringLiteral("e"), textOf(std::current_exception())}}));
+                                                                            {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     // The row is gone: the entry leaves the list whatever the re-read says.
     const int now = _invoices.rowOfId(id);
@@ -901,7 +891,7 @@ QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, Q
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
-                                                   {{QStringLiteral("e"), textOf(std::current_exception())}}));
+                                                   {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
@@ -1011,7 +1001,7 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
-                                                   {{QStringLiteral("e"), textOf(std::current_exception())}}));
+                                                   {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     _invoicesChanged();
     AppToast::showSnackbar(QStringLiteral("Success"),

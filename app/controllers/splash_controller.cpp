@@ -4,6 +4,7 @@
 #include "controllers/workspace_source.h"
 #include "l10n/app_translations.h"
 #include "l10n/language_service.h"
+#include "utils/error_text.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -26,17 +27,6 @@ SplashController::Opener &configuredOpener()
 {
     static SplashController::Opener opener;
     return opener;
-}
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace

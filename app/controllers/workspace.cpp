@@ -5,6 +5,7 @@
 #include "services/auth_service.h"
 #include "services/session_hooks.h"
 #include "utils/app_toast.h"
+#include "utils/error_text.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
 #include "workspace_source.h"
@@ -15,17 +16,6 @@
 
 
 namespace {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // The first sales load may fail before or after the splash stops waiting for it. Either way the
 // workspace is open by then, so it is the workspace that tells the user; the lists keep what loaded.

@@ -74,14 +74,7 @@ inline qint64 addLine(qint64 invoiceId, qint64 itemId, double qty, double rate)
 }
 
 // Reads the file with the sqlite3 command-line tool, independent of our own code.
-inline QString cli(const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {DatabaseService::getDatabaseFilePath(), sql});
-    if (!p.waitForFinished(10000))
-        qFatal("sqlite3 did not finish");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+inline QString cli(const QString &sql) { return sqliteShell(DatabaseService::getDatabaseFilePath(), sql); }
 
 // Every row a document write may touch, read by the command-line tool, one table after another.
 inline QString snapshot()

@@ -14,22 +14,26 @@ struct D {
     qint64 id = 0;
 };
 
+DocumentKey keyOf(const D &d)
+{
+    Invoice inv;
+    inv.id = d.id;
+    inv.invoiceDate = QDateTime(d.date, QTime(0, 0));
+    inv.documentType = d.type;
+    inv.grandTotal = d.total;
+    inv.paidAmount = d.paid;
+    inv.customerId = d.customer;
+    inv.dueDate = d.due;
+    inv.invoiceNumber = QStringLiteral("INV/%1/%2").arg(d.date.year()).arg(d.id, 4, 10, QLatin1Char('0'));
+    return DocumentKey::of(inv);
+}
+
 // The index as the list keeps it. The documents are given in any order: the index sorts them.
 DocumentIndex keysOf(QList<D> docs)
 {
     DocumentIndex::Keys keys;
-    for (const D &d : docs) {
-        Invoice inv;
-        inv.id = d.id;
-        inv.invoiceDate = QDateTime(d.date, QTime(0, 0));
-        inv.documentType = d.type;
-        inv.grandTotal = d.total;
-        inv.paidAmount = d.paid;
-        inv.customerId = d.customer;
-        inv.dueDate = d.due;
-        inv.invoiceNumber = QStringLiteral("X");
-        keys.push_back(DocumentKey::of(inv));
-    }
+    for (const D &d : docs)
+        keys.push_back(keyOf(d));
     return DocumentIndex(std::move(keys));
 }
 
@@ -158,17 +162,7 @@ private slots:
             docs.append({QDate(2026, 1, 1).addDays(i % 17), i % 5 == 0 ? DocumentType::ESTIMATE : DocumentType::INVOICE,
                          100.1 * i, i % 3 == 0 ? 100.1 * i : 10.05 * i, qint64(i % 4), {}, i});
         DocumentIndex index = keysOf(docs);
-        auto keyOf = [](const D &d) {
-            Invoice inv;
-            inv.id = d.id;
-            inv.invoiceDate = QDateTime(d.date, QTime(0, 0));
-            inv.documentType = d.type;
-            inv.grandTotal = d.total;
-            inv.paidAmount = d.paid;
-            inv.customerId = d.customer;
-            inv.invoiceNumber = QStringLiteral("INV/2026/%1").arg(d.id, 4, 10, QLatin1Char('0'));
-            return DocumentKey::of(inv);
-        };
+        QCOMPARE(index.highestSerial(DocumentType::INVOICE, 2026), 60); // asked now, kept up to date from here on
         // Take away every third, pay some in place, add new ones on other days.
         for (int id = 3; id <= 60; id += 3)
             index.erase(index.rowOfId(id));
@@ -201,6 +195,10 @@ private slots:
             QCOMPARE(index.salesOf(c), fresh.salesOf(c));
         QCOMPARE(index.rowOfId(3), -1);
         QCOMPARE(index.at(index.rowOfId(64)).id, 64);
+        // The highest serial of a series follows additions and removals too.
+        QCOMPARE(index.highestSerial(DocumentType::INVOICE, 2026), fresh.highestSerial(DocumentType::INVOICE, 2026));
+        index.erase(index.rowOfId(70));
+        QCOMPARE(index.highestSerial(DocumentType::INVOICE, 2026), 69);
     }
 };
 

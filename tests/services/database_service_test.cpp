@@ -19,15 +19,7 @@
 
 namespace {
 
-// Reads the file with the sqlite3 command-line tool, independent of our own code.
-QString sqliteCli(const QString &file, const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    if (!p.waitForFinished(10000))
-        qFatal("sqlite3 did not finish");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+QString sqliteCli(const QString &file, const QString &sql) { return sqliteShell(file, sql); }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 
 #include <sqlite3.h>
 
@@ -173,15 +172,6 @@ void cutPower(const QString &folder)
     }
 }
 
-QString sqliteCli(const QString &file, const QString &sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    if (!p.waitForFinished(10000))
-        qFatal("sqlite3 did not finish");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 } // namespace
 
 class PowerCutTest : public QObject {
@@ -214,9 +204,9 @@ private slots:
         }));
         const QString after = _env->path("after-cut");
         cutPower(after);
-        QCOMPARE(sqliteCli(after + "/test.db", "SELECT group_concat(name, ',') FROM customers"),
+        QCOMPARE(sqliteShell(after + "/test.db", "SELECT group_concat(name, ',') FROM customers"),
                  QStringLiteral("Before,Asha"));
-        QCOMPARE(sqliteCli(after + "/test.db", "PRAGMA integrity_check"), QStringLiteral("ok"));
+        QCOMPARE(sqliteShell(after + "/test.db", "PRAGMA integrity_check"), QStringLiteral("ok"));
     }
 
     // The same cut against the settings that lost reported saves: proof the cut is real enough to
@@ -246,7 +236,7 @@ private slots:
         const QString after = _env->path("after-cut");
         cutPower(after);
         sqlite3_close(db);
-        QCOMPARE(sqliteCli(after + "/weak.db", "SELECT group_concat(name, ',') FROM customers"), QStringLiteral("Before"));
+        QCOMPARE(sqliteShell(after + "/weak.db", "SELECT group_concat(name, ',') FROM customers"), QStringLiteral("Before"));
     }
 
 private:

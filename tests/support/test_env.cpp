@@ -3,6 +3,7 @@
 #include "services/database_service.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -43,6 +44,15 @@ void TestEnv::useDatabase(const QString &file)
 }
 
 void TestEnv::closeDatabase() { await(DatabaseService::instance().close()); }
+
+QString sqliteShell(const QString &file, const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {file, sql});
+    if (!p.waitForFinished(10000))
+        qFatal("sqlite3 did not finish");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
 
 void initTestProcess()
 {

@@ -82,3 +82,6 @@ inline void await(QCoro::Task<> &&task)
 
 // Fixes locale and time zone for reproducible texts.
 void initTestProcess();
+
+// Runs SQL on a file with the sqlite3 command-line tool, independent of our own code; its output.
+QString sqliteShell(const QString &file, const QString &sql);
