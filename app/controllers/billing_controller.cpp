@@ -3,6 +3,7 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
+#include "utils/background_release.h"
 #include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
@@ -333,8 +334,7 @@ QCoro::Task<> BillingController::_loadInvoices()
                 });
         }));
     LoadedDocuments loaded = co_await std::move(op);
-    // The list it replaces is freed on the worker: a hundred thousand documents take a while to free.
-    db.releaseOnWorker(_invoices.resetDocuments(std::move(loaded.docs), std::move(loaded.index)));
+    releaseInBackground(_invoices.resetDocuments(std::move(loaded.docs), std::move(loaded.index)));
     _invoicesChanged();
 }
 

@@ -174,11 +174,20 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
         if (n <= 0)
             it.value().erase(k.number.serial);
     }
+    const qint64 total = paise(k.grandTotal);
+    DaySums &day = _days[k.dateMs];
+    day.julianDay = k.julianDay;
+    day.count += sign;
+    day.paise += sign * total;
+    if (k.type == DocumentType::INVOICE)
+        day.invoicePaise += sign * total;
+    if (day.count <= 0)
+        _days.erase(k.dateMs);
     if (k.type != DocumentType::INVOICE)
         return;
     CustomerSums &c = _customers[k.customerId];
     c.count += sign;
-    c.paise += sign * paise(k.grandTotal);
+    c.paise += sign * total;
     if (c.count == 0)
         _customers.remove(k.customerId);
     const double balance = k.grandTotal - k.paidAmount;

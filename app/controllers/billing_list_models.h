@@ -78,6 +78,17 @@ public:
     // The caller keeps the order: the key sorts between the rows around it.
     void replace(int row, const DocumentKey &key);
 
+    // What the documents of one date (one instant, mostly a midnight) add up to.
+    struct DaySums {
+        qint64 julianDay = 0;
+        int count = 0;            // documents of every type and status
+        qint64 paise = 0;         // their grand totals
+        qint64 invoicePaise = 0;  // the grand totals of the INVOICE documents among them
+    };
+    // By date, oldest first: a window of days reads one entry per date in it, however many
+    // documents each holds.
+    const std::map<qint64, DaySums> &days() const { return _days; }
+
     // INVOICE documents only.
     double outstanding() const { return double(_outstandingPaise) / 100; }
     CustomerSalesSummary salesOf(qint64 customerId) const;
@@ -99,6 +110,7 @@ private:
     Keys _keys;
     QHash<qint64, qint64> _dateOfId; // id -> dateMs
     QHash<qint64, CustomerSums> _customers;
+    std::map<qint64, DaySums> _days;
     qint64 _outstandingPaise = 0;
     // Serial counts of the number series asked for so far; built on the first question.
     mutable QHash<qint64, std::map<qint64, int>> _serials;

@@ -34,18 +34,21 @@ Period period(const DocumentIndex &index, const QString &periodName, const QDate
     const qint64 nowMs = now.toMSecsSinceEpoch();
     const qint64 start = periodStart(periodName, now).toMSecsSinceEpoch();
     const qint64 previousStart = start - (nowMs - start);
-    // Rows [0, current) are dated from the start on (later dates included), [current, previous) in
-    // the window before it.
-    const int current = index.rowsDatedFrom(start);
-    const int previousEnd = std::max(current, index.rowsDatedFrom(previousStart));
+    const auto &days = index.days();
+    // From the start on, later dates included; and the window before it.
+    qint64 current = 0, previous = 0;
     Period p;
-    for (int row = 0; row < current; ++row)
-        p.sales += index.at(row).grandTotal;
-    p.count = current;
-    double previous = 0;
-    for (int row = current; row < previousEnd; ++row)
-        previous += index.at(row).grandTotal;
-    p.growth = previous > 0 ? (p.sales - previous) / previous * 100 : 100.0;
+    for (auto it = days.lower_bound(start); it != days.end(); ++it) {
+        current += it->second.paise;
+        p.count += it->second.count;
+    }
+    if (previousStart < start) {
+        for (auto it = days.lower_bound(previousStart); it != days.end() && it->first < start; ++it)
+            previous += it->second.paise;
+    }
+    p.sales = double(current) / 100;
+    const double prev = double(previous) / 100;
+    p.growth = prev > 0 ? (p.sales - prev) / prev * 100 : 100.0;
     return p;
 }
 
@@ -54,15 +57,21 @@ Derived derived(const DocumentIndex &index, const QDateTime &now)
     Derived d;
     const QDate today = now.date();
     const qint64 todayJd = today.toJulianDay();
-    const int last7 = index.rowsDatedFrom(startOfDayMs(todayJd - 6));
-    for (int row = 0; row < last7; ++row) {
-        const DocumentKey &k = index.at(row);
-        const qint64 age = todayJd - k.julianDay;
+    const auto &days = index.days();
+    std::array<qint64, 7> daily{};
+    for (auto it = days.lower_bound(startOfDayMs(todayJd - 6)); it != days.end(); ++it) {
+        const qint64 age = todayJd - it->second.julianDay;
         if (age >= 0 && age < 7)
-            d.daily[std::size_t(6 - age)] += k.grandTotal;
+            daily[std::size_t(6 - age)] += it->second.paise;
     }
-    for (int row : thisMonthRows(index, now))
-        d.monthSales += index.at(row).grandTotal;
+    for (std::size_t i = 0; i < daily.size(); ++i)
+        d.daily[i] = double(daily[i]) / 100;
+    const qint64 monthFirst = QDate(today.year(), today.month(), 1).toJulianDay();
+    const qint64 monthEnd = monthFirst + today.daysInMonth();
+    qint64 month = 0;
+    for (auto it = days.lower_bound(startOfDayMs(monthFirst)); it != days.end() && it->second.julianDay < monthEnd; ++it)
+        month += it->second.invoicePaise;
+    d.monthSales = double(month) / 100;
     d.outstanding = index.outstanding();
     return d;
 }

@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-// The dashboard's figures, from the documents' index alone. The documents are in date order, so the
-// figures of a window of days read only that window's documents; what is summed over all documents
-// the index keeps up to date itself. Nothing here grows with the years of documents kept.
+// The dashboard's figures, from the documents' index alone: the index keeps sums per date and over
+// all documents up to date change by change, so a figure reads one entry per date of its window and
+// costs the same with ten years of documents as with one. Sums are whole paise.
 namespace DashboardFigures {
 
 struct Period {

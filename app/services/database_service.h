@@ -91,14 +91,6 @@ public:
         co_return co_await op;
     }
 
-    // Lets go of a large value on the worker, so the UI thread does not spend a frame freeing it.
-    template <typename T>
-    void releaseOnWorker(T value)
-    {
-        auto holder = std::make_shared<T>(std::move(value));
-        if (!_worker.post([holder]() mutable { holder.reset(); }))
-            holder.reset();
-    }
 
     // Closes the connection, deletes the file and its "-wal", "-shm", "-journal" companions, and opens a
     // fresh version-20 database. Returns the path.

@@ -3,4 +3,5 @@ list(APPEND APP_SOURCES
   utils/value_bounds.h
   utils/scope_guard.h
   utils/error_text.h
+  utils/background_release.h
 )

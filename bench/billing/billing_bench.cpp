@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -151,6 +152,33 @@ int profile(unsigned, void *, void *stmt, void *ns)
     return 0;
 }
 
+// Several of each write per run, so a median stands on more than one sample.
+constexpr int kRounds = 5;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall time from construction, and the CPU time the calling (UI) thread spent meanwhile: what a round
+// trip costs the UI thread itself, apart from waiting for the database.
+struct Spent {
+    QElapsedTimer wall;
+    double cpu0 = threadCpuMs();
+    Spent() { wall.start(); }
+};
+
+struct Samples {
+    std::vector<double> wall, ui;
+    void add(const Spent &s)
+    {
+        wall.push_back(double(s.wall.nsecsElapsed()) / 1e6);
+        ui.push_back(threadCpuMs() - s.cpu0);
+    }
+};
+
 // The open check alone, as the open sequence runs it.
 double quickCheckMs(const QString &path)
 {
@@ -226,7 +254,8 @@ int main(int argc, char **argv)
     const double connectMs = double(opening.nsecsElapsed()) / 1e6;
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    std::vector<double> floors, loads, firstTurns, turns, checks, rounds, roundsWithLists, saves, commits, sqls, payments;
+    std::vector<double> floors, loads, firstTurns, turns, checks, commits, sqls;
+    Samples rounds, roundsWithLists, saves, payments;
     const DbRows pragmas = run(DatabaseService::instance().rawQuery(QStringLiteral(
         "SELECT (SELECT synchronous FROM pragma_synchronous), (SELECT journal_mode FROM pragma_journal_mode)")));
     std::printf("working copy %s: synchronous %s, journal mode %s\n", qPrintable(path),
@@ -247,68 +276,62 @@ int main(int argc, char **argv)
         t.start();
         firstTurns.push_back(longestTurnMs(c->refreshData()));
         loads.push_back(double(t.nsecsElapsed()) / 1e6);
+        peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM:") - before);
         // A second load replaces a full list, as a refresh after an import does.
         turns.push_back(longestTurnMs(c->refreshData()));
-        peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM:") - before);
         if (i == 0)
             std::printf("loaded %lld documents, %lld customers, %lld items; outstanding %.2f\n",
                         qlonglong(c->invoices().size()), qlonglong(c->customers().size()),
                         qlonglong(c->items().size()), c->totalOutstanding());
 
-        // One change round: a payment lands on a document in the middle of the list and it is re-read;
-        // the second variant also builds the derived lists, as the screens do when they are told.
-        for (int k = 0; k < 2; ++k) {
-            const qint64 id = *c->invoices().at(c->invoices().size() / 2).id;
+        // Change rounds: a payment lands on a document in the middle of the list and it is re-read;
+        // the last also builds the derived lists, as the screens do when they are told.
+        for (int k = 0; k < kRounds + 1; ++k) {
+            const qint64 id = *c->invoices().at(c->invoices().size() / 2 + k).id;
             run(DatabaseService::instance().rawQuery(
                 QStringLiteral("UPDATE invoices SET paid_amount = paid_amount + 1 WHERE id = ?"), {id}));
-            QElapsedTimer r;
-            r.start();
+            const Spent spent;
             auto reloaded = run(c->_reloadInvoice(id));
             qsizetype listed = 0;
-            if (k == 1)
+            if (k == kRounds)
                 listed = c->unpaidInvoices().size() + c->overdueInvoices().size() + c->thisMonthInvoices().size();
-            (k == 0 ? rounds : roundsWithLists).push_back(double(r.nsecsElapsed()) / 1e6);
-            if (k == 1 && i == 0)
+            (k < kRounds ? rounds : roundsWithLists).add(spent);
+            if (k == kRounds && i == 0)
                 std::printf("change round re-read %s; derived lists hold %lld documents\n",
                             qPrintable(reloaded ? reloaded->invoiceNumber : QStringLiteral("none")),
                             qlonglong(listed));
         }
-        // One payment on an open invoice in the middle of the list.
-        {
-            std::optional<Invoice> open;
-            for (int k = int(c->invoices().size()) / 2; k < c->invoices().size(); ++k) {
-                const Invoice &d = c->invoices().at(k);
-                if (d.documentType == DocumentType::INVOICE && d.grandTotal - d.paidAmount >= 1) {
-                    open = d;
+        // Payments on open invoices in the middle of the list.
+        int paid = 0;
+        for (int k = int(c->invoices().size()) / 2; k < c->invoices().size() && paid < kRounds; ++k) {
+            const Invoice d = c->invoices().at(k);
+            if (d.documentType != DocumentType::INVOICE || d.grandTotal - d.paidAmount < 1)
+                continue;
+            const Spent spent;
+            run(c->addPayment(d, PaymentMode::CASH, QStringLiteral("bench"), 1));
+            payments.add(spent);
+            ++paid;
+        }
+        // saveInvoice round trips: a line of an item in stock, a first payment, everything written and
+        // the list and figures brought up to date.
+        for (int k = 0; k < kRounds; ++k) {
+            c->selectCustomer(c->customers().first());
+            for (const Item &item : c->items()) {
+                if (item.currentStock >= 1 && c->addMasterItemToInvoice(item, 1, item.sellingPrice))
                     break;
-                }
             }
-            if (open) {
-                QElapsedTimer p;
-                p.start();
-                run(c->addPayment(*open, PaymentMode::CASH, QStringLiteral("bench"), 1));
-                payments.push_back(double(p.nsecsElapsed()) / 1e6);
-            }
+            const qsizetype listed = c->invoices().size();
+            commitNs = 0;
+            sqlNs = 0;
+            const Spent spent;
+            run(c->saveInvoice(PaymentMode::CASH, 10));
+            saves.add(spent);
+            commits.push_back(double(commitNs) / 1e6);
+            sqls.push_back(double(sqlNs) / 1e6);
+            if (c->invoices().size() != listed + 1)
+                std::printf("saveInvoice round trip did not save (%lld lines in the draft)\n",
+                            qlonglong(c->invoiceItems().size()));
         }
-        // One saveInvoice round trip: a line of an item in stock, a first payment, everything written
-        // and the list and figures brought up to date.
-        c->selectCustomer(c->customers().first());
-        for (const Item &item : c->items()) {
-            if (item.currentStock >= 1 && c->addMasterItemToInvoice(item, 1, item.sellingPrice))
-                break;
-        }
-        const qsizetype listed = c->invoices().size();
-        commitNs = 0;
-        sqlNs = 0;
-        QElapsedTimer s;
-        s.start();
-        run(c->saveInvoice(PaymentMode::CASH, 10));
-        saves.push_back(double(s.nsecsElapsed()) / 1e6);
-        commits.push_back(double(commitNs) / 1e6);
-        sqls.push_back(double(sqlNs) / 1e6);
-        if (c->invoices().size() != listed + 1)
-            std::printf("saveInvoice round trip did not save (%lld lines in the draft)\n",
-                        qlonglong(c->invoiceItems().size()));
         delete c;
     }
     std::printf("\nmedian of %d runs at %d documents:\n", runs, size.documents);
@@ -321,13 +344,17 @@ int main(int argc, char **argv)
     std::printf("  longest UI-thread turn, first load:   %8.1f ms\n", median(firstTurns));
     std::printf("  longest UI-thread turn, a reload:     %8.1f ms\n", median(turns));
     std::printf("  peak memory growth of a load (VmHWM): %8.1f MB\n", double(peakGrowthKb) / 1024);
-    std::printf("  change round (_reloadInvoice + figures): %5.2f ms\n", median(rounds));
-    std::printf("  same, with the derived lists built:   %8.2f ms\n", median(roundsWithLists));
-    std::printf("  saveInvoice round trip (1 line):      %8.2f ms  (COMMIT %.2f ms, %.0f %%)\n", median(saves),
-                median(commits), 100 * median(commits) / median(saves));
+    std::printf("  round trips (wall time; of it, the UI thread's own CPU time):\n");
+    std::printf("  change round (_reloadInvoice + figures): %5.2f ms  (UI %.2f ms)\n", median(rounds.wall),
+                median(rounds.ui));
+    std::printf("  same, with the derived lists built:   %8.2f ms  (UI %.2f ms)\n", median(roundsWithLists.wall),
+                median(roundsWithLists.ui));
+    std::printf("  saveInvoice round trip (1 line):      %8.2f ms  (UI %.2f ms; COMMIT %.2f ms)\n", median(saves.wall),
+                median(saves.ui), median(commits));
     std::printf("    of which SQL statements in all:      %8.2f ms\n", median(sqls));
-    if (!payments.empty())
-        std::printf("  addPayment round trip:                %8.2f ms\n", median(payments));
+    if (!payments.wall.empty())
+        std::printf("  addPayment round trip:                %8.2f ms  (UI %.2f ms)\n", median(payments.wall),
+                    median(payments.ui));
     run(DatabaseService::instance().close());
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));

@@ -191,6 +191,13 @@ private slots:
         for (int row = 0; row < index.size(); ++row)
             QCOMPARE(index.at(row).id, fresh.at(row).id);
         QCOMPARE(index.outstanding(), fresh.outstanding());
+        const QDateTime now = at(2026, 2, 3);
+        QCOMPARE(DashboardFigures::derived(index, now).daily, DashboardFigures::derived(fresh, now).daily);
+        QCOMPARE(DashboardFigures::derived(index, now).monthSales, DashboardFigures::derived(fresh, now).monthSales);
+        for (const char *name : {"Today", "Weekly", "Monthly"}) {
+            QCOMPARE(DashboardFigures::period(index, name, now).sales, DashboardFigures::period(fresh, name, now).sales);
+            QCOMPARE(DashboardFigures::period(index, name, now).count, DashboardFigures::period(fresh, name, now).count);
+        }
         for (qint64 c = 0; c < 4; ++c)
             QCOMPARE(index.salesOf(c), fresh.salesOf(c));
         QCOMPARE(index.rowOfId(3), -1);
