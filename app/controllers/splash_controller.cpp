@@ -145,8 +145,8 @@ QCoro::Task<> SplashController::runChecks(QPointer<SplashController> self)
     minimum.start(t.minimum);
     self->setStatus(QT_TRANSLATE_NOOP("AppTranslations", "Loading workspace..."), false);
 
-    // Awaited as a timer, not through its timeout signal: the signal's private tag argument trips the
-    // undefined-behaviour sanitizer inside QCoro's signal awaiter.
+    // Awaited as a timer, not through its timeout signal: Qt passes that signal's private tag as a
+    // null pointer, which QCoro's signal awaiter binds to a reference (undefined behaviour).
     if (minimum.isActive())
         co_await minimum;
     if (!self)
