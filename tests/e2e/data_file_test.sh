@@ -20,7 +20,11 @@ cleanup() {
 trap cleanup EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset TARVELLON_EXIT_AFTER_STARTUP TARVELLON_EXIT_AFTER_WORKSPACE
+unset TARVELLON_EXIT_AFTER_STARTUP TARVELLON_EXIT_AFTER_WORKSPACE DBUS_SESSION_BUS_ADDRESS
+# The online services at a loopback port nothing listens on: no test reaches the Internet.
+for service in FIRESTORE IDENTITY SECURE_TOKEN CLOUD_FUNCTIONS OAUTH_TOKEN OAUTH_AUTHORIZE; do
+  export "TARVELLON_${service}_URL=http://127.0.0.1:9"
+done
 fail() { echo "FAIL: $*"; exit 1; }
 sha() { sha256sum "$1" | cut -d' ' -f1; }
 q() { sqlite3 "$1" "$2"; }
