@@ -99,6 +99,9 @@ public:
     SharedCompletion initialLoad() const { return _initialLoad; }
     // Reloads state codes, company profile, customers, items and documents, each step after the last.
     QCoro::Task<> refreshData();
+    // Re-read one list alone, after a write elsewhere (the spreadsheet import) changed only that table.
+    QCoro::Task<> reloadCustomers() { return _loadCustomers(); }
+    QCoro::Task<> reloadItems() { return _loadItems(); }
     QCoro::Task<> loadCompanyProfile();
     // Writes the profile's row, then makes it the one in use.
     QCoro::Task<> updateCompanyProfile(CompanyProfile profile);

@@ -1,27 +1,11 @@
 #include "date_picker_controller.h"
 
-#include "l10n/app_translations.h"
-
 #include <QLocale>
 
-namespace {
-
-QDate monthOf(QDate date) { return QDate(date.year(), date.month(), 1); }
-
-const char *const kMonths[] = {
-    QT_TRANSLATE_NOOP("AppTranslations", "January"),   QT_TRANSLATE_NOOP("AppTranslations", "February"),
-    QT_TRANSLATE_NOOP("AppTranslations", "March"),     QT_TRANSLATE_NOOP("AppTranslations", "April"),
-    QT_TRANSLATE_NOOP("AppTranslations", "May"),       QT_TRANSLATE_NOOP("AppTranslations", "June"),
-    QT_TRANSLATE_NOOP("AppTranslations", "July"),      QT_TRANSLATE_NOOP("AppTranslations", "August"),
-    QT_TRANSLATE_NOOP("AppTranslations", "September"), QT_TRANSLATE_NOOP("AppTranslations", "October"),
-    QT_TRANSLATE_NOOP("AppTranslations", "November"),  QT_TRANSLATE_NOOP("AppTranslations", "December"),
-};
-
-} // namespace
-
 DatePickerController::DatePickerController(QObject *parent)
-    : QObject(parent), _today(QDate::currentDate()), _shown(monthOf(_today))
+    : QObject(parent), _today(QDate::currentDate())
 {
+    _months.shown = DateGridMonths::monthOf(_today);
     const auto bump = [this] {
         ++_revision;
         emit revisionChanged();
@@ -43,8 +27,8 @@ void DatePickerController::setInvoiceDateRange(bool on)
 
 void DatePickerController::applyInvoiceRange()
 {
-    _first = invoiceDateFirst(_today);
-    _last = invoiceDateLast(_today);
+    _months.first = invoiceDateFirst(_today);
+    _months.last = invoiceDateLast(_today);
 }
 
 void DatePickerController::setToday(QDate today)
@@ -60,20 +44,20 @@ void DatePickerController::setToday(QDate today)
 
 void DatePickerController::setFirstDate(QDate date)
 {
-    if (date == _first)
+    if (date == _months.first)
         return;
     _invoiceRange = false;
-    _first = date;
+    _months.first = date;
     emit rangeChanged();
     showDefaultMonth();
 }
 
 void DatePickerController::setLastDate(QDate date)
 {
-    if (date == _last)
+    if (date == _months.last)
         return;
     _invoiceRange = false;
-    _last = date;
+    _months.last = date;
     emit rangeChanged();
     showDefaultMonth();
 }
@@ -95,31 +79,27 @@ QString DatePickerController::selectedText() const
     return QLocale(QLocale::English, QLocale::India).toString(_selected, QStringLiteral("ddd, d MMM yyyy"));
 }
 
-QString DatePickerController::monthTitle() const
-{
-    return AppTranslations::translate(QString::fromLatin1(kMonths[_shown.month() - 1])) + QLatin1Char(' ')
-         + QString::number(_shown.year());
-}
+QString DatePickerController::monthTitle() const { return _months.title(); }
 
-bool DatePickerController::canShowPrevious() const { return !_first.isValid() || _shown > monthOf(_first); }
+bool DatePickerController::canShowPrevious() const { return _months.canShowPrevious(); }
 
-bool DatePickerController::canShowNext() const { return !_last.isValid() || _shown < monthOf(_last); }
+bool DatePickerController::canShowNext() const { return _months.canShowNext(); }
 
 void DatePickerController::showPrevious()
 {
     if (canShowPrevious())
-        show(_shown.addMonths(-1));
+        show(_months.shown.addMonths(-1));
 }
 
 void DatePickerController::showNext()
 {
     if (canShowNext())
-        show(_shown.addMonths(1));
+        show(_months.shown.addMonths(1));
 }
 
 bool DatePickerController::isSelectable(int year, int month0, int day) const
 {
-    return inRange(QDate(year, month0 + 1, day));
+    return _months.contains(QDate(year, month0 + 1, day));
 }
 
 int DatePickerController::dayMark(int year, int month0, int day) const
@@ -133,41 +113,27 @@ int DatePickerController::dayMark(int year, int month0, int day) const
 bool DatePickerController::pick(int year, int month0, int day)
 {
     const QDate d(year, month0 + 1, day);
-    if (!inRange(d))
+    if (!_months.contains(d))
         return false;
     if (d != _selected) {
         _selected = d;
         emit selectedChanged();
     }
     // A day of the neighbouring month shown in the grid brings its month into view.
-    if (monthOf(d) != _shown)
-        show(monthOf(d));
+    if (DateGridMonths::monthOf(d) != _months.shown)
+        show(DateGridMonths::monthOf(d));
     return true;
-}
-
-bool DatePickerController::inRange(QDate date) const
-{
-    if (!date.isValid())
-        return false;
-    if (_first.isValid() && date < _first)
-        return false;
-    return !_last.isValid() || date <= _last;
 }
 
 void DatePickerController::show(QDate firstOfMonth)
 {
-    if (firstOfMonth == _shown)
+    if (firstOfMonth == _months.shown)
         return;
-    _shown = firstOfMonth;
+    _months.shown = firstOfMonth;
     emit shownChanged();
 }
 
 void DatePickerController::showDefaultMonth()
 {
-    QDate month = monthOf(_selected.isValid() ? _selected : _today);
-    if (_last.isValid() && month > monthOf(_last))
-        month = monthOf(_last);
-    if (_first.isValid() && month < monthOf(_first))
-        month = monthOf(_first);
-    show(month);
+    show(_months.monthFor(_selected.isValid() ? _selected : _today));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "date_grid_months.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -48,9 +50,9 @@ public:
 
     QDate today() const { return _today; }
     void setToday(QDate today);
-    QDate firstDate() const { return _first; }
+    QDate firstDate() const { return _months.first; }
     void setFirstDate(QDate date);
-    QDate lastDate() const { return _last; }
+    QDate lastDate() const { return _months.last; }
     void setLastDate(QDate date);
     QDate selectedDate() const { return _selected; }
     // Any day, even one outside the range: a stored date may lie before it. The grid opens on its month.
@@ -59,15 +61,15 @@ public:
     void setSelectedDateTime(const QDateTime &when) { setSelectedDate(localDay(when)); }
     QDateTime todayDateTime() const { return midnight(_today); }
     void setTodayDateTime(const QDateTime &when) { setToday(localDay(when)); }
-    QDateTime firstDateTime() const { return midnight(_first); }
+    QDateTime firstDateTime() const { return midnight(_months.first); }
     void setFirstDateTime(const QDateTime &when) { setFirstDate(localDay(when)); }
-    QDateTime lastDateTime() const { return midnight(_last); }
+    QDateTime lastDateTime() const { return midnight(_months.last); }
     void setLastDateTime(const QDateTime &when) { setLastDate(localDay(when)); }
     QString selectedText() const;
     bool hasSelection() const { return _selected.isValid(); }
 
-    int gridYear() const { return _shown.year(); }
-    int gridMonth() const { return _shown.month() - 1; }
+    int gridYear() const { return _months.shown.year(); }
+    int gridMonth() const { return _months.shown.month() - 1; }
     QString monthTitle() const;
     bool canShowPrevious() const;
     bool canShowNext() const;
@@ -88,9 +90,8 @@ signals:
     void revisionChanged();
 
 private:
-    static QDateTime midnight(QDate day) { return day.isValid() ? day.startOfDay() : QDateTime(); }
-    static QDate localDay(const QDateTime &when) { return when.isValid() ? when.toLocalTime().date() : QDate(); }
-    bool inRange(QDate date) const;
+    static QDateTime midnight(QDate day) { return DateGridMonths::midnight(day); }
+    static QDate localDay(const QDateTime &when) { return DateGridMonths::localDay(when); }
     void show(QDate firstOfMonth);
     // The month to open on: the chosen day's, else today's, kept inside the range.
     void showDefaultMonth();
@@ -100,8 +101,6 @@ private:
     int _revision = 0;
     bool _invoiceRange = false;
     QDate _today;
-    QDate _first;
-    QDate _last;
     QDate _selected;
-    QDate _shown; // first day of the shown month
+    DateGridMonths _months;
 };
