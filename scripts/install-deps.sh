@@ -23,6 +23,7 @@ PACKAGES=(
   libharfbuzz-dev libharfbuzz-bin
   libxcb1-dev
   poppler-utils zbar-tools
+  libreoffice-calc-nogui
   xvfb xauth x11-utils xdotool openbox imagemagick dbus-daemon desktop-file-utils
 )
 

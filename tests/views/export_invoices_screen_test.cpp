@@ -5,6 +5,7 @@
 
 #include "controllers/sidebar_controller.h"
 #include "controllers/splash_controller.h"
+#include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/platform_channels.h"
 #include "services/xlsx/xlsx_reader.h"
@@ -291,6 +292,19 @@ private slots:
         QVERIFY(click(u"exportInvoices.export"_s));
         QTRY_COMPARE(toasts(), u"No Data | No invoices found for this week"_s);
         QCOMPARE(QDir(_env->path(u"Documents"_s)).entryList(QDir::Files), QStringList());
+    }
+
+    // The screen in Hindi: the texts the controller builds follow the language too.
+    void inHindi()
+    {
+        await(LanguageService::instance()->setLanguage(AppLanguage::hindi));
+        openExport();
+        QTRY_COMPARE(text(u"exportInvoices.countLabel"_s), u"3 इनवॉइस एक्सपोर्ट के लिए तैयार"_s);
+        QCOMPARE(text(u"exportInvoices.export"_s), u"Excel (.xlsx) में एक्सपोर्ट करें"_s);
+        // The period names stay as the workbook's file names have them.
+        QCOMPARE(text(u"exportInvoices.selectedLabel"_s), u"All"_s);
+        grab(u"export-hindi"_s);
+        await(LanguageService::instance()->setLanguage(AppLanguage::english));
     }
 
     void failedWriteOnAPhone()

@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>অনুগ্রহ করে সঠিক দাম ও স্টকের পরিমাণ লিখুন</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count টি প্রোডাক্ট/আইটেম এক্সপোর্ট হয়েছে</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count টি সারি বাদ: @invalid টি ভুল (সারি @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count টি সারি বাদ: @invalid টি ভুল (সারি @rows), @present টি আগে থেকেই আছে</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count টি সারি বাদ: @present টি আগে থেকেই আছে</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount টি ইনভয়েস এক্সপোর্টের জন্য তৈরি</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file খোলা গেল না: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file নেই</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file এ @part অংশ নেই</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file এ শিট @index নেই</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file এ কোনো শিট নেই</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file এ @limit টির বেশি zip এন্ট্রি আছে</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file পুরোনো .xls ওয়ার্কবুক: এটি .xlsx হিসেবে সেভ করে আবার ইমপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file পাসওয়ার্ড দিয়ে বন্ধ</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB এর চেয়ে বড়</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx ওয়ার্কবুক নয় বা নষ্ট (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file পড়ার জন্য খুব বড়</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file এ &quot;@sheet&quot; শিটের নাম আছে, কিন্তু তার অংশ নেই</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file এ store বা deflate ছাড়া অন্য compression পদ্ধতি আছে</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices টি ইনভয়েস এখানে এক্সপোর্ট হয়েছে:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part পড়া গেল না: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part এ DOCTYPE আছে, যা ওয়ার্কবুকে কখনো থাকে না</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part শেষ অংশের আগেই শেষ: ফাইলটি অসম্পূর্ণ</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part এ একটি টেক্সট @limit MiB এর চেয়ে বড়</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part খুললে @limit MiB ছাড়িয়ে যায়</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (লাইন @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place এ @limit টির বেশি সেল আছে</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: সেল @cell, XFD1048576 এর বাইরে</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value সংখ্যা নয়</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>সব উপলব্ধ ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>অপ্রত্যাশিত ত্রুটি হয়েছে: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>আরেকটি ইমপোর্ট এখনও চলছে</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path ফোল্ডার তৈরি করা গেল না</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>নিজের তারিখের সীমা বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>সব ইনভয়েস, এই সপ্তাহ, এই মাস অথবা নিজের তারিখের সীমা বেছে নিন।</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>নথি @number, কলাম &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>সীমা বদলান</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>শেষ তারিখ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ইনভয়েস এক্সপোর্ট</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>এক্সপোর্টের সময়কাল</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>এক্সপোর্ট সফল</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ইনভয়েসের সারাংশ ও GST আইটেমের বিবরণ Excel এ এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) এ এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ফাইল তৈরি করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>টেমপ্লেট তৈরি করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel তৈরি হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ইমপোর্ট হয়নি: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>এক্সপোর্ট করার মতো কোনো গ্রাহক নেই</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ডকুমেন্টস ফোল্ডার নেই</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset এর জন্য কোনো ইনভয়েস নেই</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>এক্সপোর্ট করার মতো কোনো প্রোডাক্ট/আইটেম নেই</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>মেমরি যথেষ্ট নয়</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>সারি @row, কলাম &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>তারিখের সীমা বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>শিট &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>শিট &quot;@sheet&quot;, সেল @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>শুরুর তারিখ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>এই সময়ে @count টি ইনভয়েস লাইন আছে; একটি শিটে সর্বোচ্চ 1,048,575 টি ধরে। ছোট সময় এক্সপোর্ট করুন।</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>ওয়ার্কবুক খালি তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>সেল @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>অস্থায়ী ফোল্ডার নেই</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>শেয়ার করা টেক্সট @index নেই</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>শিট &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>টাকার অঙ্ক সঠিক সংখ্যা নয়</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>টেক্সট 32,767 অক্ষরের চেয়ে লম্বা</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>ওয়ার্কবুক তৈরি করা যাচ্ছে না</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>ওয়ার্কবুক লেখা যাচ্ছে না</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count জন গ্রাহক এক্সপোর্ট হয়েছে</translation>
+    </message>
 </context>
 </TS>

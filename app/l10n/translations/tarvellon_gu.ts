@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>કૃપા કરીને સાચા ભાવ અને સ્ટોક સ્તર દાખલ કરો</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count પ્રોડક્ટ/આઇટમ એક્સપોર્ટ થઈ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count પંક્તિ છોડી: @invalid ખોટી (પંક્તિ @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count પંક્તિ છોડી: @invalid ખોટી (પંક્તિ @rows), @present પહેલેથી છે</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count પંક્તિ છોડી: @present પહેલેથી છે</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ઇન્વૉઇસ એક્સપોર્ટ માટે તૈયાર</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file ખૂલી શકી નહીં: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file અસ્તિત્વમાં નથી</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file માં @part ભાગ નથી</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file માં શીટ @index નથી</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file માં કોઈ શીટ નથી</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file માં @limit થી વધુ zip એન્ટ્રી છે</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file જૂની .xls વર્કબુક છે: તેને .xlsx તરીકે સેવ કરી ફરી ઇમ્પોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file પાસવર્ડથી બંધ છે</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB થી મોટી છે</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx વર્કબુક નથી અથવા બગડેલી છે (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file વાંચવા માટે ખૂબ મોટી છે</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file માં શીટ &quot;@sheet&quot; નું નામ છે, પણ તેનો ભાગ નથી</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file માં store કે deflate સિવાયની compression રીત છે</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ઇન્વૉઇસ અહીં એક્સપોર્ટ થયા:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part વાંચી શકાયો નહીં: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part માં DOCTYPE છે, જે વર્કબુકમાં ક્યારેય હોતું નથી</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part છેલ્લા ભાગ પહેલાં પૂરો થાય છે: ફાઇલ અધૂરી છે</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part માં એક જ ટેક્સ્ટ @limit MiB થી મોટું છે</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part ખૂલતાં @limit MiB થી મોટો થાય છે</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (લાઇન @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place માં @limit થી વધુ સેલ છે</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: સેલ @cell, XFD1048576 થી આગળ છે</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value સંખ્યા નથી</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>બધાં ઉપલબ્ધ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>અણધારી ભૂલ થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>બીજું ઇમ્પોર્ટ હજુ ચાલુ છે</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>ફોલ્ડર @path બની શક્યું નહીં</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>તમારી તારીખની અવધિ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>બધાં ઇન્વૉઇસ, આ અઠવાડિયું, આ મહિનો અથવા તમારી તારીખો પસંદ કરો.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>દસ્તાવેજ @number, કૉલમ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>અવધિ બદલો</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>અંતિમ તારીખ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ઇન્વૉઇસ એક્સપોર્ટ</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>એક્સપોર્ટની અવધિ</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>એક્સપોર્ટ થઈ ગયું</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ઇન્વૉઇસનો સાર અને GST આઇટમ વિગતો Excel માં એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) માં એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ફાઇલ બની શકી નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>ટેમ્પ્લેટ બની શક્યું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel બની રહી છે...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ઇમ્પોર્ટ થયું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>એક્સપોર્ટ માટે કોઈ ગ્રાહક નથી</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ડૉક્યુમેન્ટ્સ ફોલ્ડર મળ્યું નહીં</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset માટે કોઈ ઇન્વૉઇસ મળ્યું નહીં</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>એક્સપોર્ટ માટે કોઈ પ્રોડક્ટ/આઇટમ નથી</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>મેમરી ઓછી છે</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>પંક્તિ @row, કૉલમ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>તારીખોની અવધિ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>શીટ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>શીટ &quot;@sheet&quot;, સેલ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>શરૂઆતની તારીખ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>આ અવધિમાં @count ઇન્વૉઇસ લાઇન છે; એક શીટમાં વધુમાં વધુ 1,048,575 આવે છે. નાની અવધિ એક્સપોર્ટ કરો.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>વર્કબુક ખાલી બની</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>સેલ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>કામચલાઉ ફોલ્ડર નથી</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>શેર કરેલું ટેક્સ્ટ @index નથી</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>શીટ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>રકમ યોગ્ય સંખ્યા નથી</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>ટેક્સ્ટ 32,767 અક્ષરોથી લાંબું છે</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>વર્કબુક બની શકતી નથી</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>વર્કબુક લખી શકાતી નથી</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ગ્રાહક એક્સપોર્ટ થયા</translation>
+    </message>
 </context>
 </TS>

@@ -1599,5 +1599,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>कृपया सही दाम और स्टॉक स्तर दर्ज करें</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count प्रोडक्ट/आइटम एक्सपोर्ट किए गए</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count पंक्तियाँ छोड़ी गईं: @invalid गलत (पंक्ति @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count पंक्तियाँ छोड़ी गईं: @invalid गलत (पंक्ति @rows), @present पहले से मौजूद</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count पंक्तियाँ छोड़ी गईं: @present पहले से मौजूद</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount इनवॉइस एक्सपोर्ट के लिए तैयार</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file नहीं खुल सकी: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file में @part भाग नहीं है</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file में शीट @index नहीं है</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file में कोई शीट नहीं है</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file में @limit से ज़्यादा zip एंट्री हैं</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file पुरानी .xls वर्कबुक है: इसे .xlsx में सेव करके फिर से इम्पोर्ट करें</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file पासवर्ड से बंद है</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx वर्कबुक नहीं है या खराब है (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file पढ़ने के लिए बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file में शीट &quot;@sheet&quot; का नाम है, पर उसका भाग नहीं है</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file में store या deflate के अलावा दूसरी compression विधि है</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices इनवॉइस यहाँ एक्सपोर्ट हुए:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part पढ़ा नहीं जा सका: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part में DOCTYPE है, जो वर्कबुक में कभी नहीं होता</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part आख़िरी हिस्से से पहले ख़त्म हो गया: फ़ाइल अधूरी है</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part में एक ही टेक्स्ट @limit MiB से बड़ा है</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part खुलकर @limit MiB से बड़ा हो जाता है</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (पंक्ति @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place में @limit से ज़्यादा सेल हैं</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: सेल @cell, XFD1048576 से आगे है</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value संख्या नहीं है</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>सभी उपलब्ध इनवॉइस</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>अनपेक्षित गड़बड़ी हुई: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>एक और इम्पोर्ट अभी चल रहा है</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>फ़ोल्डर @path नहीं बन सका</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>अपनी तारीख़ की अवधि चुनें</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>सभी इनवॉइस, इस हफ़्ते, इस महीने या अपनी चुनी तारीख़ें चुनें।</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>दस्तावेज़ @number, कॉलम &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>अवधि बदलें</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>अंतिम तारीख़</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>इनवॉइस एक्सपोर्ट</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>एक्सपोर्ट की अवधि</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>एक्सपोर्ट हो गया</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>इनवॉइस का सार और GST आइटम विवरण Excel में एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) में एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel फ़ाइल नहीं बन सकी: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>टेम्पलेट नहीं बन सका: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel बन रही है...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>इम्पोर्ट नहीं हुआ: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>एक्सपोर्ट के लिए कोई ग्राहक नहीं</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>डॉक्यूमेंट्स फ़ोल्डर नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset के लिए कोई इनवॉइस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>एक्सपोर्ट के लिए कोई प्रोडक्ट/आइटम नहीं</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>मेमोरी कम है</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>पंक्ति @row, कॉलम &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>तारीख़ों की अवधि चुनें</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>शीट &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>शीट &quot;@sheet&quot;, सेल @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>शुरू की तारीख़</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>इस अवधि में @count इनवॉइस लाइनें हैं; एक शीट में ज़्यादा से ज़्यादा 1,048,575 आती हैं। छोटी अवधि एक्सपोर्ट करें।</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>वर्कबुक खाली बनी</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>सेल @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>अस्थायी फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>साझा टेक्स्ट @index मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>शीट &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>रकम सही संख्या नहीं है</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>टेक्स्ट 32,767 अक्षरों से लंबा है</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>वर्कबुक नहीं बन सकती</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>वर्कबुक लिखी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ग्राहक एक्सपोर्ट किए गए</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>ದಯವಿಟ್ಟು ಸರಿಯಾದ ಬೆಲೆಗಳು ಮತ್ತು ಸ್ಟಾಕ್ ಮಟ್ಟಗಳನ್ನು ನಮೂದಿಸಿ</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count ಉತ್ಪನ್ನ/ಐಟಂ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count ಸಾಲುಗಳನ್ನು ಬಿಡಲಾಗಿದೆ: @invalid ತಪ್ಪು (ಸಾಲುಗಳು @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count ಸಾಲುಗಳನ್ನು ಬಿಡಲಾಗಿದೆ: @invalid ತಪ್ಪು (ಸಾಲುಗಳು @rows), @present ಈಗಾಗಲೇ ಇವೆ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count ಸಾಲುಗಳನ್ನು ಬಿಡಲಾಗಿದೆ: @present ಈಗಾಗಲೇ ಇವೆ</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಎಕ್ಸ್‌ಪೋರ್ಟ್‌ಗೆ ಸಿದ್ಧ</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file ತೆರೆಯಲಾಗಲಿಲ್ಲ: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file ನಲ್ಲಿ @part ಭಾಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file ನಲ್ಲಿ ಶೀಟ್ @index ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file ನಲ್ಲಿ ಯಾವುದೇ ಶೀಟ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file ನಲ್ಲಿ @limit ಕ್ಕಿಂತ ಹೆಚ್ಚು zip ಎಂಟ್ರಿಗಳಿವೆ</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file ಹಳೆಯ .xls ವರ್ಕ್‌ಬುಕ್: ಇದನ್ನು .xlsx ಆಗಿ ಸೇವ್ ಮಾಡಿ ಮತ್ತೆ ಇಂಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file ಪಾಸ್‌ವರ್ಡ್‌ನಿಂದ ಲಾಕ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB ಗಿಂತ ದೊಡ್ಡದು</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx ವರ್ಕ್‌ಬುಕ್ ಅಲ್ಲ ಅಥವಾ ಹಾಳಾಗಿದೆ (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file ಓದಲು ತುಂಬಾ ದೊಡ್ಡದು</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file ನಲ್ಲಿ &quot;@sheet&quot; ಶೀಟ್‌ನ ಹೆಸರಿದೆ, ಆದರೆ ಅದರ ಭಾಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file ನಲ್ಲಿ store ಅಥವಾ deflate ಅಲ್ಲದ compression ವಿಧಾನವಿದೆ</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ಇನ್‌ವಾಯ್ಸ್‌ಗಳನ್ನು ಇಲ್ಲಿಗೆ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part ಓದಲಾಗಲಿಲ್ಲ: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part ನಲ್ಲಿ DOCTYPE ಇದೆ, ವರ್ಕ್‌ಬುಕ್‌ಗಳಲ್ಲಿ ಅದು ಎಂದಿಗೂ ಇರುವುದಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part ಕೊನೆಯ ಭಾಗಕ್ಕಿಂತ ಮೊದಲೇ ಮುಗಿಯುತ್ತದೆ: ಫೈಲ್ ಅಪೂರ್ಣ</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part ನಲ್ಲಿ ಒಂದೇ ಪಠ್ಯ @limit MiB ಗಿಂತ ದೊಡ್ಡದು</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part ತೆರೆದಾಗ @limit MiB ಮೀರುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (ಸಾಲು @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place ನಲ್ಲಿ @limit ಕ್ಕಿಂತ ಹೆಚ್ಚು ಸೆಲ್‌ಗಳಿವೆ</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: ಸೆಲ್ @cell, XFD1048576 ಮೀರಿದೆ</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value ಸಂಖ್ಯೆ ಅಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>ಲಭ್ಯವಿರುವ ಎಲ್ಲಾ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>ಅನಿರೀಕ್ಷಿತ ದೋಷ ಸಂಭವಿಸಿದೆ: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>ಇನ್ನೊಂದು ಇಂಪೋರ್ಟ್ ಇನ್ನೂ ನಡೆಯುತ್ತಿದೆ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path ಫೋಲ್ಡರ್ ರಚಿಸಲಾಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>ನಿಮ್ಮ ದಿನಾಂಕ ಶ್ರೇಣಿ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>ಎಲ್ಲಾ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು, ಈ ವಾರ, ಈ ತಿಂಗಳು ಅಥವಾ ನಿಮ್ಮ ದಿನಾಂಕ ಶ್ರೇಣಿ ಆಯ್ಕೆಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>ದಾಖಲೆ @number, ಕಾಲಂ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>ಶ್ರೇಣಿ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>ಕೊನೆಯ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಎಕ್ಸ್‌ಪೋರ್ಟ್</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಅವಧಿ</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಯಶಸ್ವಿ</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಸಾರಾಂಶ ಮತ್ತು GST ಐಟಂ ವಿವರಗಳನ್ನು Excel ಗೆ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) ಗೆ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ಫೈಲ್ ರಚಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್ ರಚಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel ತಯಾರಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ಇಂಪೋರ್ಟ್ ವಿಫಲವಾಗಿದೆ: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲು ಗ್ರಾಹಕರಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ಡಾಕ್ಯುಮೆಂಟ್ಸ್ ಫೋಲ್ಡರ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset ಗೆ ಯಾವುದೇ ಇನ್‌ವಾಯ್ಸ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲು ಉತ್ಪನ್ನ/ಐಟಂಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>ಮೆಮೊರಿ ಸಾಲುತ್ತಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>ಸಾಲು @row, ಕಾಲಂ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>ದಿನಾಂಕ ಶ್ರೇಣಿ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>ಶೀಟ್ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>ಶೀಟ್ &quot;@sheet&quot;, ಸೆಲ್ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>ಆರಂಭ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>ಈ ಅವಧಿಯಲ್ಲಿ @count ಇನ್‌ವಾಯ್ಸ್ ಸಾಲುಗಳಿವೆ; ಒಂದು ಶೀಟ್‌ನಲ್ಲಿ ಗರಿಷ್ಠ 1,048,575 ಮಾತ್ರ. ಕಡಿಮೆ ಅವಧಿ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>ವರ್ಕ್‌ಬುಕ್ ಖಾಲಿಯಾಗಿ ಬಂದಿದೆ</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>ಸೆಲ್ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>ತಾತ್ಕಾಲಿಕ ಫೋಲ್ಡರ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>ಹಂಚಿದ ಪಠ್ಯ @index ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>ಶೀಟ್ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>ಮೊತ್ತ ಸರಿಯಾದ ಸಂಖ್ಯೆ ಅಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>ಪಠ್ಯ 32,767 ಅಕ್ಷರಗಳಿಗಿಂತ ಉದ್ದವಿದೆ</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>ವರ್ಕ್‌ಬುಕ್ ರಚಿಸಲಾಗದು</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>ವರ್ಕ್‌ಬುಕ್ ಬರೆಯಲಾಗದು</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ಗ್ರಾಹಕರನ್ನು ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>ദയവായി ശരിയായ വിലയും സ്റ്റോക്ക് നിലയും നൽകുക</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count ഉൽപ്പന്നങ്ങൾ/ഐറ്റങ്ങൾ എക്സ്പോർട്ട് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count വരികൾ ഒഴിവാക്കി: @invalid തെറ്റായവ (വരികൾ @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count വരികൾ ഒഴിവാക്കി: @invalid തെറ്റായവ (വരികൾ @rows), @present നേരത്തേ ഉള്ളവ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count വരികൾ ഒഴിവാക്കി: @present നേരത്തേ ഉള്ളവ</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ഇൻവോയ്സുകൾ എക്സ്പോർട്ടിന് തയ്യാർ</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file തുറക്കാനായില്ല: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file ൽ @part എന്ന ഭാഗമില്ല</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file ൽ ഷീറ്റ് @index ഇല്ല</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file ൽ ഷീറ്റുകളൊന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file ൽ @limit ൽ കൂടുതൽ zip എൻട്രികളുണ്ട്</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file പഴയ .xls വർക്ക്ബുക്ക് ആണ്: .xlsx ആയി സേവ് ചെയ്ത് വീണ്ടും ഇംപോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file പാസ്‌വേഡ് കൊണ്ട് പൂട്ടിയതാണ്</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB യിൽ കൂടുതലാണ്</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx വർക്ക്ബുക്ക് അല്ല, അല്ലെങ്കിൽ കേടായതാണ് (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file വായിക്കാൻ കഴിയാത്തത്ര വലുതാണ്</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file ൽ &quot;@sheet&quot; എന്ന ഷീറ്റിന്റെ പേരുണ്ട്, പക്ഷേ അതിന്റെ ഭാഗമില്ല</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file ൽ store, deflate അല്ലാത്ത compression രീതിയാണ്</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ഇൻവോയ്സുകൾ ഇവിടേക്ക് എക്സ്പോർട്ട് ചെയ്തു:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part വായിക്കാനായില്ല: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part ൽ DOCTYPE ഉണ്ട്, വർക്ക്ബുക്കുകളിൽ അത് ഒരിക്കലും ഉണ്ടാകില്ല</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part അവസാന ഭാഗത്തിന് മുമ്പേ തീരുന്നു: ഫയൽ അപൂർണമാണ്</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part ൽ ഒരൊറ്റ ടെക്സ്റ്റ് @limit MiB യിൽ കൂടുതലാണ്</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part തുറക്കുമ്പോൾ @limit MiB കവിയുന്നു</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (വരി @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place ൽ @limit ൽ കൂടുതൽ സെല്ലുകളുണ്ട്</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: സെൽ @cell, XFD1048576 നപ്പുറമാണ്</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value ഒരു സംഖ്യയല്ല</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>ലഭ്യമായ എല്ലാ ഇൻവോയ്സുകളും</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>അപ്രതീക്ഷിത പിശക് സംഭവിച്ചു: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>മറ്റൊരു ഇംപോർട്ട് ഇപ്പോഴും നടക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path ഫോൾഡർ ഉണ്ടാക്കാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>ഒരു കസ്റ്റം തീയതി പരിധി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>എല്ലാ ഇൻവോയ്സുകളും, ഈ ആഴ്ച, ഈ മാസം, അല്ലെങ്കിൽ ഒരു കസ്റ്റം തീയതി പരിധി തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>രേഖ @number, കോളം &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>തീയതി പരിധി മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>അവസാന തീയതി</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ഇൻവോയ്സുകൾ എക്സ്പോർട്ട്</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>എക്സ്പോർട്ട് കാലയളവ്</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>എക്സ്പോർട്ട് വിജയിച്ചു</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ഇൻവോയ്സ് സംഗ്രഹവും GST ഐറ്റം വിവരങ്ങളും Excel ലേക്ക് എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) ലേക്ക് എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ഫയൽ ഉണ്ടാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>ടെംപ്ലേറ്റ് ഉണ്ടാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel ഉണ്ടാക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ഇംപോർട്ട് പരാജയപ്പെട്ടു: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>എക്സ്പോർട്ട് ചെയ്യാൻ ഉപഭോക്താക്കളില്ല</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ഡോക്യുമെന്റ്സ് ഫോൾഡർ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset നുള്ള ഇൻവോയ്സുകളൊന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>എക്സ്പോർട്ട് ചെയ്യാൻ ഉൽപ്പന്നങ്ങൾ/ഐറ്റങ്ങൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>മെമ്മറി മതിയാകുന്നില്ല</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>വരി @row, കോളം &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>തീയതി പരിധി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>ഷീറ്റ് &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>ഷീറ്റ് &quot;@sheet&quot;, സെൽ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>ആരംഭ തീയതി</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>ഈ കാലയളവിൽ @count ഇൻവോയ്സ് വരികളുണ്ട്; ഒരു ഷീറ്റിൽ പരമാവധി 1,048,575 മാത്രം. കുറഞ്ഞ കാലയളവ് എക്സ്പോർട്ട് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>വർക്ക്ബുക്ക് ശൂന്യമായി</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>സെൽ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>താൽക്കാലിക ഫോൾഡർ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>പങ്കിട്ട ടെക്സ്റ്റ് @index നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>ഷീറ്റ് &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>തുക ശരിയായ സംഖ്യയല്ല</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>ടെക്സ്റ്റ് 32,767 അക്ഷരങ്ങളിൽ കൂടുതലാണ്</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>വർക്ക്ബുക്ക് ഉണ്ടാക്കാനാവില്ല</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>വർക്ക്ബുക്ക് എഴുതാനാവില്ല</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ഉപഭോക്താക്കളെ എക്സ്പോർട്ട് ചെയ്തു</translation>
+    </message>
 </context>
 </TS>

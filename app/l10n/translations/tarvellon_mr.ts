@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>कृपया योग्य दर आणि स्टॉक पातळी टाका</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count प्रॉडक्ट/आयटम एक्सपोर्ट केले</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count ओळी वगळल्या: @invalid चुकीच्या (ओळी @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count ओळी वगळल्या: @invalid चुकीच्या (ओळी @rows), @present आधीच आहेत</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count ओळी वगळल्या: @present आधीच आहेत</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount इनव्हॉइस एक्सपोर्टसाठी तयार</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file उघडता आली नाही: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file मध्ये @part भाग नाही</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file मध्ये शीट @index नाही</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file मध्ये एकही शीट नाही</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file मध्ये @limit पेक्षा जास्त zip नोंदी आहेत</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file जुनी .xls वर्कबुक आहे: ती .xlsx म्हणून सेव्ह करून पुन्हा इम्पोर्ट करा</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file पासवर्डने बंद आहे</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB पेक्षा मोठी आहे</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx वर्कबुक नाही किंवा खराब झाली आहे (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file वाचण्यासाठी खूप मोठी आहे</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file मध्ये शीट &quot;@sheet&quot; चे नाव आहे, पण तिचा भाग नाही</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file मध्ये store किंवा deflate शिवाय दुसरी compression पद्धत आहे</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices इनव्हॉइस येथे एक्सपोर्ट झाले:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part वाचता आला नाही: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part मध्ये DOCTYPE आहे, जो वर्कबुकमध्ये कधीच नसतो</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part शेवटच्या भागाआधीच संपतो: फाइल अपूर्ण आहे</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part मध्ये एकच मजकूर @limit MiB पेक्षा मोठा आहे</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part उघडल्यावर @limit MiB पेक्षा मोठा होतो</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (ओळ @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place मध्ये @limit पेक्षा जास्त सेल आहेत</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: सेल @cell, XFD1048576 च्या पुढे आहे</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value संख्या नाही</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>सर्व उपलब्ध इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>अनपेक्षित त्रुटी आली: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>दुसरे इम्पोर्ट अजून सुरू आहे</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path फोल्डर तयार करता आले नाही</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>तुमचा तारखांचा कालावधी निवडा</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>सर्व इनव्हॉइस, हा आठवडा, हा महिना किंवा तुमचा तारखांचा कालावधी निवडा.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>दस्तऐवज @number, स्तंभ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>कालावधी बदला</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>शेवटची तारीख</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>इनव्हॉइस एक्सपोर्ट</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>एक्सपोर्टचा कालावधी</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>एक्सपोर्ट झाले</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>इनव्हॉइसचा सारांश आणि GST आयटम तपशील Excel मध्ये एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) मध्ये एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel फाइल तयार झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>टेम्पलेट तयार झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel तयार होत आहे...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>इम्पोर्ट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>एक्सपोर्टसाठी कोणतेही ग्राहक नाहीत</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>डॉक्युमेंट्स फोल्डर सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset साठी एकही इनव्हॉइस सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>एक्सपोर्टसाठी कोणतेही प्रॉडक्ट/आयटम नाहीत</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>मेमरी पुरेशी नाही</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>ओळ @row, स्तंभ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>तारखांचा कालावधी निवडा</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>शीट &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>शीट &quot;@sheet&quot;, सेल @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>सुरुवातीची तारीख</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>या कालावधीत @count इनव्हॉइस ओळी आहेत; एका शीटमध्ये जास्तीत जास्त 1,048,575 बसतात. छोटा कालावधी एक्सपोर्ट करा.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>वर्कबुक रिकामी तयार झाली</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>सेल @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>तात्पुरते फोल्डर नाही</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>सामायिक मजकूर @index अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>शीट &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>रक्कम योग्य संख्या नाही</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>मजकूर 32,767 अक्षरांपेक्षा लांब आहे</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>वर्कबुक तयार करता येत नाही</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>वर्कबुक लिहिता येत नाही</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ग्राहक एक्सपोर्ट केले</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>ଦୟାକରି ଠିକ୍ ଦର ଓ ଷ୍ଟକ ସ୍ତର ଦିଅନ୍ତୁ</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count ପ୍ରଡକ୍ଟ/ଆଇଟମ୍ ଏକ୍ସପୋର୍ଟ ହେଲା</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count ଧାଡ଼ି ଛାଡ଼ିଗଲା: @invalid ଭୁଲ (ଧାଡ଼ି @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count ଧାଡ଼ି ଛାଡ଼ିଗଲା: @invalid ଭୁଲ (ଧାଡ଼ି @rows), @present ପୂର୍ବରୁ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count ଧାଡ଼ି ଛାଡ଼ିଗଲା: @present ପୂର୍ବରୁ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ଇନଭଏସ୍ ଏକ୍ସପୋର୍ଟ ପାଇଁ ପ୍ରସ୍ତୁତ</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file ଖୋଲିହେଲା ନାହିଁ: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file ମିଳୁନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file ରେ @part ଅଂଶ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file ରେ ସିଟ୍ @index ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file ରେ କୌଣସି ସିଟ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file ରେ @limit ରୁ ଅଧିକ zip ଏଣ୍ଟ୍ରି ଅଛି</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file ପୁରୁଣା .xls ୱର୍କବୁକ୍: ଏହାକୁ .xlsx ଭାବେ ସେଭ୍ କରି ପୁଣି ଇମ୍ପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file ପାସୱାର୍ଡରେ ବନ୍ଦ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB ରୁ ବଡ଼</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx ୱର୍କବୁକ୍ ନୁହେଁ ବା ଖରାପ ହୋଇଛି (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file ପଢ଼ିବା ପାଇଁ ବହୁତ ବଡ଼</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file ରେ ସିଟ୍ &quot;@sheet&quot; ର ନାମ ଅଛି, କିନ୍ତୁ ତାର ଅଂଶ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file ରେ store ବା deflate ଛଡ଼ା ଅନ୍ୟ compression ପଦ୍ଧତି ଅଛି</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ଇନଭଏସ୍ ଏଠାକୁ ଏକ୍ସପୋର୍ଟ ହେଲା:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part ପଢ଼ିହେଲା ନାହିଁ: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part ରେ DOCTYPE ଅଛି, ଯାହା ୱର୍କବୁକ୍‌ରେ କେବେ ନଥାଏ</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part ଶେଷ ଅଂଶ ପୂର୍ବରୁ ସରିଯାଏ: ଫାଇଲ୍ ଅଧୁରା</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part ରେ ଗୋଟିଏ ଟେକ୍ସଟ୍ @limit MiB ରୁ ବଡ଼</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part ଖୋଲିଲେ @limit MiB ରୁ ବଡ଼ ହୁଏ</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (ଧାଡ଼ି @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place ରେ @limit ରୁ ଅଧିକ ସେଲ୍ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: ସେଲ୍ @cell, XFD1048576 ବାହାରେ</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value ସଂଖ୍ୟା ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>ସମସ୍ତ ଉପଲବ୍ଧ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>ଅପ୍ରତ୍ୟାଶିତ ତ୍ରୁଟି ହେଲା: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>ଆଉ ଏକ ଇମ୍ପୋର୍ଟ ଏବେ ଚାଲିଛି</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>ଫୋଲ୍ଡର୍ @path ତିଆରି ହେଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>ନିଜ ତାରିଖ ଅବଧି ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>ସମସ୍ତ ଇନଭଏସ୍, ଏହି ସପ୍ତାହ, ଏହି ମାସ ବା ନିଜ ତାରିଖ ଅବଧି ବାଛନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>ଦଲିଲ @number, ସ୍ତମ୍ଭ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>ଅବଧି ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>ଶେଷ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ଇନଭଏସ୍ ଏକ୍ସପୋର୍ଟ</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>ଏକ୍ସପୋର୍ଟ ଅବଧି</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>ଏକ୍ସପୋର୍ଟ ସଫଳ</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ଇନଭଏସ୍ ସାରାଂଶ ଓ GST ଆଇଟମ୍ ବିବରଣୀ Excel କୁ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) କୁ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ଫାଇଲ୍ ତିଆରି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>ଟେମ୍ପଲେଟ୍ ତିଆରି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel ତିଆରି ହେଉଛି...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ଇମ୍ପୋର୍ଟ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>ଏକ୍ସପୋର୍ଟ ପାଇଁ କୌଣସି ଗ୍ରାହକ ନାହାନ୍ତି</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟସ୍ ଫୋଲ୍ଡର୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset ପାଇଁ କୌଣସି ଇନଭଏସ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>ଏକ୍ସପୋର୍ଟ ପାଇଁ କୌଣସି ପ୍ରଡକ୍ଟ/ଆଇଟମ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>ମେମୋରୀ କମ୍</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>ଧାଡ଼ି @row, ସ୍ତମ୍ଭ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>ତାରିଖ ଅବଧି ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>ସିଟ୍ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>ସିଟ୍ &quot;@sheet&quot;, ସେଲ୍ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>ଆରମ୍ଭ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>ଏହି ଅବଧିରେ @count ଇନଭଏସ୍ ଧାଡ଼ି ଅଛି; ଗୋଟିଏ ସିଟ୍‌ରେ ଅଧିକରୁ ଅଧିକ 1,048,575। ଛୋଟ ଅବଧି ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>ୱର୍କବୁକ୍ ଖାଲି ବାହାରିଲା</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>ସେଲ୍ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>ଅସ୍ଥାୟୀ ଫୋଲ୍ଡର୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>ସେୟାର୍ ଟେକ୍ସଟ୍ @index ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>ସିଟ୍ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>ରାଶି ଠିକ୍ ସଂଖ୍ୟା ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>ଟେକ୍ସଟ୍ 32,767 ଅକ୍ଷରରୁ ଲମ୍ବା</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>ୱର୍କବୁକ୍ ତିଆରି ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>ୱର୍କବୁକ୍ ଲେଖିହେବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ଗ୍ରାହକ ଏକ୍ସପୋର୍ଟ ହେଲେ</translation>
+    </message>
 </context>
 </TS>

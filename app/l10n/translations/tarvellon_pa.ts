@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>ਕਿਰਪਾ ਕਰਕੇ ਸਹੀ ਕੀਮਤਾਂ ਅਤੇ ਸਟਾਕ ਪੱਧਰ ਦਰਜ ਕਰੋ</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count ਪ੍ਰੋਡਕਟ/ਆਈਟਮ ਐਕਸਪੋਰਟ ਕੀਤੇ ਗਏ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count ਕਤਾਰਾਂ ਛੱਡੀਆਂ: @invalid ਗਲਤ (ਕਤਾਰ @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count ਕਤਾਰਾਂ ਛੱਡੀਆਂ: @invalid ਗਲਤ (ਕਤਾਰ @rows), @present ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count ਕਤਾਰਾਂ ਛੱਡੀਆਂ: @present ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ਇਨਵੌਇਸ ਐਕਸਪੋਰਟ ਲਈ ਤਿਆਰ</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕੀ: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file ਵਿੱਚ @part ਹਿੱਸਾ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file ਵਿੱਚ ਸ਼ੀਟ @index ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file ਵਿੱਚ ਕੋਈ ਸ਼ੀਟ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file ਵਿੱਚ @limit ਤੋਂ ਵੱਧ zip ਐਂਟਰੀਆਂ ਹਨ</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file ਪੁਰਾਣੀ .xls ਵਰਕਬੁੱਕ ਹੈ: ਇਸਨੂੰ .xlsx ਵਜੋਂ ਸੇਵ ਕਰਕੇ ਦੁਬਾਰਾ ਇੰਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file ਪਾਸਵਰਡ ਨਾਲ ਬੰਦ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB ਤੋਂ ਵੱਡੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx ਵਰਕਬੁੱਕ ਨਹੀਂ ਹੈ ਜਾਂ ਖਰਾਬ ਹੈ (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file ਪੜ੍ਹਨ ਲਈ ਬਹੁਤ ਵੱਡੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file ਵਿੱਚ ਸ਼ੀਟ &quot;@sheet&quot; ਦਾ ਨਾਂ ਹੈ, ਪਰ ਉਸਦਾ ਹਿੱਸਾ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file ਵਿੱਚ store ਜਾਂ deflate ਤੋਂ ਇਲਾਵਾ ਹੋਰ compression ਤਰੀਕਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ਇਨਵੌਇਸ ਇੱਥੇ ਐਕਸਪੋਰਟ ਹੋਏ:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part ਵਿੱਚ DOCTYPE ਹੈ, ਜੋ ਵਰਕਬੁੱਕ ਵਿੱਚ ਕਦੇ ਨਹੀਂ ਹੁੰਦਾ</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part ਆਖਰੀ ਹਿੱਸੇ ਤੋਂ ਪਹਿਲਾਂ ਖਤਮ ਹੁੰਦਾ ਹੈ: ਫਾਈਲ ਅਧੂਰੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part ਵਿੱਚ ਇੱਕੋ ਟੈਕਸਟ @limit MiB ਤੋਂ ਵੱਡਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part ਖੁੱਲ੍ਹ ਕੇ @limit MiB ਤੋਂ ਵੱਡਾ ਹੋ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (ਲਾਈਨ @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place ਵਿੱਚ @limit ਤੋਂ ਵੱਧ ਸੈੱਲ ਹਨ</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: ਸੈੱਲ @cell, XFD1048576 ਤੋਂ ਅੱਗੇ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value ਨੰਬਰ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>ਸਾਰੇ ਉਪਲਬਧ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>ਅਚਾਨਕ ਗੜਬੜ ਹੋਈ: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>ਇੱਕ ਹੋਰ ਇੰਪੋਰਟ ਅਜੇ ਚੱਲ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>ਫੋਲਡਰ @path ਨਹੀਂ ਬਣ ਸਕਿਆ</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>ਆਪਣੀ ਤਾਰੀਖ ਦੀ ਮਿਆਦ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>ਸਾਰੇ ਇਨਵੌਇਸ, ਇਹ ਹਫ਼ਤਾ, ਇਹ ਮਹੀਨਾ ਜਾਂ ਆਪਣੀ ਤਾਰੀਖ ਦੀ ਮਿਆਦ ਚੁਣੋ।</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>ਦਸਤਾਵੇਜ਼ @number, ਕਾਲਮ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>ਮਿਆਦ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>ਆਖਰੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ਇਨਵੌਇਸ ਐਕਸਪੋਰਟ</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>ਐਕਸਪੋਰਟ ਦੀ ਮਿਆਦ</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>ਐਕਸਪੋਰਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ਇਨਵੌਇਸ ਸਾਰ ਅਤੇ GST ਆਈਟਮ ਵੇਰਵੇ Excel ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ਫਾਈਲ ਨਹੀਂ ਬਣ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>ਟੈਂਪਲੇਟ ਨਹੀਂ ਬਣ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel ਬਣ ਰਹੀ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ਇੰਪੋਰਟ ਨਹੀਂ ਹੋਇਆ: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>ਐਕਸਪੋਰਟ ਲਈ ਕੋਈ ਗਾਹਕ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ਡਾਕੂਮੈਂਟਸ ਫੋਲਡਰ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset ਲਈ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>ਐਕਸਪੋਰਟ ਲਈ ਕੋਈ ਪ੍ਰੋਡਕਟ/ਆਈਟਮ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>ਮੈਮਰੀ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>ਕਤਾਰ @row, ਕਾਲਮ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>ਤਾਰੀਖਾਂ ਦੀ ਮਿਆਦ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>ਸ਼ੀਟ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>ਸ਼ੀਟ &quot;@sheet&quot;, ਸੈੱਲ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>ਸ਼ੁਰੂ ਦੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>ਇਸ ਮਿਆਦ ਵਿੱਚ @count ਇਨਵੌਇਸ ਲਾਈਨਾਂ ਹਨ; ਇੱਕ ਸ਼ੀਟ ਵਿੱਚ ਵੱਧ ਤੋਂ ਵੱਧ 1,048,575 ਆਉਂਦੀਆਂ ਹਨ। ਛੋਟੀ ਮਿਆਦ ਐਕਸਪੋਰਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>ਵਰਕਬੁੱਕ ਖਾਲੀ ਬਣੀ</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>ਸੈੱਲ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>ਆਰਜ਼ੀ ਫੋਲਡਰ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>ਸਾਂਝਾ ਟੈਕਸਟ @index ਮੌਜੂਦ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>ਸ਼ੀਟ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>ਰਕਮ ਸਹੀ ਨੰਬਰ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>ਟੈਕਸਟ 32,767 ਅੱਖਰਾਂ ਤੋਂ ਲੰਮਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>ਵਰਕਬੁੱਕ ਨਹੀਂ ਬਣ ਸਕਦੀ</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>ਵਰਕਬੁੱਕ ਲਿਖੀ ਨਹੀਂ ਜਾ ਸਕਦੀ</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count ਗਾਹਕ ਐਕਸਪੋਰਟ ਕੀਤੇ ਗਏ</translation>
+    </message>
 </context>
 </TS>

@@ -1589,5 +1589,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>சரியான விலைகளையும் இருப்பு அளவுகளையும் உள்ளிடவும்</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count பொருட்கள் ஏற்றுமதி செய்யப்பட்டன</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count வரிசைகள் தவிர்க்கப்பட்டன: @invalid தவறானவை (வரிசைகள் @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count வரிசைகள் தவிர்க்கப்பட்டன: @invalid தவறானவை (வரிசைகள் @rows), @present ஏற்கனவே உள்ளவை</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count வரிசைகள் தவிர்க்கப்பட்டன: @present ஏற்கனவே உள்ளவை</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount விலைப்பட்டியல்(கள்) ஏற்றுமதிக்குத் தயார்</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file திறக்க முடியவில்லை: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file இல்லை</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file இல் @part பகுதி இல்லை</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file இல் தாள் @index இல்லை</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file இல் தாள்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file இல் @limit க்கு மேல் zip உள்ளீடுகள் உள்ளன</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file பழைய .xls பணிப்புத்தகம்: அதை .xlsx ஆகச் சேமித்து மீண்டும் இறக்குமதி செய்யவும்</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file கடவுச்சொல்லால் பூட்டப்பட்டுள்ளது</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB ஐ விடப் பெரியது</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx பணிப்புத்தகம் அல்ல அல்லது சேதமடைந்துள்ளது (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file படிக்க முடியாத அளவு பெரியது</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file இல் &quot;@sheet&quot; தாளின் பெயர் உள்ளது, ஆனால் அதன் பகுதி இல்லை</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file இல் store அல்லது deflate அல்லாத compression முறை உள்ளது</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices விலைப்பட்டியல்(கள்) இங்கே ஏற்றுமதி செய்யப்பட்டன:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part படிக்க முடியவில்லை: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part இல் DOCTYPE உள்ளது, பணிப்புத்தகங்களில் அது ஒருபோதும் இருக்காது</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part கடைசிப் பகுதிக்கு முன்பே முடிகிறது: கோப்பு முழுமையற்றது</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part இல் ஒரே உரை @limit MiB ஐ விடப் பெரியது</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part விரியும்போது @limit MiB ஐத் தாண்டுகிறது</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (வரி @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place இல் @limit க்கு மேல் கலங்கள் உள்ளன</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: கலம் @cell, XFD1048576 க்கு அப்பால் உள்ளது</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value எண் அல்ல</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>கிடைக்கும் அனைத்து விலைப்பட்டியல்களும்</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>எதிர்பாராத பிழை ஏற்பட்டது: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>மற்றொரு இறக்குமதி இன்னும் நடக்கிறது</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path கோப்புறையை உருவாக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>விருப்பத் தேதி வரம்பைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>அனைத்து விலைப்பட்டியல்கள், இந்த வாரம், இந்த மாதம் அல்லது விருப்பத் தேதி வரம்பைத் தேர்ந்தெடுக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>ஆவணம் @number, நெடுவரிசை &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>வரம்பைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>இறுதி தேதி</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>விலைப்பட்டியல் ஏற்றுமதி</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>ஏற்றுமதி காலம்</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>ஏற்றுமதி வெற்றி</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>விலைப்பட்டியல் சுருக்கம் மற்றும் GST பொருள் விவரங்களை Excel க்கு ஏற்றுமதி செய்யவும்</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) க்கு ஏற்றுமதி செய்</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel கோப்பை உருவாக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>வார்ப்புருவை உருவாக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel உருவாகிறது...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>இறக்குமதி தோல்வி: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>ஏற்றுமதி செய்ய வாடிக்கையாளர்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>ஆவணங்கள் கோப்புறை இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset க்கு விலைப்பட்டியல்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>ஏற்றுமதி செய்ய பொருட்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>நினைவகம் போதவில்லை</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>வரிசை @row, நெடுவரிசை &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>தேதி வரம்பைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>தாள் &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>தாள் &quot;@sheet&quot;, கலம் @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>தொடக்க தேதி</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>இந்தக் காலத்தில் @count விலைப்பட்டியல் வரிகள் உள்ளன; ஒரு தாளில் அதிகபட்சம் 1,048,575 மட்டுமே. குறைந்த காலத்தை ஏற்றுமதி செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>பணிப்புத்தகம் காலியாக வந்தது</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>கலம் @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>தற்காலிகக் கோப்புறை இல்லை</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>பகிர்ந்த உரை @index இல்லை</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>தாள் &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>தொகை சரியான எண் அல்ல</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>உரை 32,767 எழுத்துகளை விட நீளம்</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>பணிப்புத்தகத்தை உருவாக்க முடியாது</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>பணிப்புத்தகத்தை எழுத முடியாது</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count வாடிக்கையாளர்கள் ஏற்றுமதி செய்யப்பட்டனர்</translation>
+    </message>
 </context>
 </TS>

@@ -1585,5 +1585,277 @@ run your business.</source>
         <source>Please enter valid prices and stock levels</source>
         <translation>దయచేసి సరైన ధరలు, స్టాక్ స్థాయిలు నమోదు చేయండి</translation>
     </message>
+    <message>
+        <source>@count product/item(s) exported</source>
+        <translation>@count ప్రొడక్ట్‌లు/ఐటమ్‌లు ఎక్స్‌పోర్ట్ అయ్యాయి</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows)</source>
+        <translation>@count వరుసలు వదిలేశాం: @invalid తప్పు (వరుసలు @rows)</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @invalid invalid (rows @rows), @present already present</source>
+        <translation>@count వరుసలు వదిలేశాం: @invalid తప్పు (వరుసలు @rows), @present ఇప్పటికే ఉన్నాయి</translation>
+    </message>
+    <message>
+        <source>@count row(s) skipped: @present already present</source>
+        <translation>@count వరుసలు వదిలేశాం: @present ఇప్పటికే ఉన్నాయి</translation>
+    </message>
+    <message>
+        <source>@currentInvoiceCount invoice(s) ready for export</source>
+        <translation>@currentInvoiceCount ఇన్‌వాయిస్‌లు ఎక్స్‌పోర్ట్‌కు సిద్ధం</translation>
+    </message>
+    <message>
+        <source>@file cannot be opened: @reason</source>
+        <translation>@file తెరవలేకపోయాం: @reason</translation>
+    </message>
+    <message>
+        <source>@file does not exist</source>
+        <translation>@file లేదు</translation>
+    </message>
+    <message>
+        <source>@file has no part @part</source>
+        <translation>@file లో @part భాగం లేదు</translation>
+    </message>
+    <message>
+        <source>@file has no sheet @index</source>
+        <translation>@file లో షీట్ @index లేదు</translation>
+    </message>
+    <message>
+        <source>@file has no sheets</source>
+        <translation>@file లో షీట్లు లేవు</translation>
+    </message>
+    <message>
+        <source>@file holds more than @limit zip entries</source>
+        <translation>@file లో @limit కంటే ఎక్కువ zip ఎంట్రీలు ఉన్నాయి</translation>
+    </message>
+    <message>
+        <source>@file is an old .xls workbook: save it as .xlsx and import again</source>
+        <translation>@file పాత .xls వర్క్‌బుక్: దీన్ని .xlsx గా సేవ్ చేసి మళ్ళీ ఇంపోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>@file is encrypted</source>
+        <translation>@file పాస్‌వర్డ్‌తో లాక్ అయి ఉంది</translation>
+    </message>
+    <message>
+        <source>@file is larger than @limit MiB</source>
+        <translation>@file @limit MiB కంటే పెద్దది</translation>
+    </message>
+    <message>
+        <source>@file is not an .xlsx workbook or is damaged (@reason)</source>
+        <translation>@file .xlsx వర్క్‌బుక్ కాదు లేదా పాడైంది (@reason)</translation>
+    </message>
+    <message>
+        <source>@file is too large to read</source>
+        <translation>@file చదవడానికి చాలా పెద్దది</translation>
+    </message>
+    <message>
+        <source>@file names a sheet &quot;@sheet&quot; that has no part</source>
+        <translation>@file లో &quot;@sheet&quot; షీట్ పేరు ఉంది, కానీ దాని భాగం లేదు</translation>
+    </message>
+    <message>
+        <source>@file uses a compression method other than store or deflate</source>
+        <translation>@file లో store లేదా deflate కాకుండా వేరే compression పద్ధతి ఉంది</translation>
+    </message>
+    <message>
+        <source>@filteredInvoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@filteredInvoices ఇన్‌వాయిస్‌లు ఇక్కడికి ఎక్స్‌పోర్ట్ అయ్యాయి:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@part cannot be read: @reason</source>
+        <translation>@part చదవలేకపోయాం: @reason</translation>
+    </message>
+    <message>
+        <source>@part contains a DOCTYPE, which workbooks never have</source>
+        <translation>@part లో DOCTYPE ఉంది, వర్క్‌బుక్‌లలో అది ఎప్పుడూ ఉండదు</translation>
+    </message>
+    <message>
+        <source>@part ends before its last element: the file is truncated</source>
+        <translation>@part చివరి భాగానికి ముందే ముగుస్తుంది: ఫైల్ అసంపూర్ణం</translation>
+    </message>
+    <message>
+        <source>@part holds a single text over @limit MiB</source>
+        <translation>@part లో ఒకే టెక్స్ట్ @limit MiB కంటే పెద్దది</translation>
+    </message>
+    <message>
+        <source>@part inflates past @limit MiB</source>
+        <translation>@part విప్పితే @limit MiB దాటుతుంది</translation>
+    </message>
+    <message>
+        <source>@part: @reason (line @line)</source>
+        <translation>@part: @reason (లైన్ @line)</translation>
+    </message>
+    <message>
+        <source>@place holds more than @limit cells</source>
+        <translation>@place లో @limit కంటే ఎక్కువ సెల్‌లు ఉన్నాయి</translation>
+    </message>
+    <message>
+        <source>@place: cell @cell is beyond XFD1048576</source>
+        <translation>@place: సెల్ @cell, XFD1048576 దాటి ఉంది</translation>
+    </message>
+    <message>
+        <source>@value is not a number</source>
+        <translation>@value సంఖ్య కాదు</translation>
+    </message>
+    <message>
+        <source>All available invoices</source>
+        <translation>అందుబాటులో ఉన్న అన్ని ఇన్‌వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: @e</source>
+        <translation>ఊహించని లోపం జరిగింది: @e</translation>
+    </message>
+    <message>
+        <source>Another import is still running</source>
+        <translation>ఇంకో ఇంపోర్ట్ ఇంకా నడుస్తోంది</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @path</source>
+        <translation>@path ఫోల్డర్ సృష్టించలేకపోయాం</translation>
+    </message>
+    <message>
+        <source>Choose a custom date range</source>
+        <translation>మీకు కావలసిన తేదీల పరిధి ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Choose all invoices, this calendar week, this month, or a custom date range.</source>
+        <translation>అన్ని ఇన్‌వాయిస్‌లు, ఈ వారం, ఈ నెల లేదా మీకు కావలసిన తేదీల పరిధి ఎంచుకోండి.</translation>
+    </message>
+    <message>
+        <source>Document @number, column &quot;@column&quot;: @problem</source>
+        <translation>పత్రం @number, కాలమ్ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Edit custom range</source>
+        <translation>పరిధి మార్చండి</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>చివరి తేదీ</translation>
+    </message>
+    <message>
+        <source>Export Invoices</source>
+        <translation>ఇన్‌వాయిస్‌ల ఎక్స్‌పోర్ట్</translation>
+    </message>
+    <message>
+        <source>Export Period</source>
+        <translation>ఎక్స్‌పోర్ట్ కాలం</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>ఎక్స్‌పోర్ట్ విజయవంతం</translation>
+    </message>
+    <message>
+        <source>Export invoice summaries and GST item details to Excel</source>
+        <translation>ఇన్‌వాయిస్ సారాంశం, GST ఐటమ్ వివరాలను Excel కు ఎక్స్‌పోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.xlsx)</source>
+        <translation>Excel (.xlsx) కు ఎక్స్‌పోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file: @e</source>
+        <translation>Excel ఫైల్ తయారు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate template: @e</source>
+        <translation>టెంప్లేట్ తయారు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Generating Excel...</source>
+        <translation>Excel తయారవుతోంది...</translation>
+    </message>
+    <message>
+        <source>Import failed: @e</source>
+        <translation>ఇంపోర్ట్ విఫలమైంది: @e</translation>
+    </message>
+    <message>
+        <source>No customers available to export</source>
+        <translation>ఎక్స్‌పోర్ట్ చేయడానికి కస్టమర్లు లేరు</translation>
+    </message>
+    <message>
+        <source>No documents folder</source>
+        <translation>డాక్యుమెంట్స్ ఫోల్డర్ లేదు</translation>
+    </message>
+    <message>
+        <source>No invoices found for @selectedPreset</source>
+        <translation>@selectedPreset కు ఇన్‌వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No products/items available to export</source>
+        <translation>ఎక్స్‌పోర్ట్ చేయడానికి ప్రొడక్ట్‌లు/ఐటమ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>మెమరీ సరిపోలేదు</translation>
+    </message>
+    <message>
+        <source>Row @row, column &quot;@column&quot;: @problem</source>
+        <translation>వరుస @row, కాలమ్ &quot;@column&quot;: @problem</translation>
+    </message>
+    <message>
+        <source>Select date range</source>
+        <translation>తేదీల పరిధి ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;</source>
+        <translation>షీట్ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;@sheet&quot;, cell @cell: @problem</source>
+        <translation>షీట్ &quot;@sheet&quot;, సెల్ @cell: @problem</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>ప్రారంభ తేదీ</translation>
+    </message>
+    <message>
+        <source>The period holds @count invoice lines; one sheet holds at most 1,048,575. Export a shorter period.</source>
+        <translation>ఈ కాలంలో @count ఇన్‌వాయిస్ లైన్లు ఉన్నాయి; ఒక షీట్‌లో గరిష్ఠంగా 1,048,575 మాత్రమే. తక్కువ కాలం ఎక్స్‌పోర్ట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>The workbook came out empty</source>
+        <translation>వర్క్‌బుక్ ఖాళీగా వచ్చింది</translation>
+    </message>
+    <message>
+        <source>cell @cell</source>
+        <translation>సెల్ @cell</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>తాత్కాలిక ఫోల్డర్ లేదు</translation>
+    </message>
+    <message>
+        <source>shared string @index does not exist</source>
+        <translation>షేర్ చేసిన టెక్స్ట్ @index లేదు</translation>
+    </message>
+    <message>
+        <source>sheet &quot;@sheet&quot;</source>
+        <translation>షీట్ &quot;@sheet&quot;</translation>
+    </message>
+    <message>
+        <source>the amount is not a finite number</source>
+        <translation>మొత్తం సరైన సంఖ్య కాదు</translation>
+    </message>
+    <message>
+        <source>the text is longer than 32,767 characters</source>
+        <translation>టెక్స్ట్ 32,767 అక్షరాల కంటే పొడవు</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be created</source>
+        <translation>వర్క్‌బుక్ సృష్టించలేము</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written</source>
+        <translation>వర్క్‌బుక్ రాయలేము</translation>
+    </message>
+    <message>
+        <source>@count customer(s) exported</source>
+        <translation>@count కస్టమర్లు ఎక్స్‌పోర్ట్ అయ్యారు</translation>
+    </message>
 </context>
 </TS>
