@@ -158,10 +158,10 @@ QCoro::Task<std::optional<ImportReport>> ImportService::importFile(MasterEntity 
 
     // Decoded whole, off the user-interface thread, before anything is written.
     auto reading = XlsxReader::readFirstSheetAsync(path);
-    XlsxSheet sheet = co_await std::move(reading);
+    auto sheet = std::make_shared<const XlsxSheet>(co_await std::move(reading));
 
     auto writing = DatabaseService::instance().transaction<ImportReport>(std::function<ImportReport(DbExecutor &)>(
-        [sheet = std::move(sheet), entity, defaultState](DbExecutor &ex) {
+        [sheet, entity, defaultState](DbExecutor &ex) {
             return MasterDataImport::run(ex, entity, ImportSheet::fromSheet(sheet), defaultState);
         }));
     const ImportReport report = co_await std::move(writing);

@@ -14,17 +14,6 @@ namespace {
 
 using V = AppValidators;
 
-// The first accepted header present in the row with a non-empty value gives the field's text.
-QString field(const QHash<QString, QString> &row, std::initializer_list<const char *> headers)
-{
-    for (const char *h : headers) {
-        const auto it = row.constFind(QLatin1String(h));
-        if (it != row.cend() && !it->isEmpty())
-            return *it;
-    }
-    return {};
-}
-
 QString padState(const QString &trimmed)
 {
     return trimmed.length() < 2 ? trimmed.rightJustified(2, QLatin1Char('0')) : trimmed;
@@ -61,38 +50,35 @@ QSet<QString> existingKeys(DbExecutor &ex, MasterEntity entity)
 
 } // namespace
 
-ImportSheet ImportSheet::fromSheet(const XlsxSheet &sheet)
+ImportSheet ImportSheet::fromSheet(std::shared_ptr<const XlsxSheet> sheet)
 {
     ImportSheet out;
-    if (sheet.lastRow() < 2)
-        return out;
-    QList<QPair<int, QString>> headers; // column, name; the right-hand one of a repeated name wins below
-    if (const XlsxRow *first = sheet.row(1)) {
-        for (const XlsxCell &c : first->cells) {
-            const QString name = c.text.trimmed().toLower();
-            if (!name.isEmpty())
-                headers.append({c.column, name});
+    if (sheet && sheet->lastRow() >= 2) {
+        if (const XlsxRow *first = sheet->row(1)) {
+            for (const XlsxCell &c : first->cells) {
+                const QString name = c.text.trimmed().toLower();
+                if (!name.isEmpty())
+                    out.columns.insert(name, c.column);
+            }
         }
     }
-    const int last = sheet.lastRow();
-    out.rows.reserve(last - 1);
-    out.sheetRows.reserve(last - 1);
-    // Rows are walked in step with the sheet's stored rows: missing ones are blank rows, and count.
-    auto stored = sheet.rows.cbegin();
-    while (stored != sheet.rows.cend() && stored->row < 2)
-        ++stored;
-    for (int r = 2; r <= last; ++r) {
-        const XlsxRow *row = nullptr;
-        if (stored != sheet.rows.cend() && stored->row == r)
-            row = &*stored++;
-        QHash<QString, QString> map;
-        map.reserve(headers.size());
-        for (const auto &[column, name] : headers)
-            map.insert(name, row ? row->text(column).trimmed() : QString());
-        out.rows.append(std::move(map));
-        out.sheetRows.append(r);
-    }
+    out.sheet = std::move(sheet);
     return out;
+}
+
+QString ImportRow::field(std::initializer_list<const char *> headers) const
+{
+    if (!_cells)
+        return {};
+    for (const char *h : headers) {
+        const auto it = _columns.constFind(QLatin1String(h));
+        if (it == _columns.cend())
+            continue;
+        const QString v = _cells->text(*it).trimmed();
+        if (!v.isEmpty())
+            return v;
+    }
+    return {};
 }
 
 namespace MasterDataImport {
@@ -133,21 +119,21 @@ QString table(MasterEntity entity)
     return {};
 }
 
-std::optional<QVariantList> customerValues(const QHash<QString, QString> &row, const QString &defaultStateCode)
+std::optional<QVariantList> customerValues(const ImportRow &row, const QString &defaultStateCode)
 {
-    const QString name = field(row, {"customer name*", "customer name", "name"});
+    const QString name = row.field({"customer name*", "customer name", "name"});
     if (name.trimmed().isEmpty())
         return std::nullopt;
-    QString state = field(row, {"state code", "state_code", "statecode"});
+    QString state = row.field({"state code", "state_code", "statecode"});
     if (state.isEmpty())
         state = defaultStateCode.trimmed();
     if (state.isEmpty() || !passes(V::optionalStateCode(state)))
         return std::nullopt;
     state = padState(state);
-    const QString gstin = V::cleanUpper(field(row, {"gstin", "gst", "gst number", "gst no"}));
-    const QString phone = field(row, {"phone", "mobile", "contact"});
-    const QString email = field(row, {"email", "e-mail"});
-    const QString pincode = field(row, {"pincode", "pin", "billing_pincode", "zip"});
+    const QString gstin = V::cleanUpper(row.field({"gstin", "gst", "gst number", "gst no"}));
+    const QString phone = row.field({"phone", "mobile", "contact"});
+    const QString email = row.field({"email", "e-mail"});
+    const QString pincode = row.field({"pincode", "pin", "billing_pincode", "zip"});
     if (!passes(V::optionalGstin(gstin, state)) || !passes(V::optionalIndianPhone(phone)) ||
         !passes(V::optionalEmail(email)) || !passes(V::optionalPincode(pincode)))
         return std::nullopt;
@@ -155,29 +141,29 @@ std::optional<QVariantList> customerValues(const QHash<QString, QString> &row, c
                         phone,
                         email,
                         gstin,
-                        field(row, {"billing address", "billing_address", "address"}),
-                        field(row, {"city", "billing_city", "billing city"}),
+                        row.field({"billing address", "billing_address", "address"}),
+                        row.field({"city", "billing_city", "billing city"}),
                         pincode,
                         state};
 }
 
-std::optional<QVariantList> itemValues(const QHash<QString, QString> &row)
+std::optional<QVariantList> itemValues(const ImportRow &row)
 {
-    const QString name = field(row, {"name*", "name", "item name", "product name"});
+    const QString name = row.field({"name*", "name", "item name", "product name"});
     if (name.trimmed().isEmpty())
         return std::nullopt;
-    const QString hsn = field(row, {"hsn/sac code", "hsn_code", "hsn", "sac"});
+    const QString hsn = row.field({"hsn/sac code", "hsn_code", "hsn", "sac"});
     if (!passes(V::optionalHsnSac(hsn)))
         return std::nullopt;
-    QString unit = field(row, {"unit"});
+    QString unit = row.field({"unit"});
     if (unit.isEmpty())
         unit = QStringLiteral("NOS");
-    const QString price = field(row, {"purchase price", "price", "base price"});
-    const QString selling = field(row, {"selling price", "selling_price", "sale price"});
-    const QString gst = field(row, {"gst%", "gst", "tax_rate", "tax rate"});
-    const QString cess = field(row, {"cess%", "cess", "cess_rate", "cess rate"});
-    const QString stock = field(row, {"stock", "current_stock", "current stock"});
-    const QString reorder = field(row, {"reorder level", "reorder_level"});
+    const QString price = row.field({"purchase price", "price", "base price"});
+    const QString selling = row.field({"selling price", "selling_price", "sale price"});
+    const QString gst = row.field({"gst%", "gst", "tax_rate", "tax rate"});
+    const QString cess = row.field({"cess%", "cess", "cess_rate", "cess rate"});
+    const QString stock = row.field({"stock", "current_stock", "current stock"});
+    const QString reorder = row.field({"reorder level", "reorder_level"});
     const QString label; // the checks' messages are never shown
     if (!passes(V::optionalNonNegativeNumber(price, label)) || !passes(V::optionalNonNegativeNumber(selling, label)) ||
         !passes(V::optionalPercent(gst, label)) || !passes(V::optionalPercent(cess, label)) ||
@@ -198,23 +184,23 @@ std::optional<QVariantList> itemValues(const QHash<QString, QString> &row)
                         number(reorder, 0)};
 }
 
-std::optional<QVariantList> supplierValues(const QHash<QString, QString> &row)
+std::optional<QVariantList> supplierValues(const ImportRow &row)
 {
-    const QString name = field(row, {"name*", "name", "supplier name"});
+    const QString name = row.field({"name*", "name", "supplier name"});
     if (name.trimmed().isEmpty())
         return std::nullopt;
-    QString state = field(row, {"state code", "state_code", "statecode"}).trimmed();
+    QString state = row.field({"state code", "state_code", "statecode"}).trimmed();
     if (!state.isEmpty()) {
         state = padState(state);
         if (!V::isGstStateCode(state))
             return std::nullopt;
     }
-    const QString gstin = V::cleanUpper(field(row, {"gstin", "gst", "gst number", "gst no"}));
-    const QString phone = field(row, {"phone", "mobile", "contact"});
-    const QString email = field(row, {"email", "e-mail"});
-    const QString pincode = field(row, {"pincode", "pin", "zip"});
-    const QString ifsc = V::cleanUpper(field(row, {"ifsc code", "ifsc_code", "ifsc"}));
-    const QString upi = field(row, {"upi id", "upi_id", "upi"});
+    const QString gstin = V::cleanUpper(row.field({"gstin", "gst", "gst number", "gst no"}));
+    const QString phone = row.field({"phone", "mobile", "contact"});
+    const QString email = row.field({"email", "e-mail"});
+    const QString pincode = row.field({"pincode", "pin", "zip"});
+    const QString ifsc = V::cleanUpper(row.field({"ifsc code", "ifsc_code", "ifsc"}));
+    const QString upi = row.field({"upi id", "upi_id", "upi"});
     if (!passes(V::optionalGstin(gstin, state)) || !passes(V::optionalIndianPhone(phone)) ||
         !passes(V::optionalEmail(email)) || !passes(V::optionalPincode(pincode)) || !passes(V::optionalIfsc(ifsc)) ||
         !passes(V::optionalUpiId(upi)))
@@ -223,15 +209,15 @@ std::optional<QVariantList> supplierValues(const QHash<QString, QString> &row)
                         gstin,
                         phone,
                         email,
-                        field(row, {"address", "billing address"}),
-                        field(row, {"city"}),
+                        row.field({"address", "billing address"}),
+                        row.field({"city"}),
                         pincode,
                         // state_code references sys_state_codes: an empty text would fail that key.
                         state.isEmpty() ? QVariant() : QVariant(state),
-                        field(row, {"bank name", "bank_name", "bank"}),
-                        field(row, {"account number", "account_number", "account no"}),
+                        row.field({"bank name", "bank_name", "bank"}),
+                        row.field({"account number", "account_number", "account no"}),
                         ifsc,
-                        field(row, {"branch name", "branch_name", "branch"}),
+                        row.field({"branch name", "branch_name", "branch"}),
                         upi};
 }
 
@@ -246,8 +232,14 @@ ImportReport run(DbExecutor &ex, MasterEntity entity, const ImportSheet &sheet, 
         if (report.invalidRows.size() < 5)
             report.invalidRows.append(sheetRow);
     };
-    for (qsizetype i = 0; i < sheet.rows.size(); ++i) {
-        const auto &row = sheet.rows.at(i);
+    const QString statement = sql::insertStatement(tableName, cols);
+    // Sheet rows in order, blank ones too: those missing from the stored rows have no cells.
+    auto stored = sheet.sheet ? sheet.sheet->rows.cbegin() : QList<XlsxRow>::const_iterator();
+    const auto end = sheet.sheet ? sheet.sheet->rows.cend() : stored;
+    for (int r = sheet.firstRow(); r <= sheet.lastRow(); ++r) {
+        while (stored != end && stored->row < r)
+            ++stored;
+        const ImportRow row(stored != end && stored->row == r ? &*stored : nullptr, sheet.columns);
         std::optional<QVariantList> values;
         switch (entity) {
         case MasterEntity::customers: values = customerValues(row, defaultStateCode); break;
@@ -255,7 +247,7 @@ ImportReport run(DbExecutor &ex, MasterEntity entity, const ImportSheet &sheet, 
         case MasterEntity::suppliers: values = supplierValues(row); break;
         }
         if (!values) {
-            invalid(sheet.sheetRows.at(i));
+            invalid(r);
             continue;
         }
         const QString k = keyOf(entity, *values);
@@ -264,13 +256,13 @@ ImportReport run(DbExecutor &ex, MasterEntity entity, const ImportSheet &sheet, 
             continue;
         }
         try {
-            ex.insert(tableName, cols, *values);
+            ex.rawInsert(statement, *values);
         } catch (const DatabaseException &e) {
             // A constraint failure undoes only its statement; anything else may have ended the
             // transaction already, and going on would commit the later rows one by one.
             if (e.code() != SQLITE_CONSTRAINT)
                 throw;
-            invalid(sheet.sheetRows.at(i));
+            invalid(r);
             continue;
         }
         seen.insert(k);

@@ -148,7 +148,9 @@ bool is(QStringView name, const char *wanted) { return name == QLatin1String(wan
 
 QStringView attribute(const QXmlStreamReader &xml, const char *localName)
 {
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
+    // Held const: iterating the returned list directly would detach and copy it for every lookup.
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const QXmlStreamAttribute &a : attributes) {
         if (a.name() == QLatin1String(localName))
             return a.value();
     }
@@ -159,7 +161,8 @@ QStringView attribute(const QXmlStreamReader &xml, const char *localName)
 // strict), whatever prefix the file gives it.
 QString relationshipId(const QXmlStreamReader &xml)
 {
-    for (const QXmlStreamAttribute &a : xml.attributes()) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const QXmlStreamAttribute &a : attributes) {
         if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
             return a.value().toString();
     }
@@ -606,7 +609,9 @@ struct XlsxReader::Impl {
         int phonetic = 0;
         int rowNumber = 0, column = 0;
         qint64 cells = 0;
-        QString type, value, inlineText;
+        enum class CellType { number, shared, inlineString, formulaString, boolean, error, date };
+        CellType type = CellType::number;
+        QString value, inlineText;
         int style = 0;
         XlsxRow row;
         bool sorted = true;
@@ -650,7 +655,20 @@ struct XlsxReader::Impl {
                     if (++cells > limits.maxCells)
                         fail(T::tr("@place holds more than @limit cells",
                                    {{QStringLiteral("place"), place}, {QStringLiteral("limit"), num(limits.maxCells)}}));
-                    const QStringView ref = attribute(s->xml, "r");
+                    // One walk over the cell's attributes: it runs for every cell of the sheet.
+                    QStringView ref, typeName, styleIndex;
+                    const QXmlStreamAttributes attributes = s->xml.attributes();
+                    for (const QXmlStreamAttribute &a : attributes) {
+                        const QStringView an = a.name();
+                        if (an.size() != 1)
+                            continue;
+                        if (an[0] == u'r')
+                            ref = a.value();
+                        else if (an[0] == u't')
+                            typeName = a.value();
+                        else if (an[0] == u's')
+                            styleIndex = a.value();
+                    }
                     if (ref.isEmpty()) {
                         ++column;
                         if (column > kMaxColumns)
@@ -667,8 +685,15 @@ struct XlsxReader::Impl {
                             rowHasNumber = true;
                         }
                     }
-                    type = attribute(s->xml, "t").toString();
-                    style = attribute(s->xml, "s").toInt();
+                    type = typeName.isEmpty() || typeName == u"n" ? CellType::number
+                         : typeName == u"s"                          ? CellType::shared
+                         : typeName == u"inlineStr"                  ? CellType::inlineString
+                         : typeName == u"str"                        ? CellType::formulaString
+                         : typeName == u"b"                          ? CellType::boolean
+                         : typeName == u"e"                          ? CellType::error
+                         : typeName == u"d"                          ? CellType::date
+                                                                     : CellType::number;
+                    style = styleIndex.isEmpty() ? 0 : styleIndex.toInt();
                     value.clear();
                     inlineText.clear();
                 } else if (is(n, "v")) {
@@ -694,7 +719,7 @@ struct XlsxReader::Impl {
                 inInline = false;
             } else if (is(n, "c")) {
                 QString text;
-                if (type == QLatin1String("s")) {
+                if (type == CellType::shared) {
                     if (!value.trimmed().isEmpty()) {
                         bool ok = false;
                         const qint64 i = value.trimmed().toLongLong(&ok);
@@ -704,16 +729,16 @@ struct XlsxReader::Impl {
                                               {{QStringLiteral("index"), value.trimmed()}})));
                         text = sst.at(qsizetype(i));
                     }
-                } else if (type == QLatin1String("inlineStr")) {
+                } else if (type == CellType::inlineString) {
                     text = decodeEscapes(inlineText);
-                } else if (type == QLatin1String("str")) {
+                } else if (type == CellType::formulaString) {
                     text = decodeEscapes(value);
-                } else if (type == QLatin1String("b")) {
+                } else if (type == CellType::boolean) {
                     if (!value.trimmed().isEmpty())
                         text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-                } else if (type == QLatin1String("e")) {
+                } else if (type == CellType::error) {
                     text = value.trimmed();
-                } else if (type == QLatin1String("d")) {
+                } else if (type == CellType::date) {
                     const QString v = value.trimmed();
                     const QDateTime when = QDateTime::fromString(v, Qt::ISODate);
                     if (!when.isValid())
