@@ -93,13 +93,24 @@ QString errorText(const std::exception_ptr &e)
     }
 }
 
-// Writes the workbook under a new name in the documents folder and opens it.
-QCoro::Task<QString> saveAndOpen(QString fileName, QByteArray bytes)
+struct Written {
+    std::optional<QString> path;
+    QString error;
+};
+
+// Writes a one-sheet workbook into the documents folder under a new name and opens it.
+QCoro::Task<Written> writeAndOpen(QString fileName, QString sheet, QList<QList<XlsxValue>> rows)
 {
-    const QString path = WorkbookFile::saveNew(fileName, bytes);
-    auto opening = UrlLauncher::openFile(path);
+    Written out;
+    try {
+        out.path = WorkbookFile::saveNew(fileName, oneSheetWorkbook(sheet, rows));
+    } catch (...) {
+        out.error = errorText(std::current_exception());
+        co_return out;
+    }
+    auto opening = UrlLauncher::openFile(*out.path);
     co_await std::move(opening);
-    co_return path;
+    co_return out;
 }
 
 } // namespace
@@ -231,26 +242,15 @@ QString ImportService::datedFileName(const QString &prefix, const QDateTime &now
 
 QCoro::Task<std::optional<QString>> ImportService::writeTemplate(MasterEntity entity)
 {
-    std::exception_ptr failure;
-    std::optional<QString> path;
-    try {
-        QList<QList<XlsxValue>> rows;
-        for (const QStringList &r : templateRows(entity))
-            rows << textRow(r);
-        // Never over a template the user filled in and saved under its name: that gets " (2)".
-        const QString fileName = templateFileName(entity);
-        const QByteArray bytes = oneSheetWorkbook(sheetName(entity), rows);
-        auto saving = saveAndOpen(fileName, bytes);
-        path = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        AppToast::showSnackbar(QStringLiteral("Error"), T::tr("Failed to generate template: @e",
-                                                              {{QStringLiteral("e"), errorText(failure)}}));
-        co_return std::nullopt;
-    }
-    co_return path;
+    QList<QList<XlsxValue>> rows;
+    for (const QStringList &r : templateRows(entity))
+        rows << textRow(r);
+    // Never over a template the user filled in and saved under its name: that gets " (2)".
+    const Written w = co_await writeAndOpen(templateFileName(entity), sheetName(entity), rows);
+    if (!w.path)
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               T::tr("Failed to generate template: @e", {{QStringLiteral("e"), w.error}}));
+    co_return w.path;
 }
 
 QCoro::Task<std::optional<QString>> ImportService::exportCustomers(QList<Customer> customers)
@@ -259,28 +259,20 @@ QCoro::Task<std::optional<QString>> ImportService::exportCustomers(QList<Custome
         AppToast::showSnackbar(QStringLiteral("No Data"), T::tr("No customers available to export"));
         co_return std::nullopt;
     }
-    std::exception_ptr failure;
-    std::optional<QString> path;
-    try {
-        QList<QList<XlsxValue>> rows{textRow(templateRows(MasterEntity::customers).first())};
-        rows.reserve(customers.size() + 1);
-        for (const Customer &c : customers)
-            rows << textRow({c.name, text(c.phone), text(c.email), text(c.gstin), text(c.address), text(c.city),
-                             text(c.pincode), c.stateCode});
-        const QString fileName = datedFileName(QStringLiteral("Customers_Export"), QDateTime::currentDateTime());
-        const QByteArray bytes = oneSheetWorkbook(sheetName(MasterEntity::customers), rows);
-        auto saving = saveAndOpen(fileName, bytes);
-        path = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        AppToast::showSnackbar(QStringLiteral("Export Failed"), errorText(failure));
-        co_return std::nullopt;
-    }
-    AppToast::showSnackbar(QStringLiteral("Export Successful"),
-                           T::tr("@count customer(s) exported", {{QStringLiteral("count"), QString::number(customers.size())}}));
-    co_return path;
+    QList<QList<XlsxValue>> rows{textRow(templateRows(MasterEntity::customers).first())};
+    rows.reserve(customers.size() + 1);
+    for (const Customer &c : customers)
+        rows << textRow({c.name, text(c.phone), text(c.email), text(c.gstin), text(c.address), text(c.city),
+                         text(c.pincode), c.stateCode});
+    const QString fileName = datedFileName(QStringLiteral("Customers_Export"), QDateTime::currentDateTime());
+    const Written w = co_await writeAndOpen(fileName, sheetName(MasterEntity::customers), rows);
+    if (!w.path)
+        AppToast::showSnackbar(QStringLiteral("Export Failed"), w.error);
+    else
+        AppToast::showSnackbar(QStringLiteral("Export Successful"),
+                               T::tr("@count customer(s) exported",
+                                     {{QStringLiteral("count"), QString::number(customers.size())}}));
+    co_return w.path;
 }
 
 QCoro::Task<std::optional<QString>> ImportService::exportItems(QList<Item> items)
@@ -289,28 +281,20 @@ QCoro::Task<std::optional<QString>> ImportService::exportItems(QList<Item> items
         AppToast::showSnackbar(QStringLiteral("No Data"), T::tr("No products/items available to export"));
         co_return std::nullopt;
     }
-    std::exception_ptr failure;
-    std::optional<QString> path;
-    try {
-        QList<QList<XlsxValue>> rows{textRow(templateRows(MasterEntity::items).first())};
-        rows.reserve(items.size() + 1);
-        for (const Item &i : items)
-            rows << QList<XlsxValue>{i.itemName,    i.hsnSacCode, i.unitOfMeasure, i.basePrice,   i.sellingPrice,
-                                     i.gstRate,     i.cessRate,   i.currentStock,  i.reorderLevel};
-        const QString fileName = datedFileName(QStringLiteral("Items_Export"), QDateTime::currentDateTime());
-        const QByteArray bytes = oneSheetWorkbook(sheetName(MasterEntity::items), rows);
-        auto saving = saveAndOpen(fileName, bytes);
-        path = co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        AppToast::showSnackbar(QStringLiteral("Export Failed"), errorText(failure));
-        co_return std::nullopt;
-    }
-    AppToast::showSnackbar(QStringLiteral("Export Successful"),
-                           T::tr("@count product/item(s) exported", {{QStringLiteral("count"), QString::number(items.size())}}));
-    co_return path;
+    QList<QList<XlsxValue>> rows{textRow(templateRows(MasterEntity::items).first())};
+    rows.reserve(items.size() + 1);
+    for (const Item &i : items)
+        rows << QList<XlsxValue>{i.itemName, i.hsnSacCode, i.unitOfMeasure, i.basePrice,   i.sellingPrice,
+                                 i.gstRate,  i.cessRate,   i.currentStock,  i.reorderLevel};
+    const QString fileName = datedFileName(QStringLiteral("Items_Export"), QDateTime::currentDateTime());
+    const Written w = co_await writeAndOpen(fileName, sheetName(MasterEntity::items), rows);
+    if (!w.path)
+        AppToast::showSnackbar(QStringLiteral("Export Failed"), w.error);
+    else
+        AppToast::showSnackbar(QStringLiteral("Export Successful"),
+                               T::tr("@count product/item(s) exported",
+                                     {{QStringLiteral("count"), QString::number(items.size())}}));
+    co_return w.path;
 }
 
 // ---- The screens' side ----

@@ -8,6 +8,7 @@
 //   - the import of a workbook of N customers (read, checked, inserted in one transaction), against its
 //     floor: one libzip + QXmlStreamReader pass over the same file and one prepared insert per row.
 #include "../billing/billing_data.h"
+#include "../bench_support.h"
 
 #include "controllers/billing_controller.h"
 #include "services/database_service.h"
@@ -39,59 +40,10 @@
 
 namespace {
 
-template <typename T>
-T run(QCoro::Task<T> &&task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        loop.quit();
-    };
-    auto r = runner();
-    if (!result && !error)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-void run(QCoro::Task<> &&task)
-{
-    run([](QCoro::Task<> t) -> QCoro::Task<bool> {
-        co_await std::move(t);
-        co_return true;
-    }(std::move(task)));
-}
-
-long statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using Bench::median;
+using Bench::resetPeak;
+using Bench::run;
+using Bench::statusKb;
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -278,6 +230,7 @@ int main(int argc, char **argv)
                     QStringLiteral("n"), QStringLiteral("10000")});
     args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
                     QStringLiteral("n"), QStringLiteral("3")});
+    args.addOption({QStringLiteral("skip-export"), QStringLiteral("Leave the invoice export out.")});
     args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
                     QStringLiteral("dir"),
                     QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
@@ -287,6 +240,7 @@ int main(int argc, char **argv)
     size.documents = args.value(QStringLiteral("documents")).toInt();
     const int importRows = args.value(QStringLiteral("customers")).toInt();
     const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    const bool exporting = !args.isSet(QStringLiteral("skip-export"));
 
     const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
     const QString path = QFileInfo(cached).dir().filePath(
@@ -310,12 +264,13 @@ int main(int argc, char **argv)
 
     // ---- The "All" export ----
     PreparedSheet summary, lines;
-    prepare(billing->invoices(), summary, lines);
+    if (exporting)
+        prepare(billing->invoices(), summary, lines);
     std::vector<double> floors, exports, stalls;
     long peakKb = 0;
     qint64 fileBytes = 0;
     StallWatch watch;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; exporting && i < runs; ++i) {
         floors.push_back(floorExportMs(summary, lines, home.path()));
         const long before = statusKb("VmRSS:");
         resetPeak();
@@ -366,12 +321,14 @@ int main(int argc, char **argv)
     }
 
     std::printf("\nmedian of %d runs:\n", runs);
-    std::printf("  floor: libxlsxwriter, prepared cells:   %9.1f ms  (%lld + %lld rows)\n", median(floors),
-                qlonglong(billing->invoices().size()), lineCount);
-    std::printf("  \"All\" export (exportInvoices):         %9.1f ms  (%.2fx the floor), file %.1f MB\n",
-                median(exports), median(exports) / median(floors), double(fileBytes) / 1e6);
-    std::printf("  peak memory growth of an export:        %9.1f MB\n", double(peakKb) / 1024);
-    std::printf("  longest stall of the calling thread:    %9.1f ms\n", median(stalls));
+    if (exporting) {
+        std::printf("  floor: libxlsxwriter, prepared cells:   %9.1f ms  (%lld + %lld rows)\n", median(floors),
+                    qlonglong(billing->invoices().size()), lineCount);
+        std::printf("  \"All\" export (exportInvoices):         %9.1f ms  (%.2fx the floor), file %.1f MB\n",
+                    median(exports), median(exports) / median(floors), double(fileBytes) / 1e6);
+        std::printf("  peak memory growth of an export:        %9.1f MB\n", double(peakKb) / 1024);
+        std::printf("  longest stall of the calling thread:    %9.1f ms\n", median(stalls));
+    }
     std::printf("  count line, this week (%d documents):  %9.3f ms\n", counted, median(counts));
     std::printf("  floor: zip + XML pass, prepared inserts: %8.1f ms  (%d rows)\n", median(importFloors), importRows);
     std::printf("  customer import (importFile):           %9.1f ms  (%.2fx the floor), %d inserted\n", median(imports),

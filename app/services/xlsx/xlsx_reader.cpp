@@ -144,7 +144,12 @@ private:
     bool _done = false;
 };
 
-bool is(QStringView name, const char *wanted) { return name == QLatin1String(wanted); }
+// Element names against literals whose length the compiler knows: this runs for every element.
+template <qsizetype N>
+bool is(QStringView name, const char16_t (&wanted)[N])
+{
+    return name == QStringView(wanted, N - 1);
+}
 
 QStringView attribute(const QXmlStreamReader &xml, const char *localName)
 {
@@ -409,7 +414,7 @@ struct XlsxReader::Impl {
         if (!s)
             return out;
         while (s->next() != QXmlStreamReader::EndDocument) {
-            if (s->xml.tokenType() != QXmlStreamReader::StartElement || !is(s->xml.name(), "Relationship"))
+            if (s->xml.tokenType() != QXmlStreamReader::StartElement || !is(s->xml.name(), u"Relationship"))
                 continue;
             if (attribute(s->xml, "TargetMode") == QLatin1String("External"))
                 continue;
@@ -493,12 +498,12 @@ struct XlsxReader::Impl {
             const auto t = s->xml.tokenType();
             const QStringView n = s->xml.name();
             if (t == QXmlStreamReader::StartElement) {
-                if (is(n, "workbookPr")) {
+                if (is(n, u"workbookPr")) {
                     const QStringView v = attribute(s->xml, "date1904");
                     date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-                } else if (is(n, "sheets")) {
+                } else if (is(n, u"sheets")) {
                     inSheets = true;
-                } else if (inSheets && is(n, "sheet")) {
+                } else if (inSheets && is(n, u"sheet")) {
                     const QString name = attribute(s->xml, "name").toString();
                     const auto rel = rels.constFind(relationshipId(s->xml));
                     if (rel == rels.cend())
@@ -507,7 +512,7 @@ struct XlsxReader::Impl {
                     names << name;
                     sheetParts << resolveTarget(base, rel->target);
                 }
-            } else if (t == QXmlStreamReader::EndElement && is(n, "sheets")) {
+            } else if (t == QXmlStreamReader::EndElement && is(n, u"sheets")) {
                 inSheets = false;
             }
         }
@@ -526,21 +531,21 @@ struct XlsxReader::Impl {
             const auto t = s->xml.tokenType();
             const QStringView n = s->xml.name();
             if (t == QXmlStreamReader::StartElement) {
-                if (is(n, "numFmts")) {
+                if (is(n, u"numFmts")) {
                     inNumFmts = true;
-                } else if (inNumFmts && is(n, "numFmt")) {
+                } else if (inNumFmts && is(n, u"numFmt")) {
                     custom.insert(attribute(s->xml, "numFmtId").toInt(),
                                   codeKind(attribute(s->xml, "formatCode").toString()));
-                } else if (is(n, "cellXfs")) {
+                } else if (is(n, u"cellXfs")) {
                     inCellXfs = true;
-                } else if (inCellXfs && is(n, "xf")) {
+                } else if (inCellXfs && is(n, u"xf")) {
                     const int id = attribute(s->xml, "numFmtId").toInt();
                     styleKinds << custom.value(id, builtInKind(id));
                 }
             } else if (t == QXmlStreamReader::EndElement) {
-                if (is(n, "numFmts"))
+                if (is(n, u"numFmts"))
                     inNumFmts = false;
-                else if (is(n, "cellXfs"))
+                else if (is(n, u"cellXfs"))
                     inCellXfs = false;
             }
         }
@@ -569,21 +574,21 @@ struct XlsxReader::Impl {
             }
             const QStringView n = s->xml.name();
             if (t == QXmlStreamReader::StartElement) {
-                if (is(n, "si")) {
+                if (is(n, u"si")) {
                     inItem = true;
                     current.clear();
-                } else if (is(n, "rPh")) {
+                } else if (is(n, u"rPh")) {
                     ++phonetic;
-                } else if (inItem && is(n, "t")) {
+                } else if (inItem && is(n, u"t")) {
                     inText = true;
                 }
             } else if (t == QXmlStreamReader::EndElement) {
-                if (is(n, "si")) {
+                if (is(n, u"si")) {
                     sharedStrings->append(decodeEscapes(current));
                     inItem = false;
-                } else if (is(n, "rPh")) {
+                } else if (is(n, u"rPh")) {
                     --phonetic;
-                } else if (is(n, "t")) {
+                } else if (is(n, u"t")) {
                     inText = false;
                 }
             }
@@ -614,6 +619,7 @@ struct XlsxReader::Impl {
         QString value, inlineText;
         int style = 0;
         XlsxRow row;
+        qsizetype lastRowCells = 0;
         bool sorted = true;
 
         const auto beyond = [&](QStringView ref) {
@@ -633,8 +639,8 @@ struct XlsxReader::Impl {
             const QStringView n = s->xml.name();
             if (t == QXmlStreamReader::StartElement) {
                 if (!inData) {
-                    inData = is(n, "sheetData");
-                } else if (is(n, "row")) {
+                    inData = is(n, u"sheetData");
+                } else if (is(n, u"row")) {
                     const QStringView r = attribute(s->xml, "r");
                     if (r.isEmpty()) {
                         ++rowNumber;
@@ -651,7 +657,8 @@ struct XlsxReader::Impl {
                         beyond(cellName(1, rowNumber));
                     column = 0;
                     row = XlsxRow{rowNumber, {}};
-                } else if (is(n, "c")) {
+                    row.cells.reserve(lastRowCells);
+                } else if (is(n, u"c")) {
                     if (++cells > limits.maxCells)
                         fail(T::tr("@place holds more than @limit cells",
                                    {{QStringLiteral("place"), place}, {QStringLiteral("limit"), num(limits.maxCells)}}));
@@ -694,39 +701,41 @@ struct XlsxReader::Impl {
                          : typeName == u"d"                          ? CellType::date
                                                                      : CellType::number;
                     style = styleIndex.isEmpty() ? 0 : styleIndex.toInt();
-                    value.clear();
-                    inlineText.clear();
-                } else if (is(n, "v")) {
+                    // Emptied, not freed: the next cell reuses the buffers.
+                    value.resize(0);
+                    inlineText.resize(0);
+                } else if (is(n, u"v")) {
                     inValue = true;
-                } else if (is(n, "is")) {
+                } else if (is(n, u"is")) {
                     inInline = true;
-                } else if (is(n, "rPh")) {
+                } else if (is(n, u"rPh")) {
                     ++phonetic;
-                } else if (inInline && is(n, "t")) {
+                } else if (inInline && is(n, u"t")) {
                     inText = true;
                 }
                 continue;
             }
             if (t != QXmlStreamReader::EndElement || !inData)
                 continue;
-            if (is(n, "v")) {
+            if (is(n, u"v")) {
                 inValue = false;
-            } else if (is(n, "t")) {
+            } else if (is(n, u"t")) {
                 inText = false;
-            } else if (is(n, "rPh")) {
+            } else if (is(n, u"rPh")) {
                 --phonetic;
-            } else if (is(n, "is")) {
+            } else if (is(n, u"is")) {
                 inInline = false;
-            } else if (is(n, "c")) {
+            } else if (is(n, u"c")) {
                 QString text;
+                const QStringView v = QStringView(value).trimmed();
                 if (type == CellType::shared) {
-                    if (!value.trimmed().isEmpty()) {
+                    if (!v.isEmpty()) {
                         bool ok = false;
-                        const qint64 i = value.trimmed().toLongLong(&ok);
+                        const qint64 i = v.toLongLong(&ok);
                         if (!ok || i < 0 || i >= sst.size())
                             fail(atCell(column, rowNumber,
                                         T::tr("shared string @index does not exist",
-                                              {{QStringLiteral("index"), value.trimmed()}})));
+                                              {{QStringLiteral("index"), v.toString()}})));
                         text = sst.at(qsizetype(i));
                     }
                 } else if (type == CellType::inlineString) {
@@ -734,27 +743,25 @@ struct XlsxReader::Impl {
                 } else if (type == CellType::formulaString) {
                     text = decodeEscapes(value);
                 } else if (type == CellType::boolean) {
-                    if (!value.trimmed().isEmpty())
-                        text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                    if (!v.isEmpty())
+                        text = v == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 } else if (type == CellType::error) {
-                    text = value.trimmed();
+                    text = v.toString();
                 } else if (type == CellType::date) {
-                    const QString v = value.trimmed();
-                    const QDateTime when = QDateTime::fromString(v, Qt::ISODate);
+                    const QDateTime when = QDateTime::fromString(v.toString(), Qt::ISODate);
                     if (!when.isValid())
-                        text = v;
+                        text = v.toString();
                     else if (when.time() == QTime(0, 0))
                         text = when.date().toString(QStringLiteral("yyyy-MM-dd"));
                     else
                         text = when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
                 } else {
-                    const QString v = value.trimmed();
                     if (!v.isEmpty()) {
                         bool ok = false;
                         const double d = v.toDouble(&ok);
                         if (!ok || !std::isfinite(d))
                             fail(atCell(column, rowNumber,
-                                        T::tr("@value is not a number", {{QStringLiteral("value"), v}})));
+                                        T::tr("@value is not a number", {{QStringLiteral("value"), v.toString()}})));
                         const NumberKind kind = style >= 0 && style < styleKinds.size() ? styleKinds.at(style)
                                                                                        : NumberKind::General;
                         if (kind == NumberKind::Percent)
@@ -778,14 +785,15 @@ struct XlsxReader::Impl {
                         row.cells.append(XlsxCell{column, std::move(text)});
                     }
                 }
-            } else if (is(n, "row")) {
+            } else if (is(n, u"row")) {
+                lastRowCells = row.cells.size();
                 if (!row.cells.isEmpty()) {
                     if (!sheet.rows.isEmpty() && sheet.rows.last().row >= row.row)
                         sorted = false;
                     sheet.rows.append(std::move(row));
                 }
                 row = XlsxRow{};
-            } else if (is(n, "sheetData")) {
+            } else if (is(n, u"sheetData")) {
                 break; // nothing after the data is read
             }
         }
