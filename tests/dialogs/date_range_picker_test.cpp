@@ -3,6 +3,7 @@
 #include "views/dialogs/date_range_picker_controller.h"
 
 #include <QSignalSpy>
+#include <QtQuickTest/quicktest.h>
 
 using Taps = QList<QDate>;
 
@@ -99,6 +100,8 @@ private slots:
         QCOMPARE(h.text("dateRangePickerDialog.end"), QStringLiteral("End date"));
         QVERIFY(h.click("dateRangePickerDialog.next"));
         QTRY_COMPARE(h.text("dateRangePickerDialog.monthTitle"), QStringLiteral("April 2026"));
+        // The grid lays April's days out after the title changes: click once they are in place.
+        QVERIFY(QQuickTest::qWaitForPolish(h.window()));
         QVERIFY(h.click("dateRangePickerDialog.day.4"));
         QTRY_COMPARE(h.text("dateRangePickerDialog.end"), QStringLiteral("04 Apr 2026"));
         h.screenshot(QStringLiteral("date_range_picker"));

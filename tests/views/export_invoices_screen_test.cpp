@@ -96,6 +96,9 @@ class ExportInvoicesScreenTest : public QObject {
     }
     bool click(const QString &name)
     {
+        // Found after pending layout: a month grid swaps its day buttons when the month changes.
+        if (!QQuickTest::qWaitForPolish(_frame.view.get()))
+            return false;
         QQuickItem *i = item(name);
         if (!i || !shown(i) || !i->isEnabled()) {
             qWarning() << "cannot click" << name;
