@@ -299,6 +299,40 @@ private slots:
         QVERIFY2(error.startsWith(message), qPrintable(error));
     }
 
+    // Entries a workbook never has: encrypted ones, or ones compressed other than by store or deflate.
+    void encryptedAndOtherCompressionRefused_data()
+    {
+        QTest::addColumn<bool>("encrypt");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("AES-encrypted sheet") << true << u"odd.xlsx is encrypted"_s;
+        QTest::newRow("bzip2 sheet") << false << u"odd.xlsx uses a compression method other than store or deflate"_s;
+    }
+    void encryptedAndOtherCompressionRefused()
+    {
+        QFETCH(bool, encrypt);
+        QFETCH(QString, message);
+        if (encrypt ? !zip_encryption_method_supported(ZIP_EM_AES_256, 1) : !zip_compression_method_supported(ZIP_CM_BZIP2, 1))
+            QSKIP("this libzip cannot write such an entry");
+        const QString path = _dir.filePath(u"odd.xlsx"_s);
+        int error = 0;
+        zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        QVERIFY(z);
+        const auto parts = workbookParts(sheetXml("<row r=\"1\"><c><v>1</v></c></row>"));
+        for (const auto &[name, data] : parts) {
+            const zip_int64_t i = zip_file_add(
+                z, name.toUtf8().constData(), zip_source_buffer(z, data.constData(), zip_uint64_t(data.size()), 0), 0);
+            QVERIFY(i >= 0);
+            if (name.endsWith(u"sheet1.xml"_s)) {
+                if (encrypt)
+                    QCOMPARE(zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, "secret"), 0);
+                else
+                    QCOMPARE(zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_BZIP2, 0), 0);
+            }
+        }
+        QCOMPARE(zip_close(z), 0);
+        QCOMPARE(readError(path), message);
+    }
+
     // The real limit: a 257 MiB part from a file of a few hundred kilobytes is refused while it inflates,
     // and the reader never holds it inflated.
     void bombIsRefusedWithinBoundedMemory_data()

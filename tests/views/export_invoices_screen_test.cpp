@@ -7,6 +7,7 @@
 #include "controllers/splash_controller.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
+#include "services/import_service.h"
 #include "services/platform_channels.h"
 #include "services/xlsx/xlsx_reader.h"
 #include "tarvellon_app_abi.h"
@@ -15,6 +16,7 @@
 #include "views/navigator.h"
 
 #include <QJsonDocument>
+#include <QQmlComponent>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -283,6 +285,22 @@ private slots:
         QCOMPARE(sheet.text(3, 2), u"INV/2026/0001"_s);
         QVERIFY(click(u"exportInvoices.resultClose"_s));
         QTRY_VERIFY(!dialogOpen(u"exportInvoices.resultDialog"_s));
+    }
+
+    // The spreadsheet operations reach QML for the customers, items and suppliers screens.
+    void templatesFromQml()
+    {
+        openExport();
+        QQmlComponent c(_frame.engine.get());
+        c.setData("import QtQuick\nimport Tarvellon\nItem { Component.onCompleted: ImportService.generateItemTemplate() }",
+                  QUrl(u"qrc:/tests/TemplateCaller.qml"_s));
+        QSignalSpy written(ImportService::instance(), &ImportService::fileWritten);
+        std::unique_ptr<QObject> caller(c.create());
+        QVERIFY2(caller, qPrintable(c.errorString()));
+        QTRY_COMPARE(written.size(), 1);
+        const QString path = _env->path(u"Documents/Item_Import_Template.xlsx"_s);
+        QCOMPARE(written.first().first().toString(), path);
+        QCOMPARE(_urls.launched, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
     }
 
     void emptyWeekSaysNoData()
