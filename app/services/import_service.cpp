@@ -347,12 +347,11 @@ void ImportService::startImport(MasterEntity entity, const QUrl &file)
     }(this, entity, name, path);
 }
 
+// Templates and exports are quick and report in their own toasts; only an import makes the service busy.
 void ImportService::startFile(QCoro::Task<std::optional<QString>> writing)
 {
-    begin();
     [](ImportService *self, QCoro::Task<std::optional<QString>> writing) -> QCoro::Task<> {
         const std::optional<QString> path = co_await std::move(writing);
-        self->end(path ? QString() : QStringLiteral("failed"));
         if (path)
             emit self->fileWritten(*path);
     }(this, std::move(writing));

@@ -23,8 +23,8 @@ class QJSEngine;
 // documents folder under a new name and open in their default program.
 //
 // C++ callers await the operations; screens call the invokables (the same names as the screens'
-// menus use) and hear back through importFinished / importFailed / fileWritten, with `busy` set
-// meanwhile. The screens pick the file themselves (a QML FileDialog) and hand its URL over.
+// menus use) and hear back through importFinished / importFailed / fileWritten, with `busy` set while
+// an import runs. The screens pick the file themselves (a QML FileDialog) and hand its URL over.
 class ImportService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -90,6 +90,6 @@ private:
     void begin();
     void end(const QString &error);
 
-    int _runs = 0;
+    int _runs = 0; // imports under way: one at most
     QString _lastError;
 };

@@ -424,7 +424,10 @@ private slots:
         const long grown = peakRssKb() - before;
         QCOMPARE(error, message);
         qInfo("peak memory grew by %ld KiB", grown);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (AddressSanitizer holds freed memory in quarantine, so its peak says nothing of ours.)
         QVERIFY2(grown < 96 * 1024, qPrintable(QString::number(grown)));
+#endif
     }
 
     void asyncReadCarriesTheError()

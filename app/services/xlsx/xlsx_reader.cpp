@@ -861,6 +861,8 @@ QCoro::Task<XlsxSheet> XlsxReader::readFirstSheetAsync(QString path, XlsxLimits 
             return e.message();
         } catch (const std::bad_alloc &) {
             return T::tr("@file is too large to read", {{QStringLiteral("file"), QFileInfo(path).fileName()}});
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
         }
     });
     Outcome outcome = co_await future;
