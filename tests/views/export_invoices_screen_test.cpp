@@ -325,7 +325,10 @@ private slots:
         // The period names stay as the workbook's file names have them.
         QCOMPARE(text(u"exportInvoices.selectedLabel"_s), u"All"_s);
         grab(u"export-hindi"_s);
+        // Switched back while the screen is open: the lines built in C++ follow.
         await(LanguageService::instance()->setLanguage(AppLanguage::english));
+        QTRY_COMPARE(text(u"exportInvoices.countLabel"_s), u"3 invoice(s) ready for export"_s);
+        QCOMPARE(text(u"exportInvoices.rangeLabel"_s), u"All available invoices"_s);
     }
 
     void failedWriteOnAPhone()

@@ -1,5 +1,7 @@
 #include "date_range_picker_controller.h"
 
+#include "l10n/language_service.h"
+
 #include <QLocale>
 
 DateRangePickerController::DateRangePickerController(QObject *parent)
@@ -12,6 +14,8 @@ DateRangePickerController::DateRangePickerController(QObject *parent)
     };
     connect(this, &DateRangePickerController::rangeChanged, this, bump);
     connect(this, &DateRangePickerController::selectionChanged, this, bump);
+    // The month's name is the interface language's.
+    LanguageService::onLanguageChanged(this, [this] { emit shownChanged(); });
 }
 
 void DateRangePickerController::setToday(QDate today)

@@ -2,6 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 #include "services/url_launcher.h"
 #include "utils/app_toast.h"
 #include "utils/registry.h"
@@ -28,6 +29,11 @@ ExportInvoicesController::ExportInvoicesController(QObject *parent) : QObject(pa
     _billing = Registry::find<BillingController>();
     if (_billing)
         connect(_billing, &BillingController::invoicesChanged, this, &ExportInvoicesController::recount);
+    // The range and count lines are built here: read again in the new language.
+    LanguageService::onLanguageChanged(this, [this] {
+        emit selectionChanged();
+        emit countChanged();
+    });
     recount();
 }
 
