@@ -31,7 +31,7 @@ namespace {
 // Saturday 19 December 2026: the week runs 14 to 20 December.
 const QDateTime kNow(QDate(2026, 12, 19), QTime(10, 15, 30));
 
-// The host's URL plugin as the app sees it: every launch recorded and answered "opened".
+// The host's URL plugin as the app sees it: every request recorded and answered "opened".
 struct UrlChannel {
     QStringList launched;
     TarvellonEngineContext ctx{};
@@ -41,7 +41,10 @@ struct UrlChannel {
         auto *self = static_cast<UrlChannel *>(user);
         const QJsonObject msg =
             QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(len))).object();
-        self->launched << msg.value(u"args"_s).toObject().value(u"url"_s).toString();
+        // Written workbooks go to "openFile" with their path; addresses to "launch".
+        const QJsonObject args = msg.value(u"args"_s).toObject();
+        self->launched << (msg.value(u"method"_s).toString() == u"openFile"_s ? args.value(u"path"_s).toString()
+                                                                            : args.value(u"url"_s).toString());
         static const QByteArray ok("{\"result\":true}");
         onReply(replyUser, reinterpret_cast<const uint8_t *>(ok.constData()), size_t(ok.size()));
     }
@@ -276,7 +279,7 @@ private slots:
         QTRY_VERIFY(dialogOpen(u"exportInvoices.resultDialog"_s));
         const QString path = _env->path(u"Documents/Invoices_Custom_20261201_to_20261231_20261219_101530.xlsx"_s);
         QCOMPARE(text(u"exportInvoices.resultMessage"_s), u"2 invoice(s) exported to:\n\n"_s + path);
-        QCOMPARE(_urls.launched, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
+        QCOMPARE(_urls.launched, QStringList{path});
         QTRY_COMPARE(exporting.size(), 2);
         grab(u"export-done"_s);
         const XlsxSheet sheet = XlsxReader::readFirstSheet(path);
@@ -300,7 +303,7 @@ private slots:
         QTRY_COMPARE(written.size(), 1);
         const QString path = _env->path(u"Documents/Item_Import_Template.xlsx"_s);
         QCOMPARE(written.first().first().toString(), path);
-        QCOMPARE(_urls.launched, QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)});
+        QCOMPARE(_urls.launched, QStringList{path});
     }
 
     void emptyWeekSaysNoData()
