@@ -3,6 +3,7 @@
 #include "db_executor.h"
 
 #include "utils/app_validators.h"
+#include "utils/value_bounds.h"
 
 #include <QSet>
 
@@ -172,16 +173,13 @@ std::optional<QVariantList> itemValues(const ImportRow &row)
     const auto number = [](const QString &text, double otherwise) {
         return text.trimmed().isEmpty() ? otherwise : V::parseNumber(text).value_or(otherwise);
     };
-    const double purchase = number(price, 0);
-    return QVariantList{name,
-                        hsn,
-                        unit,
-                        purchase,
-                        number(selling, purchase),
-                        number(gst, 18),
-                        number(cess, 0),
-                        number(stock, 0),
-                        number(reorder, 0)};
+    const double purchase = number(price, 0), sale = number(selling, purchase), onHand = number(stock, 0),
+                 reorderAt = number(reorder, 0);
+    // The bound every billing write holds amounts to: a row past it would be refused on its first edit.
+    if (!ValueBounds::isAmount(purchase) || !ValueBounds::isAmount(sale) || !ValueBounds::isAmount(onHand) ||
+        !ValueBounds::isAmount(reorderAt))
+        return std::nullopt;
+    return QVariantList{name, hsn, unit, purchase, sale, number(gst, 18), number(cess, 0), onHand, reorderAt};
 }
 
 std::optional<QVariantList> supplierValues(const ImportRow &row)

@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("names compared trimmed and in any case")
             << Rows{header, {u"Gel Pen"_s}, {u"  gel pen"_s}} << "Gel Pen||NOS|0.0|0.0|18.0|0.0|0.0|0.0"
             << "1 row(s) skipped: 1 already present";
+        QTest::newRow("a price past the largest amount a bill takes")
+            << Rows{header, {u"A"_s, blank, 1e12}, {u"B"_s, blank, 1e11}} << "B||NOS|100000000000.0|100000000000.0|18.0|0.0|0.0|0.0"
+            << "1 row(s) skipped: 1 invalid (rows 2)";
         QTest::newRow("a number that is not one")
             << Rows{header, {u"A"_s, blank, u"1,000"_s}, {u"B"_s, blank, u"12.5"_s}} << "B||NOS|12.5|12.5|18.0|0.0|0.0|0.0"
             << "1 row(s) skipped: 1 invalid (rows 2)";
