@@ -4,6 +4,7 @@
 #include "services/platform_channels.h"
 #include "tarvellon_app_abi.h"
 #include "utils/process_time_zone.h"
+#include "utils/screen_probe.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -25,6 +26,7 @@ extern "C" Q_DECL_EXPORT int tarvellon_app_entry(const TarvellonEngineContext *c
     // A language switch retranslates this engine's bindings.
     LanguageService::setQmlEngine(engine);
     PlatformChannels::instance().attach(ctx);
+    ScreenProbe::startIfAsked(view);
     startApplication(StartupContext{engine, view});
     return 0;
 }

@@ -8,6 +8,10 @@ Item {
     objectName: "appFrame"
 
     readonly property string title: MyApp.title
+    // The first screen: the initial route, unless whoever builds the frame names another one.
+    property url startUrl: Navigator.routeUrl(MyApp.initialRoute)
+    property string startName: MyApp.initialRoute
+    property var startProperties: ({})
 
     onWidthChanged: Sizing.setWindowSize(width, height)
     onHeightChanged: Sizing.setWindowSize(width, height)
@@ -39,14 +43,19 @@ Item {
         replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 } }
 
         Component.onCompleted: {
-            push(Navigator.routeUrl(MyApp.initialRoute), {}, StackView.Immediate)
-            names = [MyApp.initialRoute]
+            push(root.startUrl, root.startProperties, StackView.Immediate)
+            names = [root.startName]
             report()
         }
     }
 
-    // Toasts float above every screen and dialog.
-    AppToastHost {}
+    // Toasts float above every screen and dialog, on the window's overlay. The frame is built before it
+    // is put into the window, so the host follows the frame's overlay rather than asking for its own
+    // (which would be none then, and stay none).
+    AppToastHost {
+        parent: root.Overlay.overlay
+        visible: parent !== null
+    }
 
     // The one tooltip every control shares lives as long as the frame: keep its families current.
     Binding {

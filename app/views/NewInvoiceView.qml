@@ -14,6 +14,12 @@ NavScreen {
     title: qsTranslate("AppTranslations", "New Invoice")
 
     readonly property bool mobile: ResponsiveLayout.mobile
+    // Wide windows put the summary in a column of its own beside the sections while those keep room
+    // for their controls; narrower (a tablet with the sidebar) it follows them in one scrolling column.
+    readonly property real _summaryWidth: Math.min(420, Math.max(340, 380 * Sizing.widthFactor))
+    readonly property real _gap: 20 * Sizing.widthFactor
+    readonly property real _contentWidth: width - (narrow ? 0 : SidebarController.width) - 2 * 16 * Sizing.widthFactor
+    readonly property bool stacked: !mobile && _contentWidth - _summaryWidth - _gap < 480
     readonly property alias controller: ctl
 
     NewInvoiceController {
@@ -153,12 +159,25 @@ NavScreen {
                             onPickRequested: root.openItemSearch()
                             onEditRequested: (index) => root.editLine(index)
                         }
+                        Loader {
+                            objectName: "newInvoice.summaryBelow"
+                            active: root.stacked
+                            visible: active
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 8
+                            sourceComponent: InvoiceSummaryPanel {
+                                controller: ctl
+                                onDateRequested: root.pickInvoiceDate()
+                                onGenerateRequested: root.openConfirmation()
+                            }
+                        }
                     }
                 }
                 Flickable {
                     id: rightScroll
                     objectName: "newInvoice.summaryColumn"
-                    Layout.preferredWidth: Math.min(420, Math.max(340, 380 * Sizing.widthFactor))
+                    visible: !root.stacked
+                    Layout.preferredWidth: root._summaryWidth
                     Layout.fillHeight: true
                     Layout.alignment: Qt.AlignTop
                     clip: true
@@ -168,6 +187,7 @@ NavScreen {
                     ScrollBar.vertical: ScrollBar {}
                     InvoiceSummaryPanel {
                         id: summary
+                        visible: !root.stacked
                         width: rightScroll.width
                         controller: ctl
                         onDateRequested: root.pickInvoiceDate()

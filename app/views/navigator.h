@@ -23,7 +23,8 @@ public:
 
     // "/splash", "/home", "/wallet"; any other name gives an empty URL.
     Q_INVOKABLE static QUrl routeUrl(const QString &name);
-    static QUrl screenUrl(const QString &fileName);
+    // A screen opened directly, by its file under views/.
+    Q_INVOKABLE static QUrl screenUrl(const QString &fileName);
 
     Q_INVOKABLE void replaceAll(const QString &routeName, const QVariantMap &properties = {});
     Q_INVOKABLE void pushScreen(const QUrl &url, const QVariantMap &properties = {}, const QString &name = {});

@@ -13,6 +13,10 @@ list(APPEND APP_QML_FILES
   views/Main.qml
   views/SplashView.qml
   views/HomeView.qml
+  views/home/HomeBody.qml
+  views/home/HomeQuickActions.qml
+  views/home/HomeTabBar.qml
+  views/home/QuickActionTile.qml
   views/WalletView.qml
   views/StartupErrorView.qml
   views/components/PlaceholderPage.qml

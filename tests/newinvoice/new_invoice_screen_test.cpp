@@ -6,40 +6,17 @@
 #include "views/navigator.h"
 #include "views/newinvoice/new_invoice_controller.h"
 
+#include "support/app_window.h"
+
 #include <QAbstractItemModelTester>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickView>
-
-#include <algorithm>
-#include <functional>
 
 using namespace BillingFixture;
 
 namespace {
 
 const QDateTime kNow = at(2026, 3, 31, 10);
-
-QQuickItem *findItem(QQuickItem *under, const std::function<bool(QQuickItem *)> &wanted)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (wanted(child))
-            return child;
-        if (QQuickItem *found = findItem(child, wanted))
-            return found;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem()) {
-        if (!i->isVisible() || i->opacity() <= 0)
-            return false;
-    }
-    return item && item->width() > 0;
-}
 
 } // namespace
 
@@ -48,8 +25,7 @@ class NewInvoiceScreenTest : public QObject {
 
     std::unique_ptr<TestEnv> _env;
     BillingController *_billing = nullptr;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickView> _view;
+    AppWindow _w;
 
     // A business in Maharashtra (27); one customer there and one in Karnataka (29); two items.
     void seed()
@@ -68,127 +44,28 @@ class NewInvoiceScreenTest : public QObject {
         await(_billing->initialLoad().wait());
     }
 
-    bool open(int width, int height = 860)
-    {
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
-        _view->setResizeMode(QQuickView::SizeRootObjectToView);
-        _view->resize(width, height);
-        _view->setSource(QUrl::fromLocalFile(QFINDTESTDATA("NewInvoiceFrame.qml")));
-        if (_view->status() != QQuickView::Ready) {
-            for (const QQmlError &e : _view->errors())
-                qWarning() << e.toString();
-            return false;
-        }
-        _view->show();
-        return QTest::qWaitForWindowExposed(_view.get());
-    }
+    // The application's frame with the New Invoice screen as its first screen.
+    bool open(int width, int height = 860) { return _w.openScreen(QStringLiteral("NewInvoiceView"), {width, height}); }
 
     NewInvoiceController *controller() const
     {
-        return _view->rootObject()->findChild<NewInvoiceController *>(QStringLiteral("newInvoice.controller"));
+        return _w.rootItem()->findChild<NewInvoiceController *>(QStringLiteral("newInvoice.controller"));
     }
 
-    // The visible item of that name, popups included.
-    QQuickItem *item(const QString &name) const
-    {
-        QQuickItem *root = _view->contentItem();
-        QQuickItem *shown = findItem(root, [&](QQuickItem *i) { return i->objectName() == name && shownOnScreen(i); });
-        return shown ? shown : findItem(root, [&](QQuickItem *i) { return i->objectName() == name; });
-    }
-
-    QString text(const QString &name) const
-    {
-        QQuickItem *i = item(name);
-        return i ? i->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
-
-    // Scrolls every flickable around the item so that it is in view, as a user would.
-    static void scrollIntoView(QQuickItem *i)
-    {
-        for (QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable") || p->inherits("QQuickListView"))
-                continue;
-            const qreal top = i->mapToItem(p, QPointF(0, 0)).y();
-            const qreal contentY = p->property("contentY").toReal();
-            if (top < 0 || top + i->height() > p->height()) {
-                const qreal wanted = contentY + top - (p->height() - i->height()) / 2;
-                const qreal most = p->property("contentHeight").toReal() - p->height();
-                p->setProperty("contentY", std::clamp(wanted, 0.0, std::max(0.0, most)));
-            }
-        }
-    }
-
-    bool click(const QString &name)
-    {
-        QQuickItem *i = item(name);
-        if (i)
-            scrollIntoView(i);
-        if (!i || !shownOnScreen(i) || !i->isEnabled()) {
-            qWarning() << "cannot click" << name << (i ? "hidden or disabled" : "missing");
-            return false;
-        }
-        const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTest::qWait(20);
-        return true;
-    }
-
-    bool enabled(const QString &name) const
-    {
-        QQuickItem *i = item(name);
-        return i && i->isEnabled();
-    }
-
-    // With NEWINVOICE_SHOTS set, keeps a picture of the window there (for looking at the layout).
-    void shot(const QString &name) const
-    {
-        const QString dir = qEnvironmentVariable("NEWINVOICE_SHOTS");
-        if (!dir.isEmpty())
-            _view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-
-    // QTest::keyClicks takes widgets only: the same, key by key, for the window.
-    void keyClicks(const QString &value)
-    {
-        for (const QChar ch : value)
-            QTest::keyClick(_view.get(), ch.toLatin1());
-    }
-
-    // Into the focused field, replacing what it holds.
-    void typeInFocus(const QString &value)
-    {
-        QTest::keyClick(_view.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(_view.get(), Qt::Key_Backspace);
-        keyClicks(value);
-    }
-
-    bool type(const QString &field, const QString &value)
-    {
-        if (!click(field + QStringLiteral(".input")))
-            return false;
-        typeInFocus(value);
-        return true;
-    }
-
-    // Dialogs are popups: objects, not items of the window.
-    bool opened(const QString &dialog) const
-    {
-        QObject *popup = _view->rootObject()->findChild<QObject *>(dialog);
-        if (!popup) {
-            const QList<QObject *> all = _view->contentItem()->findChildren<QObject *>(dialog);
-            popup = all.isEmpty() ? nullptr : all.first();
-        }
-        return popup && popup->property("opened").toBool();
-    }
-
+    QQuickItem *item(const QString &name) const { return _w.item(name); }
+    QString text(const QString &name) const { return _w.text(name); }
+    static bool shownOnScreen(QQuickItem *i) { return AppWindow::shown(i); }
+    bool click(const QString &name) { return _w.click(name); }
+    bool enabled(const QString &name) const { return _w.enabled(name); }
+    void shot(const QString &name) const { _w.shot(name); }
+    void keyClicks(const QString &value) { _w.keyClicks(value); }
+    void typeInFocus(const QString &value) { _w.typeInFocus(value); }
+    bool type(const QString &field, const QString &value) { return _w.type(field, value); }
+    bool opened(const QString &dialog) const { return _w.opened(dialog); }
     bool gone(const QString &dialog) const
     {
-        QObject *popup = _view->rootObject()->findChild<QObject *>(dialog);
-        if (!popup)
-            return true;
-        return popup && !popup->property("visible").toBool();
+        QObject *popup = _w.object(dialog);
+        return !popup || !popup->property("visible").toBool();
     }
 
     bool pickCustomer(bool mobile, const QString &query)
@@ -196,27 +73,26 @@ class NewInvoiceScreenTest : public QObject {
         if (!click(mobile ? QStringLiteral("newInvoice.customerField.button")
                           : QStringLiteral("newInvoice.customerLine.button")))
             return false;
-        if (!QTest::qWaitFor([&] { return opened(QStringLiteral("newInvoice.customerSearch")); })) {
+        if (!_w.waitOpened(QStringLiteral("newInvoice.customerSearch"))) {
             qWarning("customer search did not open");
             return false;
         }
         keyClicks(query); // the search field has the focus
         return click(QStringLiteral("newInvoice.customerSearch.row0"))
-               && QTest::qWaitFor([&] { return gone(QStringLiteral("newInvoice.customerSearch")); });
+               && _w.waitGone(QStringLiteral("newInvoice.customerSearch"));
     }
 
     bool addItem(const QString &query, const QString &qty, const QString &expectedPrice)
     {
         if (!click(QStringLiteral("newInvoice.itemField.button")))
             return false;
-        if (!QTest::qWaitFor([&] { return opened(QStringLiteral("newInvoice.itemSearch")); })) {
+        if (!_w.waitOpened(QStringLiteral("newInvoice.itemSearch"))) {
             shot(QStringLiteral("item-search-failed"));
             qWarning("item search did not open");
             return false;
         }
         keyClicks(query);
-        if (!click(QStringLiteral("newInvoice.itemSearch.row0"))
-            || !QTest::qWaitFor([&] { return gone(QStringLiteral("newInvoice.itemSearch")); })) {
+        if (!click(QStringLiteral("newInvoice.itemSearch.row0")) || !_w.waitGone(QStringLiteral("newInvoice.itemSearch"))) {
             qWarning("item search did not close with an item");
             return false;
         }
@@ -248,8 +124,7 @@ private slots:
 
     void cleanup()
     {
-        _view.reset();
-        _engine.reset();
+        _w.close();
         Registry::clear();
         _billing = nullptr;
         ToastQueue::instance()->clear();
@@ -368,14 +243,14 @@ private slots:
 
         QQuickItem *upi = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
-            upi = findItem(_view->contentItem(), [](QQuickItem *i) {
-                return i->inherits("QQuickAbstractButton") && i->objectName().isEmpty() && i->property("text").toString() == QLatin1String("UPI")
-                       && shownOnScreen(i);
+            const QList<QQuickItem *> found = _w.items([](QQuickItem *i) {
+                return i->inherits("QQuickAbstractButton") && i->objectName().isEmpty()
+                       && i->property("text").toString() == QLatin1String("UPI") && AppWindow::shown(i);
             });
+            upi = found.value(0);
             return upi != nullptr;
         }));
-        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier,
-                          upi->mapToScene(QPointF(upi->width() / 2, upi->height() / 2)).toPoint());
+        QVERIFY(_w.click(upi));
         QVERIFY(QTest::qWaitFor([&] { return c->paymentModes().at(c->paymentModeIndex()) == QLatin1String("UPI"); }));
         QTest::qWait(300); // the list closes
         const QString number = _billing->currentInvoiceNumber();
@@ -432,7 +307,7 @@ private slots:
         QFETCH(bool, mobile);
         seed();
         QVERIFY(open(mobile ? 600 : 599));
-        _view->resize(width, 860);
+        _w.resize({width, 860});
         QVERIFY(QTest::qWaitFor([&] { return shownOnScreen(item("newInvoice.actionBar")) == mobile; }));
         QCOMPARE(shownOnScreen(item("appDrawer.side")), !mobile);
         QCOMPARE(shownOnScreen(item("newInvoice.headerBar")), mobile);
@@ -441,10 +316,10 @@ private slots:
         QCOMPARE(item("newInvoice.desktopLayout")->property("active").toBool(), !mobile);
         QCOMPARE(shownOnScreen(item("newInvoice.steps")), mobile);
         QCOMPARE(shownOnScreen(item("newInvoice.generateInvoice")), !mobile);
+        // At 600 the sidebar leaves too little for two columns: the summary follows the sections.
         if (!mobile) {
-            QVERIFY(item("newInvoice.summaryColumn"));
-            const qreal summary = item("newInvoice.summaryColumn")->width();
-            QVERIFY2(summary >= 340 && summary <= 420, qPrintable(QString::number(summary)));
+            QVERIFY(!shownOnScreen(item("newInvoice.summaryColumn")));
+            QVERIFY(shownOnScreen(item("newInvoice.summaryBelow")));
         }
     }
 
@@ -462,7 +337,7 @@ private slots:
         QVERIFY(type("customerFormDialog.name", QStringLiteral("Meera Textiles")));
         QVERIFY(type("customerFormDialog.phone", QStringLiteral("9822012345")));
         // The state list is the form's own control; its choice is set on the form's controller.
-        QObject *form = _view->rootObject()->findChild<QObject *>(QStringLiteral("customerFormDialog"));
+        QObject *form = _w.object(QStringLiteral("customerFormDialog"));
         QVERIFY(form);
         QVERIFY(form->property("controller").value<QObject *>()->setProperty("stateCode", QStringLiteral("27")));
         QVERIFY(click("customerFormDialog.save"));
@@ -488,6 +363,98 @@ private slots:
         QCOMPARE(_billing->invoiceDate().date(), QDate(2026, 3, 15));
         QCOMPARE(_billing->invoiceDate().time(), QTime(0, 0));
         QCOMPARE(text("newInvoice.dateText"), QStringLiteral("15 Mar 2026"));
+    }
+
+    // Every control keeps a usable width and every action can be reached, from 600 wide to desktop.
+    void fitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("collapsed");
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << false;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << false;
+        QTest::newRow("834 x 1112") << QSize(834, 1112) << false;
+        QTest::newRow("834 x 768, sidebar collapsed") << QSize(834, 768) << true;
+        QTest::newRow("600 x 800") << QSize(600, 800) << false;
+    }
+    void fitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, collapsed);
+        seed();
+        _billing->selectCustomer(_billing->customers().at(0));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(0), 1, 500));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(1), 2, 100));
+        if (collapsed)
+            Registry::find<SidebarController>()->toggle();
+        QVERIFY(open(size.width(), size.height()));
+        shot(QStringLiteral("fit-%1x%2%3").arg(size.width()).arg(size.height()).arg(collapsed ? "-collapsed" : ""));
+
+        // The entry controls keep usable widths, inside the window, and never overlap (labels included).
+        const QList<QPair<QString, qreal>> entry{{"newInvoice.itemField", 160},
+                                                 {"newInvoice.quantity", 56},
+                                                 {"newInvoice.price", 96},
+                                                 {"newInvoice.add", 64}};
+        QList<QRectF> rects;
+        for (const auto &[name, least] : entry) {
+            QQuickItem *i = item(name);
+            QVERIFY2(AppWindow::shown(i), qPrintable(name));
+            const QRectF r = AppWindow::sceneRect(i);
+            QVERIFY2(r.width() >= least, qPrintable(QStringLiteral("%1 is %2 wide").arg(name).arg(r.width())));
+            QVERIFY2(r.left() >= 0 && r.right() <= size.width(), qPrintable(name));
+            for (const QRectF &other : rects)
+                QVERIFY2(!r.intersects(other), qPrintable(name + QStringLiteral(" overlaps")));
+            rects << r;
+        }
+        // The header's metrics and "Clear Items" stand level with each other.
+        const QRectF items = AppWindow::sceneRect(item("newInvoice.metricItems"));
+        const QRectF clear = AppWindow::sceneRect(item("newInvoice.clearItems"));
+        QVERIFY2(_w.fullyVisible(item("newInvoice.clearItems")), "Clear Items cut off");
+        QCOMPARE(clear.height(), items.height());
+        // Every line's actions and the save can be reached by scrolling down, never sideways.
+        for (const QString name : {"newInvoice.line1.total", "newInvoice.line1.remove", "newInvoice.generateInvoice"}) {
+            QQuickItem *i = item(name);
+            QVERIFY2(i, qPrintable(name));
+            _w.scrollIntoView(i);
+            QVERIFY2(_w.fullyVisible(i), qPrintable(name + QStringLiteral(" cannot be reached")));
+        }
+        // The review shows its two actions without any scrolling, however long it is.
+        QVERIFY(click("newInvoice.generateInvoice"));
+        QVERIFY(_w.waitOpened("newInvoice.confirm"));
+        QVERIFY(QTest::qWaitFor([&] { return _w.object("newInvoice.confirm")->property("opacity").toReal() == 1.0; }));
+        shot(QStringLiteral("confirm-%1x%2").arg(size.width()).arg(size.height()));
+        for (const QString name : {"newInvoice.confirm.cancel", "newInvoice.confirm.save"})
+            QVERIFY2(_w.fullyVisible(item(name)), qPrintable(name + QStringLiteral(" below the fold")));
+        QVERIFY(click("newInvoice.confirm.cancel"));
+        QVERIFY(_w.waitGone("newInvoice.confirm"));
+    }
+
+    // Header and rows share one column layout, and a long name takes the free width before it is cut.
+    void draftLineColumnsLineUp()
+    {
+        seed();
+        exec(QStringLiteral("UPDATE items SET name = 'Basmati Rice Premium Long Grain 5kg' WHERE hsn_code = '1006'"));
+        await(_billing->refreshData());
+        _billing->selectCustomer(_billing->customers().at(0));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(0), 1, 500));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(1), 2, 100));
+        QVERIFY(open(1280, 800));
+        shot(QStringLiteral("lines-1280"));
+        for (const QString key : {"quantityText", "taxableText", "cgstText", "sgstText", "total"}) {
+            QQuickItem *header = item("newInvoice.linesHeader." + key);
+            QVERIFY2(header, qPrintable(key));
+            const QRectF head = AppWindow::sceneRect(header);
+            for (int row : {0, 1}) {
+                QQuickItem *c = item(QStringLiteral("newInvoice.line%1.%2").arg(row).arg(key));
+                QVERIFY2(c, qPrintable(QStringLiteral("row %1 %2").arg(row).arg(key)));
+                const QRectF cell = AppWindow::sceneRect(c);
+                QCOMPARE(cell.right(), head.right());
+                QCOMPARE(cell.left(), head.left());
+            }
+        }
+        QQuickItem *name = item("newInvoice.line0.name");
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Basmati Rice Premium Long Grain 5kg"));
+        QVERIFY(!name->property("truncated").toBool());
     }
 
     void summaryColumnStaysWithinBounds()

@@ -23,6 +23,9 @@ Popup {
     default property Item content: null
     property list<Item> actions
     property Item child: null
+    // Held under the scrolling content, always in view: the buttons of a long form that must never
+    // scroll away below the window's edge.
+    property Item pinnedFooter: null
     property color backgroundColor: "#FFFFFF"
     property real radius: MyApp.theme.dialogRadius
     property real titlePadding: 24
@@ -96,6 +99,7 @@ Popup {
 
     onContentChanged: if (content) { content.parent = contentHolder; content.width = contentHolder.width }
     onChildChanged: if (child) child.parent = childHolder
+    onPinnedFooterChanged: if (pinnedFooter) { pinnedFooter.parent = footerHolder; pinnedFooter.width = footerHolder.width }
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -175,6 +179,28 @@ Popup {
                                                                  : implicitHeight
                 implicitHeight: root.content ? root.content.implicitHeight : 0
                 onWidthChanged: if (root.content) root.content.width = width
+            }
+        }
+
+        Item {
+            id: footerHolder
+            objectName: "appDialog.pinnedFooter"
+            visible: root.child === null && root.pinnedFooter !== null
+            Layout.fillWidth: true
+            Layout.leftMargin: root.contentPadding
+            Layout.rightMargin: root.contentPadding
+            Layout.topMargin: 12
+            Layout.bottomMargin: root.actions.length > 0 ? 0 : root.contentPadding
+            Layout.preferredHeight: root.pinnedFooter ? root.pinnedFooter.implicitHeight : 0
+            onWidthChanged: if (root.pinnedFooter) root.pinnedFooter.width = width
+            // A rule above it while the content scrolls beneath.
+            Rectangle {
+                visible: body.contentHeight > body.height
+                anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 12 }
+                anchors.leftMargin: -root.contentPadding
+                anchors.rightMargin: -root.contentPadding
+                height: 1
+                color: MyApp.theme.outline
             }
         }
 

@@ -3,13 +3,12 @@ import QtQuick.Controls
 import Tarvellon
 
 // Draws the toast that ToastQueue has on screen: a floating bar at the bottom of the window that slides
-// up, stays, and slides down. Swiping it down dismisses it; tapping does nothing. It sits on the
-// window's overlay, so it shows above open dialogs too.
+// up, stays, and slides down. Swiping it down dismisses it; tapping does nothing. The frame puts it on
+// the window's overlay, so it shows above open dialogs too.
 Item {
     id: root
     objectName: "toastHost"
 
-    parent: Overlay.overlay
     anchors.fill: parent
     z: 10000
 

@@ -9,6 +9,9 @@ Page {
     id: root
     objectName: "moreMenuView"
 
+    // Off where the screen around it already has a header bar (the mobile home's More tab).
+    property bool showsHeader: true
+
     // Rebuilt on every draw and on a language change (the locale is used so the dependency stays).
     readonly property var sections: MyApp.localeName !== "" ? SidebarController.moreSections() : []
 
@@ -16,7 +19,8 @@ Page {
 
     header: ToolBar {
         objectName: "moreMenuView.headerBar"
-        height: Scaled.h(56)
+        visible: root.showsHeader
+        height: visible ? Scaled.h(56) : 0
         background: Rectangle { color: MyApp.theme.background }
         Label {
             objectName: "moreMenuView.title"

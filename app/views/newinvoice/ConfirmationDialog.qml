@@ -222,34 +222,33 @@ AppDialog {
                 }
             }
         }
+    }
 
-        RowLayout {
+    // Always in view, also when the review is taller than the window.
+    pinnedFooter: RowLayout {
+        spacing: 12
+        AppButton {
+            objectName: "newInvoice.confirm.cancel"
             Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 12
-            AppButton {
-                objectName: "newInvoice.confirm.cancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                variant: "outlined"
-                topInset: 0
-                bottomInset: 0
-                implicitHeight: 46
-                text: qsTranslate("AppTranslations", "Cancel")
-                onClicked: dialog.close()
-            }
-            InvoiceButton {
-                objectName: "newInvoice.confirm.save"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 2
-                implicitHeight: 46
-                text: qsTranslate("AppTranslations", "Confirm & Save")
-                fill: InvoiceColors.green
-                enabled: dialog.controller.canConfirm
-                onClicked: {
-                    if (dialog.controller.confirmSave())
-                        dialog.done(true)
-                }
+            Layout.preferredWidth: 1
+            variant: "outlined"
+            topInset: 0
+            bottomInset: 0
+            implicitHeight: 46
+            text: qsTranslate("AppTranslations", "Cancel")
+            onClicked: dialog.close()
+        }
+        InvoiceButton {
+            objectName: "newInvoice.confirm.save"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
+            implicitHeight: 46
+            text: qsTranslate("AppTranslations", "Confirm & Save")
+            fill: InvoiceColors.green
+            enabled: dialog.controller.canConfirm
+            onClicked: {
+                if (dialog.controller.confirmSave())
+                    dialog.done(true)
             }
         }
     }

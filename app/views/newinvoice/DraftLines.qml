@@ -10,34 +10,50 @@ Item {
     required property NewInvoiceController controller
     signal editRequested(int index)
 
-    readonly property bool _mobile: ResponsiveLayout.mobile
+    // Cards on mobile, and wherever the table would not show its totals and actions without scrolling sideways.
+    readonly property bool _mobile: ResponsiveLayout.mobile || width < _fixedWidth + _leastDescription
+    readonly property real _leastDescription: 140
     readonly property bool _empty: !controller.hasLines
     readonly property bool _gst: controller.chargesGst
     readonly property bool _intra: controller.intraState
     readonly property bool _cess: _gst && controller.anyCess
 
-    // Column widths of the table: description takes what is left.
+    // One column layout for the header and every row: each figure column as wide as its widest text
+    // (header included), the description the rest; the table scrolls sideways rather than squeeze it.
+    FontMetrics { id: cellMetrics; font.pixelSize: 13 }
+    FontMetrics { id: totalMetrics; font.pixelSize: 14; font.weight: Font.Bold }
+    FontMetrics { id: headerMetrics; font.pixelSize: 12; font.weight: Font.DemiBold }
+    readonly property var _widest: controller.lines.widestTexts
+    function _fit(key, title, metrics) {
+        const widest = _widest[key] !== undefined ? _widest[key] : ""
+        return Math.ceil(Math.max(headerMetrics.advanceWidth(title), metrics.advanceWidth(widest))) + 16
+    }
     readonly property var _columns: {
-        const cols = [{key: "quantityText", title: qsTranslate("AppTranslations", "Qty"), width: 44}]
+        const column = (key, title) => ({key: key, title: title, width: _fit(key, title, cellMetrics)})
+        const cols = [column("quantityText", qsTranslate("AppTranslations", "Qty"))]
         if (_gst) {
-            cols.push({key: "taxableText", title: qsTranslate("AppTranslations", "Taxable"), width: 84})
+            cols.push(column("taxableText", qsTranslate("AppTranslations", "Taxable")))
             if (_intra) {
-                cols.push({key: "cgstText", title: "CGST", width: 70})
-                cols.push({key: "sgstText", title: "SGST", width: 70})
+                cols.push(column("cgstText", "CGST"))
+                cols.push(column("sgstText", "SGST"))
             } else {
-                cols.push({key: "igstText", title: "IGST", width: 80})
+                cols.push(column("igstText", "IGST"))
             }
             if (_cess)
-                cols.push({key: "cessText", title: "CESS", width: 64})
+                cols.push(column("cessText", "CESS"))
         }
         return cols
     }
+    readonly property real _totalWidth: _fit("totalText", qsTranslate("AppTranslations", "Total"), totalMetrics)
+    readonly property real _actionsWidth: 76
+    readonly property real _sidePadding: 12
     readonly property real _fixedWidth: {
         let w = 0
         for (const c of _columns) w += c.width
-        return w + 92 + 76   // total and actions
+        return w + _totalWidth + _actionsWidth + 2 * _sidePadding
     }
-    readonly property real _tableWidth: Math.max(table.width, _fixedWidth + 120)
+    readonly property real _tableWidth: Math.max(table.width, _fixedWidth + _leastDescription)
+    readonly property real _descriptionWidth: _tableWidth - _fixedWidth
 
     implicitHeight: _empty ? emptyState.implicitHeight : (_mobile ? cards.implicitHeight : 388)
 
@@ -100,31 +116,40 @@ Item {
                 width: root._tableWidth
                 height: 40
                 color: InvoiceColors.fill
-                RowLayout {
-                    anchors { fill: parent; leftMargin: 12; rightMargin: 8 }
-                    spacing: 0
+                Row {
+                    x: root._sidePadding
+                    height: parent.height
                     Label {
-                        Layout.fillWidth: true
+                        objectName: "newInvoice.linesHeader.name"
+                        width: root._descriptionWidth
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
                         text: qsTranslate("AppTranslations", "Description")
                         font.pixelSize: 12; font.weight: Font.DemiBold; color: InvoiceColors.muted
+                        elide: Text.ElideRight
                     }
                     Repeater {
                         model: root._columns
                         Label {
                             required property var modelData
-                            Layout.preferredWidth: modelData.width
+                            objectName: "newInvoice.linesHeader." + modelData.key
+                            width: modelData.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignRight
                             text: modelData.title
                             font.pixelSize: 12; font.weight: Font.DemiBold; color: InvoiceColors.muted
                         }
                     }
                     Label {
-                        Layout.preferredWidth: 92
+                        objectName: "newInvoice.linesHeader.total"
+                        width: root._totalWidth
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignRight
                         text: qsTranslate("AppTranslations", "Total")
                         font.pixelSize: 12; font.weight: Font.DemiBold; color: InvoiceColors.muted
                     }
-                    Item { Layout.preferredWidth: 76 }
                 }
             }
 
@@ -134,16 +159,22 @@ Item {
                 required property var model
                 objectName: "newInvoice.line" + index
                 width: root._tableWidth
-                height: 48
+                height: 52
                 color: index % 2 === 1 ? "#FCFDFE" : "#FFFFFF"
                 Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: InvoiceColors.border }
-                RowLayout {
-                    anchors { fill: parent; leftMargin: 12; rightMargin: 8 }
-                    spacing: 0
+                Row {
+                    x: root._sidePadding
+                    height: parent.height
                     Label {
-                        Layout.fillWidth: true
+                        objectName: "newInvoice.line" + line.index + ".name"
+                        width: root._descriptionWidth
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        rightPadding: 8
                         text: line.model.itemName
                         font.pixelSize: 14; font.weight: Font.Medium; color: InvoiceColors.ink
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                     }
                     Repeater {
@@ -151,7 +182,9 @@ Item {
                         Label {
                             required property var modelData
                             objectName: "newInvoice.line" + line.index + "." + modelData.key
-                            Layout.preferredWidth: modelData.width
+                            width: modelData.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignRight
                             text: line.model[modelData.key]
                             font.pixelSize: 13; color: InvoiceColors.ink
@@ -159,27 +192,32 @@ Item {
                     }
                     Label {
                         objectName: "newInvoice.line" + line.index + ".total"
-                        Layout.preferredWidth: 92
+                        width: root._totalWidth
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignRight
                         text: line.model.totalText
                         font.pixelSize: 14; font.weight: Font.Bold; color: MyApp.theme.primary
                     }
-                    RowLayout {
-                        Layout.preferredWidth: 76
+                    Row {
+                        width: root._actionsWidth
+                        height: parent.height
+                        layoutDirection: Qt.RightToLeft
                         spacing: 0
-                        Item { Layout.fillWidth: true }
-                        LineActionButton {
-                            objectName: "newInvoice.line" + line.index + ".edit"
-                            iconName: "edit"
-                            tip: qsTranslate("AppTranslations", "Edit quantity and price")
-                            onClicked: root.editRequested(line.index)
-                        }
                         LineActionButton {
                             objectName: "newInvoice.line" + line.index + ".remove"
+                            anchors.verticalCenter: parent.verticalCenter
                             iconName: "delete"
                             danger: true
                             tip: qsTranslate("AppTranslations", "Remove item")
                             onClicked: root.controller.removeLine(line.index)
+                        }
+                        LineActionButton {
+                            objectName: "newInvoice.line" + line.index + ".edit"
+                            anchors.verticalCenter: parent.verticalCenter
+                            iconName: "edit"
+                            tip: qsTranslate("AppTranslations", "Edit quantity and price")
+                            onClicked: root.editRequested(line.index)
                         }
                     }
                 }

@@ -39,13 +39,22 @@ Item {
         }
     }
 
-    RowLayout {
+    // The metrics stand at the end of the title's row when both fit, else on a row of their own below it.
+    readonly property real _metricsWidth: metricCustomer.implicitWidth + metricItems.implicitWidth
+                                          + metricTotal.implicitWidth + clearItems.implicitWidth + 3 * metrics.spacing
+    readonly property bool _twoRows: titleBlock.implicitWidth + wide.columnSpacing + _metricsWidth > width
+
+    GridLayout {
         id: wide
         visible: !root._mobile
         width: root.width
-        spacing: 16
+        columns: root._twoRows ? 1 : 2
+        columnSpacing: 16
+        rowSpacing: 10
 
         ColumnLayout {
+            id: titleBlock
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             Label {
@@ -64,12 +73,35 @@ Item {
         }
 
         Flow {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            layoutDirection: Qt.RightToLeft
+            id: metrics
+            Layout.fillWidth: root._twoRows
+            Layout.preferredWidth: root._twoRows ? -1 : root._metricsWidth
+            Layout.alignment: root._twoRows ? Qt.AlignLeft : (Qt.AlignRight | Qt.AlignVCenter)
             spacing: 8
 
+            HeaderMetric {
+                id: metricCustomer
+                objectName: "newInvoice.metricCustomer"
+                icon: "person_pin"
+                label: root.controller.customerMetricText
+                active: root.controller.customerChosen
+            }
+            HeaderMetric {
+                id: metricItems
+                objectName: "newInvoice.metricItems"
+                icon: "boxes"
+                label: root.controller.itemCountText
+                active: root.controller.hasLines
+            }
+            HeaderMetric {
+                id: metricTotal
+                objectName: "newInvoice.metricTotal"
+                icon: "money"
+                label: root.controller.grandTotalText
+                active: root.controller.totalActive
+            }
             InvoiceButton {
+                id: clearItems
                 objectName: "newInvoice.clearItems"
                 text: qsTranslate("AppTranslations", "Clear Items")
                 iconName: "refresh"
@@ -77,24 +109,6 @@ Item {
                 implicitHeight: 36
                 enabled: root.controller.hasLines
                 onClicked: root.controller.clearItems()
-            }
-            HeaderMetric {
-                objectName: "newInvoice.metricTotal"
-                icon: "money"
-                label: root.controller.grandTotalText
-                active: root.controller.totalActive
-            }
-            HeaderMetric {
-                objectName: "newInvoice.metricItems"
-                icon: "boxes"
-                label: root.controller.itemCountText
-                active: root.controller.hasLines
-            }
-            HeaderMetric {
-                objectName: "newInvoice.metricCustomer"
-                icon: "person_pin"
-                label: root.controller.customerMetricText
-                active: root.controller.customerChosen
             }
         }
     }

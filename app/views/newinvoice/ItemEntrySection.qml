@@ -21,19 +21,37 @@ SectionPanel {
     subtitle: qsTranslate("AppTranslations", "Search an item, confirm quantity and tax-inclusive price, then add it to the invoice.")
     compact: !_mobile
 
+    // The entry controls: one row (item, quantity and price sharing what the button leaves as 5 : 1 : 2)
+    // while each keeps a usable width; else the item on a row of its own above the rest; else stacked.
+    readonly property real _available: width - 2 * _pad
+    readonly property real _minItem: 180
+    readonly property real _minQuantity: 64
+    readonly property real _minPrice: 112
+    // In one row: what the button leaves, item 5 parts and price 2 (each at least its minimum), quantity the rest.
+    readonly property real _rowFree: _available - addButton.implicitWidth - 3 * entry.columnSpacing
+    readonly property real _rowItem: Math.max(_minItem, _rowFree * 5 / 8)
+    readonly property real _rowPrice: Math.max(_minPrice, _rowFree * 2 / 8)
+    readonly property real _rowQuantity: _rowFree - _rowItem - _rowPrice
+    // Under the item: quantity 1 part, price 2.
+    readonly property real _splitFree: _available - addButton.implicitWidth - 2 * entry.columnSpacing
+    readonly property string _form: _mobile ? "stack"
+        : _rowQuantity >= _minQuantity ? "row"
+        : _splitFree / 3 >= _minQuantity && _splitFree * 2 / 3 >= _minPrice ? "split"
+        : "stack"
+
     GridLayout {
         id: entry
         Layout.fillWidth: true
-        columns: root._mobile ? 1 : 4
-        // Wide: item, quantity and price share what the button leaves as 5 : 1 : 2.
-        readonly property real _share: Math.max(0, root.width - 2 * root._pad - addButton.implicitWidth - 3 * columnSpacing) / 8
+        columns: root._form === "row" ? 4 : root._form === "split" ? 3 : 1
+        readonly property bool _stacked: root._form === "stack"
         rowSpacing: 12
         columnSpacing: 12
 
         FieldButton {
             objectName: "newInvoice.itemField"
-            Layout.fillWidth: root._mobile
-            Layout.preferredWidth: root._mobile ? -1 : 5 * entry._share
+            Layout.fillWidth: root._form !== "row"
+            Layout.columnSpan: root._form === "split" ? 3 : 1
+            Layout.preferredWidth: root._form === "row" ? root._rowItem : -1
             Layout.alignment: Qt.AlignTop
             label: qsTranslate("AppTranslations", "Product or service")
             text: root.controller.selectedItemLabel
@@ -44,9 +62,8 @@ SectionPanel {
         AppTextField {
             id: qty
             objectName: "newInvoice.quantity"
-            Layout.fillWidth: root._mobile
-            Layout.preferredWidth: root._mobile ? -1 : entry._share
-            Layout.minimumWidth: 0
+            Layout.fillWidth: entry._stacked
+            Layout.preferredWidth: root._form === "row" ? root._rowQuantity : entry._stacked ? -1 : root._splitFree / 3
             Layout.alignment: Qt.AlignTop
             label: root._mobile ? qsTranslate("AppTranslations", "Quantity") : qsTranslate("AppTranslations", "Qty")
             text: root.controller.quantityText
@@ -54,9 +71,8 @@ SectionPanel {
             onTextEdited: root.controller.quantityText = text
         }
         ColumnLayout {
-            Layout.fillWidth: root._mobile
-            Layout.preferredWidth: root._mobile ? -1 : 2 * entry._share
-            Layout.minimumWidth: 0
+            Layout.fillWidth: entry._stacked
+            Layout.preferredWidth: root._form === "row" ? root._rowPrice : entry._stacked ? -1 : root._splitFree * 2 / 3
             Layout.alignment: Qt.AlignTop
             spacing: 2
             AppTextField {
@@ -93,9 +109,10 @@ SectionPanel {
         InvoiceButton {
             id: addButton
             objectName: "newInvoice.add"
-            Layout.fillWidth: root._mobile
+            Layout.fillWidth: entry._stacked
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: root._mobile ? 0 : 21
+            // Level with the fields under their labels.
+            Layout.topMargin: entry._stacked ? 0 : 21
             implicitHeight: root._mobile ? 48 : 44
             text: root._mobile ? qsTranslate("AppTranslations", "Add Line Item") : qsTranslate("AppTranslations", "Add")
             iconName: "plus"

@@ -20,6 +20,23 @@ void DraftLineModel::setLines(const QList<InvoiceItem> &lines, bool intraState)
     _lines = lines;
     _intra = intraState;
     endResetModel();
+    emit linesChanged();
+}
+
+QVariantMap DraftLineModel::widestTexts() const
+{
+    const QHash<int, QByteArray> names = roleNames();
+    QVariantMap out;
+    for (int role : {QuantityRole, TaxableRole, CgstRole, SgstRole, IgstRole, CessRole, TotalRole}) {
+        QString widest;
+        for (int row = 0; row < rowCount(); ++row) {
+            const QString text = data(index(row), role).toString();
+            if (text.size() > widest.size())
+                widest = text;
+        }
+        out.insert(QString::fromLatin1(names.value(role)), widest);
+    }
+    return out;
 }
 
 QVariant DraftLineModel::data(const QModelIndex &index, int role) const

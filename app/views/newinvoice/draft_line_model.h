@@ -9,6 +9,7 @@
 class DraftLineModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(QVariantMap widestTexts READ widestTexts NOTIFY linesChanged)
 
 public:
     enum Role {
@@ -34,6 +35,13 @@ public:
 
     // `intraState` picks the tax figure of the card line (CGST + SGST or IGST).
     void setLines(const QList<InvoiceItem> &lines, bool intraState);
+
+    // For each figure column (role name to text), its longest text over the lines, so the table can
+    // size the column to what it holds.
+    QVariantMap widestTexts() const;
+
+signals:
+    void linesChanged();
 
 private:
     QList<InvoiceItem> _lines;
