@@ -8,3 +8,4 @@ list(APPEND APP_SOURCES
 find_package(Qt6 6.4 REQUIRED COMPONENTS Network)
 list(APPEND APP_SOURCES utils/screen_probe.h utils/screen_probe.cpp)
 list(APPEND APP_LINK_LIBRARIES Qt6::Network)
+list(APPEND APP_SOURCES utils/modal_wheel_router.h utils/modal_wheel_router.cpp)

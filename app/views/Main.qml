@@ -54,7 +54,6 @@ Item {
     // (which would be none then, and stay none).
     AppToastHost {
         parent: root.Overlay.overlay
-        visible: parent !== null
     }
 
     // The one tooltip every control shares lives as long as the frame: keep its families current.
@@ -63,6 +62,9 @@ Item {
         property: "font"
         value: MyApp.theme.toolTipFont
     }
+
+    // The wheel reaches what is under the pointer in an open dialog.
+    ModalWheelRouter {}
 
     Connections {
         target: Navigator

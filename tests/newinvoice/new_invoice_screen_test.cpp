@@ -7,8 +7,13 @@
 #include "views/newinvoice/new_invoice_controller.h"
 
 #include "support/app_window.h"
+#include "utils/app_toast.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QQmlComponent>
+
+#include <cmath>
 #include <QQuickItem>
 #include <QQuickStyle>
 
@@ -348,6 +353,103 @@ private slots:
         QVERIFY(text("newInvoice.customerLine.text").startsWith(QStringLiteral("Meera Textiles  •  Unregistered  •  27")));
     }
 
+    // The customer form opened over the customer search scrolls with the mouse wheel, and so does its
+    // list of states, so the lower fields and the later states can be reached with the mouse. (Anything
+    // on the overlay above a modal dialog takes its wheel events.)
+    void customerFormScrollsWithTheWheel()
+    {
+        seed();
+        QVERIFY(open(1280, 600));
+        QVERIFY(click("newInvoice.customerLine.button"));
+        QVERIFY(_w.waitOpened("newInvoice.customerSearch"));
+        QVERIFY(click("newInvoice.customerSearch.addNew"));
+        QVERIFY(_w.waitOpened("customerFormDialog"));
+        // A toast on screen while the form is open must not take the wheel either.
+        AppToast::showSnackbar(QStringLiteral("Info"), QStringLiteral("Shown meanwhile"));
+        auto *formItem = _w.object("customerFormDialog")->property("contentItem").value<QQuickItem *>();
+        QVERIFY(formItem);
+        auto *body = formItem->findChild<QQuickItem *>(QStringLiteral("appDialog.body"));
+        QVERIFY(body);
+        QVERIFY2(body->property("contentHeight").toReal() > body->height() + 50, "the form fits; make the window lower");
+        QQuickItem *pincode = item("customerFormDialog.pincode.input");
+        QVERIFY(!_w.fullyVisible(pincode));
+        // A user turns the wheel until the field shows.
+        for (int i = 0; i < 40 && !_w.fullyVisible(pincode); ++i)
+            _w.wheel(body, 1);
+        QTRY_VERIFY(_w.fullyVisible(pincode));
+        for (int i = 0; i < 40 && body->property("contentY").toReal() > 0; ++i)
+            _w.wheel(body, -1);
+        QTRY_COMPARE(body->property("contentY").toReal(), 0.0);
+
+        // The state list: Maharashtra (27) lies far below the first entries.
+        QVERIFY(click("customerFormDialog.state"));
+        QObject *combo = _w.object("customerFormDialog.state");
+        auto *list = combo->property("popup").value<QObject *>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        // The list makes its rows as they come into view.
+        const auto maharashtra = [&] {
+            QQuickItem *row = item("customerFormDialog.state.27");
+            return row && _w.fullyVisible(row) ? row : nullptr;
+        };
+        QVERIFY(!maharashtra());
+        auto *listContent = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(listContent);
+        for (int i = 0; i < 60 && !maharashtra(); ++i)
+            _w.wheel(listContent, 1);
+        QTRY_VERIFY(maharashtra());
+        QVERIFY(_w.click(maharashtra()));
+        QTRY_COMPARE(combo->property("currentText").toString(), QStringLiteral("27 - Maharashtra"));
+    }
+
+    // "&" in a state's name is text, not a shortcut mark: the entry draws it with a plain text item.
+    void stateNamesKeepTheirAmpersand()
+    {
+        seed();
+        QVERIFY(open(1280, 800));
+        QVERIFY(click("newInvoice.customerLine.button"));
+        QVERIFY(_w.waitOpened("newInvoice.customerSearch"));
+        QVERIFY(click("newInvoice.customerSearch.addNew"));
+        QVERIFY(_w.waitOpened("customerFormDialog"));
+        QVERIFY(click("customerFormDialog.state"));
+        QTRY_VERIFY(AppWindow::shown(item("customerFormDialog.state.01")));
+        auto *label = item("customerFormDialog.state.01")->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label);
+        QVERIFY2(label->inherits("QQuickText"), label->metaObject()->className());
+        QCOMPARE(label->property("text").toString(), QStringLiteral("01 - Jammu & Kashmir"));
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        shot(QStringLiteral("state-list"));
+    }
+
+    // Tooltips draw light text on their dark grey, readable (contrast of at least 4.5 to 1).
+    void tooltipsAreReadable()
+    {
+        seed();
+        _billing->selectCustomer(_billing->customers().at(0));
+        QVERIFY(_billing->addMasterItemToInvoice(_billing->items().at(0), 1, 500));
+        QVERIFY(open(1280, 800));
+        QQuickItem *edit = item("newInvoice.line0.edit");
+        QVERIFY(AppWindow::shown(edit));
+        // The style's tooltip, as a hovered button shows it (offscreen windows get no hover).
+        QQmlComponent component(_w.view()->engine());
+        component.setData("import QtQuick.Controls\nToolTip { text: \"Edit quantity and price\" }", QUrl());
+        std::unique_ptr<QObject> owned(component.createWithInitialProperties({{"parent", QVariant::fromValue(edit)}}));
+        QObject *tip = owned.get();
+        QVERIFY2(tip, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(tip, "open");
+        QTRY_VERIFY(tip->property("opened").toBool());
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Edit quantity and price"));
+        const QColor ink = tip->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+        const QColor paper = tip->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal a = luminance(ink), b = luminance(paper);
+        const qreal contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(ink.name(), paper.name()).arg(contrast)));
+    }
+
     // The summary's date row opens the shared picker; the chosen day becomes the invoice date.
     void pickInvoiceDate()
     {
@@ -455,6 +557,60 @@ private slots:
         QVERIFY(name);
         QCOMPARE(name->property("text").toString(), QStringLiteral("Basmati Rice Premium Long Grain 5kg"));
         QVERIFY(!name->property("truncated").toBool());
+    }
+
+    // Each month's first day sits in the column of its weekday (the neighbouring months' days keep
+    // their cells blank instead of letting the grid close up).
+    void datePickerPutsDaysUnderTheirWeekdays_data()
+    {
+        QTest::addColumn<int>("monthsOn");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QDate>("first");
+        QTest::newRow("March 2026 starts on a Sunday") << 0 << "March 2026" << QDate(2026, 3, 1);
+        QTest::newRow("April 2026 starts on a Wednesday") << 1 << "April 2026" << QDate(2026, 4, 1);
+        QTest::newRow("January 2026 starts on a Thursday") << -2 << "January 2026" << QDate(2026, 1, 1);
+    }
+    void datePickerPutsDaysUnderTheirWeekdays()
+    {
+        QFETCH(int, monthsOn);
+        QFETCH(QString, title);
+        QFETCH(QDate, first);
+        seed();
+        QVERIFY(open(1280));
+        QVERIFY(click("newInvoice.dateRow"));
+        QVERIFY(_w.waitOpened("datePickerDialog"));
+        for (int i = 0; i < std::abs(monthsOn); ++i)
+            QVERIFY(click(monthsOn > 0 ? "datePickerDialog.next" : "datePickerDialog.previous"));
+        QTRY_COMPARE(text("datePickerDialog.monthTitle"), title);
+        QQuickItem *day1 = item("datePickerDialog.day.1");
+        QVERIFY(AppWindow::shown(day1));
+        // Hand-worked: the column counts from the locale's first day of the week.
+        const QLocale india(QStringLiteral("en_IN"));
+        const int column = (first.dayOfWeek() - int(india.firstDayOfWeek()) + 7) % 7;
+        QQuickItem *weekday = item(QStringLiteral("datePickerDialog.weekday.%1").arg(column));
+        QVERIFY(weekday);
+        QCOMPARE(weekday->property("text").toString(), india.dayName(first.dayOfWeek(), QLocale::ShortFormat).left(1));
+        // The weekday letter standing over a day's cell.
+        const auto columnOf = [&](int day) {
+            const qreal x = AppWindow::sceneRect(item(QStringLiteral("datePickerDialog.day.%1").arg(day))).center().x();
+            int best = -1;
+            qreal bestDistance = 1e9;
+            for (int c = 0; c < 7; ++c) {
+                const qreal d = qAbs(AppWindow::sceneRect(item(QStringLiteral("datePickerDialog.weekday.%1").arg(c))).center().x() - x);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = c;
+                }
+            }
+            return bestDistance < 4 ? best : -1;
+        };
+        QCOMPARE(columnOf(1), column);
+        // The next week starts in the first column; the last day sits under its own weekday too.
+        QCOMPARE(columnOf(first.addDays(7 - column).day()), 0);
+        const QDate last(first.year(), first.month(), first.daysInMonth());
+        QCOMPARE(columnOf(last.day()), (last.dayOfWeek() - int(india.firstDayOfWeek()) + 7) % 7);
+        if (monthsOn == 1)
+            shot(QStringLiteral("date-picker-april"));
     }
 
     void summaryColumnStaysWithinBounds()

@@ -2,6 +2,7 @@
 
 #include "views/navigator.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -274,8 +275,13 @@ void AppWindow::wheel(QQuickItem *over, int steps)
         // One notch of a wheel is 120; scrolling towards the end is a negative angle.
         QWheelEvent event(scene, global, QPoint(), QPoint(0, steps > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
+        // Flickables take their speed from the time between notches, as a real wheel gives it.
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        event.setTimestamp(ulong(clock.elapsed()) + 1000);
         QCoreApplication::sendEvent(_view.get(), &event);
-        QTest::qWait(10);
+        QTest::qWait(30);
     }
     QQuickTest::qWaitForPolish(_view.get());
 }

@@ -5,24 +5,31 @@ import Tarvellon
 // Draws the toast that ToastQueue has on screen: a floating bar at the bottom of the window that slides
 // up, stays, and slides down. Swiping it down dismisses it; tapping does nothing. The frame puts it on
 // the window's overlay, so it shows above open dialogs too.
+//
+// The host is only as large as the bar and hidden between toasts: anything on the overlay above a modal
+// dialog takes the mouse wheel from it, so a window-sized host would stop every dialog from scrolling.
 Item {
     id: root
     objectName: "toastHost"
 
-    anchors.fill: parent
-    z: 10000
-
     readonly property real _margin: 16
-    readonly property real _restY: height - bar.height - _margin
+    readonly property real _areaWidth: parent ? parent.width : 0
+    readonly property real _areaHeight: parent ? parent.height : 0
+
+    visible: ToastQueue.active
+    z: 10000
+    width: Math.max(0, Math.min(_areaWidth - 2 * _margin, 640))
+    height: bar.height
+    x: (_areaWidth - width) / 2
+    y: _areaHeight - height - _margin
 
     Rectangle {
         id: bar
         objectName: "toastHost.bar"
-        visible: ToastQueue.active
-        width: Math.min(root.width - 2 * root._margin, 640)
+        width: root.width
         height: message.implicitHeight + 28
-        x: (root.width - width) / 2
-        y: ToastQueue.shown && !drag.active ? root._restY : root.height + 8
+        // Below the window's edge while hidden.
+        y: ToastQueue.shown && !drag.active ? 0 : root._margin + height + 8
         radius: MyApp.theme.snackBarRadius
         color: ToastQueue.backgroundColor
 

@@ -10,4 +10,5 @@ list(APPEND APP_QML_FILES
   views/components/AppToastHost.qml
   views/components/LanguagePicker.qml
   views/components/LanguageCard.qml
+  views/components/PlainTextDelegate.qml
 )

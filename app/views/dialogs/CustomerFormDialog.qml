@@ -122,15 +122,14 @@ AppDialog {
                     border.color: stateBox.activeFocus ? MyApp.theme.primary : MyApp.theme.outline
                 }
                 onActivated: form.stateCode = currentValue
-                delegate: ItemDelegate {
+                delegate: PlainTextDelegate {
                     required property var modelData
                     required property int index
                     objectName: "customerFormDialog.state." + modelData.value
-                    width: stateBox.width
+                    comboBox: stateBox
+                    entryIndex: index
                     text: modelData.text
                     font: MyApp.theme.bodyMedium
-                    highlighted: stateBox.highlightedIndex === index
-                    Accessible.name: modelData.text
                 }
             }
         }

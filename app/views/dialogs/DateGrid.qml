@@ -56,8 +56,14 @@ ColumnLayout {
     DayOfWeekRow {
         Layout.fillWidth: true
         locale: grid.locale
+        // The grid's own spacing, so each letter stands over its column.
+        spacing: grid.spacing
+        leftPadding: grid.leftPadding
+        rightPadding: grid.rightPadding
         delegate: Label {
             required property string shortName
+            required property int index
+            objectName: root.namePrefix + ".weekday." + index
             text: shortName.charAt(0)
             font: MyApp.theme.labelMedium
             color: MyApp.theme.textMuted

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tarvellon
 
-// One day of DateGrid. Days of the neighbouring months stay blank.
+// One day of DateGrid. Days of the neighbouring months keep their cells, blank, so every day stays in
+// the column of its weekday (a hidden cell would let the grid close up).
 AbstractButton {
     id: root
 
@@ -21,14 +22,15 @@ AbstractButton {
                                  ? gridController.dayMark(model.year, model.month, model.day) : 0
 
     objectName: _inMonth ? namePrefix + ".day." + model.day : ""
-    visible: _inMonth
     enabled: _selectable
+    Accessible.ignored: !_inMonth
     implicitHeight: 44
     text: model.day
     Accessible.name: model.day
     onClicked: activated(model.year, model.month, model.day)
 
     contentItem: Label {
+        visible: root._inMonth
         text: root.text
         font: MyApp.theme.bodyMedium
         horizontalAlignment: Text.AlignHCenter
@@ -39,6 +41,7 @@ AbstractButton {
     }
 
     background: Item {
+        visible: root._inMonth
         Rectangle {
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height) - 4

@@ -47,6 +47,16 @@ ColumnLayout {
         font.pixelSize: 15
         onActivated: index => root.controller.chooseState(index)
         Component.onCompleted: root.sync()
+        delegate: PlainTextDelegate {
+            required property string modelData
+            required property int index
+            objectName: "accountSetupView.state." + index
+            comboBox: combo
+            entryIndex: index
+            text: modelData
+            font.family: MyApp.theme.bodyLarge.family
+            font.pixelSize: 15
+        }
         background: Rectangle {
             radius: MyApp.theme.inputRadius
             color: MyApp.theme.surface
