@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-pdf-dev qt6-charts-dev qt6-httpserver-dev qt6-networkauth-dev qt6-svg-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtcharts qml6-module-qtquick-pdf qml6-module-qttest qml6-module-qtcore
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qtquick-shapes

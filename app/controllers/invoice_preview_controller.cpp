@@ -9,6 +9,7 @@
 #include "utils/registry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDevice>
 #include <QPainter>
 #include <QPdfDocument>
@@ -209,9 +210,12 @@ qreal InvoicePreviewController::paperMargin(const QString &format)
     return format == QLatin1String("Letter") ? 72 : 56.69;
 }
 
-QUrl InvoicePreviewController::suggestedSaveFolder()
+QUrl InvoicePreviewController::saveFolder()
 {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return QUrl::fromLocalFile(documents);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 QUrl InvoicePreviewController::suggestedSaveFile()
@@ -282,6 +286,9 @@ bool InvoicePreviewController::saveTo(const QUrl &file)
         return fail(AppTranslations::tr("Nothing to save"));
     if (path.isEmpty())
         return fail(AppTranslations::tr("No file chosen"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(AppTranslations::tr("Cannot create the folder @folder", {{QStringLiteral("folder"), folder}}));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return fail(out.errorString());

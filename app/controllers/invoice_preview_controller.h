@@ -42,7 +42,6 @@ class InvoicePreviewController : public QObject {
     Q_PROPERTY(bool landscape READ landscape WRITE setLandscape NOTIFY pageFormatChanged)
     Q_PROPERTY(QStringList pageFormats READ pageFormats CONSTANT)
     Q_PROPERTY(QString shareFileName READ shareFileName CONSTANT)
-    Q_PROPERTY(QUrl suggestedSaveFolder READ suggestedSaveFolder CONSTANT)
     Q_PROPERTY(QUrl suggestedSaveFile READ suggestedSaveFile CONSTANT)
 
 public:
@@ -91,8 +90,10 @@ public:
     static QSizeF paperSize(const QString &format);
     static qreal paperMargin(const QString &format);
     QString shareFileName() const { return QString::fromLatin1(kShareFileName); }
-    // The save dialog opens in the documents folder on "document.pdf".
-    static QUrl suggestedSaveFolder();
+    // The save dialog opens in the documents folder on "document.pdf". The folder is made when it does
+    // not exist yet (a fresh account has none), so the dialog never opens on nothing; the home folder
+    // when it cannot be made.
+    Q_INVOKABLE static QUrl saveFolder();
     static QUrl suggestedSaveFile();
 
     // Size in points of a page of the shown PDF; empty when there is none.
@@ -102,7 +103,8 @@ public:
 
     // Sends the shown PDF to the platform's printing as the job "Document".
     Q_INVOKABLE void print();
-    // Writes the shown bytes to the chosen file, readable by the user alone. False, with a toast, on failure.
+    // Writes the shown bytes to the chosen file, readable by the user alone, making its folder when it is
+    // missing. False, with a toast that says why, on failure.
     Q_INVOKABLE bool saveTo(const QUrl &file);
 
     // Looks at the billing controller again; renders only when the shown document changed.

@@ -58,7 +58,8 @@ class ToastQueue : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool active READ active NOTIFY currentChanged)
+    // From the phase: a toast becomes current before it starts to enter.
+    Q_PROPERTY(bool active READ active NOTIFY phaseChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY phaseChanged)
     Q_PROPERTY(QString message READ message NOTIFY currentChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY currentChanged)

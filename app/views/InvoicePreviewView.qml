@@ -96,7 +96,10 @@ Page {
         PreviewToolbar {
             Layout.fillWidth: true
             controller: preview
-            onSaveAsRequested: saveDialog.open()
+            onSaveAsRequested: {
+                saveDialog.currentFolder = preview.saveFolder()
+                saveDialog.open()
+            }
         }
     }
 
@@ -107,8 +110,8 @@ Page {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: [qsTranslate("AppTranslations", "PDF files (*.pdf)")]
-        currentFolder: preview.suggestedSaveFolder
         currentFile: preview.suggestedSaveFile
+        acceptLabel: qsTranslate("AppTranslations", "Save")
         onAccepted: preview.saveTo(selectedFile)
     }
 }

@@ -6,16 +6,18 @@
 #include "services/pdf/pdf_service.h"
 #include "services/platform_channels.h"
 #include "tarvellon_app_abi.h"
+#include "utils/app_toast.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
+
+#include "controllers/sidebar_controller.h"
+#include "support/app_window.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickView>
 
 using namespace BillingFixture;
 
@@ -58,8 +60,7 @@ class InvoicePreviewTest : public QObject {
 private:
     std::unique_ptr<TestEnv> _env;
     BillingController *_billing = nullptr;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickView> _view;
+    AppWindow _w;
     qint64 _ownId = 0;
     qint64 _otherId = 0;
 
@@ -88,22 +89,13 @@ private:
         return _billing->invoices().at(row);
     }
 
-    InvoicePreviewController *open(const Invoice &handed)
+    // The application's frame at home, with the preview pushed over it by its route.
+    InvoicePreviewController *open(const Invoice &handed, QSize size = {1100, 820})
     {
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
-        _view->setResizeMode(QQuickView::SizeRootObjectToView);
-        _view->resize(1100, 820);
-        _view->setInitialProperties({{QStringLiteral("invoice"), QVariant::fromValue(handed)}});
-        _view->setSource(QUrl(QStringLiteral("qrc:/Tarvellon/views/InvoicePreviewView.qml")));
-        if (_view->status() != QQuickView::Ready) {
-            for (const QQmlError &e : _view->errors())
-                qWarning() << e.toString();
+        if (!openFrame(size))
             return nullptr;
-        }
-        _view->show();
-        if (!QTest::qWaitForWindowExposed(_view.get()))
+        InvoicePreviewRoute::open(handed);
+        if (!_w.waitForScreen(QStringLiteral("InvoicePreviewView")))
             return nullptr;
         return find<InvoicePreviewController>(QStringLiteral("invoicePreview.controller"));
     }
@@ -111,33 +103,11 @@ private:
     template <typename T = QQuickItem>
     T *find(const QString &name) const
     {
-        return _view && _view->rootObject() ? findUnder<T>(_view->rootObject(), name) : nullptr;
+        return _w.find<T>(name);
     }
 
-    // Also below list delegates and stacked pages, which hang from the visual tree only.
-    template <typename T>
-    static T *findUnder(QQuickItem *under, const QString &name)
-    {
-        if (T *found = under->findChild<T *>(name))
-            return found;
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                if (T *found = qobject_cast<T *>(child))
-                    return found;
-            if (T *found = findUnder<T>(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    // Shown and not hidden by any of its parents.
-    static bool shown(QQuickItem *item) { return item && item->isVisible() && item->width() > 0; }
-
-    void click(QQuickItem *item) const
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
+    static bool shown(QQuickItem *item) { return AppWindow::shown(item); }
+    void click(QQuickItem *item) { QVERIFY(_w.click(item)); }
 
     // A payment recorded elsewhere: its row, the paid amount, and the document read back into the list.
     void payElsewhere(qint64 invoiceId, double amount)
@@ -151,22 +121,12 @@ private:
         await(std::move(reload));
     }
 
-    // A frame that carries out the navigator's pushes as the application's frame does.
-    bool openFrame()
+    // The application's frame, at home as after the workspace opened.
+    bool openFrame(QSize size = {1100, 820})
     {
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
-        _view->setResizeMode(QQuickView::SizeRootObjectToView);
-        _view->resize(1100, 820);
-        _view->setSource(QUrl::fromLocalFile(QStringLiteral(PREVIEW_TEST_DIR "/frame_stack.qml")));
-        if (_view->status() != QQuickView::Ready) {
-            for (const QQmlError &e : _view->errors())
-                qWarning() << e.toString();
-            return false;
-        }
-        _view->show();
-        return QTest::qWaitForWindowExposed(_view.get());
+        if (!Registry::find<SidebarController>())
+            Registry::put(new SidebarController(nullptr));
+        return _w.openScreen(QStringLiteral("/home"), size);
     }
 
     void updateProfile(const std::function<void(CompanyProfile &)> &edit)
@@ -187,15 +147,15 @@ private slots:
     void init()
     {
         Navigator::instance()->report(QString(), 0);
+        ToastQueue::instance()->clear();
         _env = std::make_unique<TestEnv>();
         await(db().connect());
     }
 
     void cleanup()
     {
-        _view.reset();
-        _engine.reset();
-        Registry::remove<BillingController>();
+        _w.close();
+        Registry::clear();
         _billing = nullptr;
         PdfService::setFontFolder(QStringLiteral(":/assets/fonts"));
         _env.reset();
@@ -249,7 +209,7 @@ private slots:
         QTRY_VERIFY(shown(find(QStringLiteral("invoicePreview.page0"))));
         auto *page = find(QStringLiteral("invoicePreview.page0"));
         QVERIFY(qAbs(page->height() / page->width() - 841.89 / 595.28) < 0.002); // A4 upright
-        QImage grab = _view->grabWindow();
+        QImage grab = _w.view()->grabWindow();
         const QRectF onScreen = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
         grab = grab.copy(onScreen.toAlignedRect().intersected(grab.rect()));
         int dark = 0, white = 0;
@@ -473,6 +433,66 @@ private slots:
                  QFileDevice::Permissions());
     }
 
+    // "Save as…" opens the file dialog in the documents folder (made when a fresh account has none); the
+    // name typed there is written with exactly the shown bytes, and the toast says where.
+    void saveAsThroughTheDialog_data()
+    {
+        QTest::addColumn<bool>("documentsMissing");
+        QTest::newRow("documents folder there") << false;
+        QTest::newRow("fresh account without a documents folder") << true;
+    }
+    void saveAsThroughTheDialog()
+    {
+        QFETCH(bool, documentsMissing);
+        const QString documents = _env->path(QStringLiteral("Documents"));
+        if (documentsMissing)
+            QVERIFY(QDir(documents).removeRecursively());
+        seed();
+        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->hasPdf());
+        QVERIFY(_w.click(QStringLiteral("invoicePreview.saveAs")));
+        QTRY_VERIFY(shown(find(QStringLiteral("fileNameTextField"))));
+        QVERIFY(QFileInfo(documents).isDir());
+        QCOMPARE(find(QStringLiteral("fileNameTextField"))->property("text").toString(), QStringLiteral("document.pdf"));
+        QVERIFY(_w.type(find(QStringLiteral("fileNameTextField")), QStringLiteral("march-invoice.pdf")));
+        const QList<QQuickItem *> save = _w.items([](QQuickItem *i) {
+            return i->inherits("QQuickAbstractButton") && i->property("text").toString() == QLatin1String("Save")
+                   && AppWindow::shown(i);
+        });
+        QCOMPARE(save.size(), 1);
+        QVERIFY(_w.click(save.first()));
+        const QString target = QDir(documents).filePath(QStringLiteral("march-invoice.pdf"));
+        QTRY_VERIFY(QFileInfo::exists(target));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), preview->pdfBytes());
+        // The toast shows in the window, saying where.
+        QTRY_VERIFY(shown(find(QStringLiteral("toastHost.bar"))));
+        QCOMPARE(_w.text(QStringLiteral("toastHost.message")), QStringLiteral("PDF saved to ") + target);
+        _w.shot(documentsMissing ? QStringLiteral("saved-fresh") : QStringLiteral("saved"));
+    }
+
+    // A folder that cannot be made is named in the toast, and nothing is written.
+    void saveIntoAFolderThatCannotBeMadeSaysWhy()
+    {
+        seed();
+        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+        auto *preview = open(stored(_ownId));
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->hasPdf());
+        const QString blocker = _env->path(QStringLiteral("plain-file"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!preview->saveTo(QUrl::fromLocalFile(blocker + QStringLiteral("/sub/document.pdf"))));
+        QTRY_VERIFY(shown(find(QStringLiteral("toastHost.bar"))));
+        QCOMPARE(_w.text(QStringLiteral("toastHost.message")),
+                 QStringLiteral("Failed to save PDF: Cannot create the folder ") + blocker + QStringLiteral("/sub"));
+        QVERIFY(!QFileInfo::exists(blocker + QStringLiteral("/sub")));
+    }
+
     void savingOpensThePreview_data()
     {
         QTest::addColumn<bool>("asInvoice");
@@ -499,26 +519,22 @@ private slots:
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("InvoicePreviewView"));
         QCOMPARE(Navigator::instance()->depth(), 2);
         QCOMPARE(cli(QStringLiteral("SELECT invoice_number FROM invoices ORDER BY id DESC LIMIT 1")), number);
-        auto *screen = find(QStringLiteral("InvoicePreviewView"));
+        QVERIFY(_w.waitForScreen(QStringLiteral("InvoicePreviewView")));
+        QQuickItem *screen = _w.top();
         QVERIFY(screen);
         auto *preview = screen->findChild<InvoicePreviewController *>(QStringLiteral("invoicePreview.controller"));
         QVERIFY(preview);
         QCOMPARE(preview->status(), InvoicePreviewController::Status::Ready);
         QCOMPARE(preview->invoiceNumber(), number);
-        QCOMPARE(findUnder<QQuickItem>(screen, QStringLiteral("invoicePreview.title"))->property("text").toString(),
-                 QStringLiteral("Invoice Preview: ") + number);
+        QCOMPARE(_w.text(QStringLiteral("invoicePreview.title")), QStringLiteral("Invoice Preview: ") + number);
         const QString text = PdfProbe(preview->pdfBytes()).flatText();
         QVERIFY2(text.contains(number), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Rs. 1,770.00")));
 
         // Back leaves the preview for the screen that saved.
-        auto *back = findUnder<QQuickItem>(screen, QStringLiteral("invoicePreview.back"));
-        QVERIFY(shown(back));
-        auto *stack = find(QStringLiteral("frameStack"));
-        QTRY_VERIFY(!stack->property("busy").toBool()); // a page in transition takes no clicks
-        click(back);
+        QVERIFY(_w.click(QStringLiteral("invoicePreview.back")));
         QTRY_COMPARE(Navigator::instance()->depth(), 1);
-        QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("host"));
+        QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("/home"));
     }
 
     // Where the host prints, Print sends exactly the shown bytes as the job "Document".
@@ -562,7 +578,7 @@ private slots:
         QVERIFY(shown(format));
         QCOMPARE(format->property("currentText").toString(), QStringLiteral("A4"));
         format->forceActiveFocus();
-        QTest::keyClick(_view.get(), Qt::Key_Down);
+        _w.key(Qt::Key_Down);
         QTRY_COMPARE(preview->pageFormat(), QStringLiteral("Letter"));
         click(find(QStringLiteral("invoicePreview.landscape")));
         QTRY_VERIFY(preview->landscape());

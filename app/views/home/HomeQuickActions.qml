@@ -8,7 +8,7 @@ import Tarvellon
 AppCard {
     id: root
     objectName: "home.quickActions"
-    padding: 20
+    padding: ResponsiveLayout.mobile ? 16 : 20
 
     readonly property int _columns: Math.max(2, Math.min(5, Math.floor(availableWidth / 190)))
     readonly property real _tileWidth: (availableWidth - 12 * (_columns - 1)) / _columns

@@ -13,6 +13,8 @@ Rectangle {
 
     implicitHeight: 64
     color: MyApp.theme.surface
+    // Above the page's content, whatever of it the renderer leaves unclipped.
+    z: 2
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }

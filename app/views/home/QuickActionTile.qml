@@ -13,7 +13,7 @@ AbstractButton {
     property string subtitle: ""
 
     hoverEnabled: true
-    padding: 12
+    padding: 10
     implicitHeight: 72
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -26,10 +26,10 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: 10
         Rectangle {
-            Layout.preferredWidth: 40
-            Layout.preferredHeight: 40
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
             radius: 10
             color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.12)
             NavIcon {

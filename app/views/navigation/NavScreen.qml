@@ -24,6 +24,7 @@ Page {
         objectName: root.screenName + ".headerBar"
         visible: root.narrow
         height: visible ? 56 : 0
+        z: 2
         background: Rectangle {
             color: MyApp.theme.surface
             Rectangle {

@@ -12,6 +12,7 @@ Rectangle {
 
     color: "#FFFFFF"
     implicitHeight: 72
+    z: 2
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }

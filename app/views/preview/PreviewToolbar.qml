@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tarvellon
 
 // Below the pages: what can be done with the PDF. Print shows only where the platform prints; the
-// paper controls belong to the preview area and never change the document.
+// paper controls belong to the preview area and never change the document. On mobile the paper
+// controls move into an overflow menu so "Save as…" and "Print" always fit.
 Rectangle {
     id: root
 
@@ -12,6 +13,7 @@ Rectangle {
     signal saveAsRequested()
 
     readonly property var _theme: MyApp.theme
+    readonly property bool _mobile: ResponsiveLayout.mobile
 
     objectName: "invoicePreview.toolbar"
     implicitHeight: 64
@@ -38,11 +40,13 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         Label {
+            visible: !root._mobile
             text: qsTranslate("AppTranslations", "Paper")
             font: root._theme.bodyMedium
             color: root._theme.textMuted
         }
         ComboBox {
+            visible: !root._mobile
             id: formatBox
             objectName: "invoicePreview.pageFormat"
             Accessible.name: qsTranslate("AppTranslations", "Page format")
@@ -52,11 +56,39 @@ Rectangle {
             onActivated: (index) => root.controller.pageFormat = model[index]
         }
         Switch {
+            visible: !root._mobile
             objectName: "invoicePreview.landscape"
             text: qsTranslate("AppTranslations", "Landscape")
             Accessible.name: text
             checked: root.controller.landscape
             onToggled: root.controller.landscape = checked
+        }
+
+        AppMenuButton {
+            objectName: "invoicePreview.paperMenu"
+            visible: root._mobile
+            tooltip: qsTranslate("AppTranslations", "Paper")
+            sheetTitle: qsTranslate("AppTranslations", "Paper")
+            itemBuilder: function() {
+                const entries = root.controller.pageFormats.map(format => ({
+                    value: format,
+                    label: format,
+                    subtitle: format === root.controller.pageFormat ? qsTranslate("AppTranslations", "In use") : ""
+                }))
+                entries.push({
+                    value: "orientation",
+                    label: root.controller.landscape ? qsTranslate("AppTranslations", "Portrait")
+                                                     : qsTranslate("AppTranslations", "Landscape"),
+                    dividerBefore: true
+                })
+                return entries
+            }
+            onSelected: (value) => {
+                if (value === "orientation")
+                    root.controller.landscape = !root.controller.landscape
+                else
+                    root.controller.pageFormat = value
+            }
         }
 
         AppButton {
