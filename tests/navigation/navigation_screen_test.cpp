@@ -6,6 +6,8 @@
 #include "utils/registry.h"
 #include "views/navigator.h"
 
+#include "support/app_window.h"
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -67,16 +69,11 @@ private slots:
         _sidebar = Registry::put(new SidebarController(nullptr));
         _sidebar->setLogoutStep(noLogout);
         Registry::put<CloudAccountLink>(new RecordingLink);
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath("qrc:/");
-        _view = std::make_unique<QQuickView>(_engine.get(), nullptr);
-        _view->setResizeMode(QQuickView::SizeRootObjectToView);
     }
 
     void cleanup()
     {
-        _view.reset();
-        _engine.reset();
+        _w.close();
         Registry::clear();
         ToastQueue::instance()->clear();
         _env.reset();
@@ -147,9 +144,9 @@ private slots:
 
         // Resting the pointer on an icon shows the group's label.
         QQuickItem *customers = find(u"sidebar.group.customers"_s);
-        QVERIFY(QQuickTest::qWaitForPolish(_view.get()));
+        QVERIFY(QQuickTest::qWaitForPolish(_w.view()));
         QCOMPARE(visibleText(u"Customers"_s), 0);
-        QTest::mouseMove(_view.get(), customers->mapToScene(QPointF(customers->width() / 2, customers->height() / 2)).toPoint());
+        QTest::mouseMove(_w.view(), customers->mapToScene(QPointF(customers->width() / 2, customers->height() / 2)).toPoint());
         QTRY_VERIFY(visibleText(u"Customers"_s) > 0);
 
         click(find(u"sidebar.collapseToggle"_s));
@@ -314,7 +311,7 @@ private slots:
         click(button);
         menu = button->property("openMenu").value<QObject *>();
         QTRY_VERIFY(menu && menu->property("opened").toBool());
-        QTest::keyClick(_view.get(), Qt::Key_Escape);
+        QTest::keyClick(_w.view(), Qt::Key_Escape);
         QTRY_VERIFY(!button->property("openMenu").value<QObject *>());
         QCOMPARE(page->property("chosen").toStringList(), QStringList{u"pdf"_s});
 
@@ -327,14 +324,8 @@ private slots:
     }
 
 private:
-    void show(int width, int height)
-    {
-        _view->resize(width, height);
-        _view->setSource(QUrl::fromLocalFile(QFINDTESTDATA("TestFrame.qml")));
-        QVERIFY2(_view->status() == QQuickView::Ready, qPrintable(_view->errors().value(0).toString()));
-        _view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
-    }
+    // The application's frame, at home as the workspace leaves it; the test then opens its screen.
+    void show(int width, int height) { QVERIFY(_w.openScreen(u"/home"_s, {width, height})); }
 
     void open(const QString &screen)
     {
@@ -345,7 +336,7 @@ private:
 
     QQuickItem *top() const
     {
-        auto *stack = _view->rootObject()->findChild<QQuickItem *>(u"appStack"_s);
+        auto *stack = _w.view()->rootObject()->findChild<QQuickItem *>(u"appStack"_s);
         return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     }
     QString topKey() const { return top() ? top()->property("currentKey").toString() : QString(); }
@@ -354,7 +345,7 @@ private:
     QQuickItem *find(const QString &name) const
     {
         QList<QQuickItem *> all;
-        collect(_view->contentItem(), name, all);
+        collect(_w.view()->contentItem(), name, all);
         for (QQuickItem *i : all)
             if (i->isVisible() && onTopOrOverlay(i))
                 return i;
@@ -363,13 +354,13 @@ private:
     int visibleNamed(const QString &name) const
     {
         QList<QQuickItem *> all;
-        collect(_view->contentItem(), name, all);
+        collect(_w.view()->contentItem(), name, all);
         return int(std::count_if(all.cbegin(), all.cend(),
                                  [this](QQuickItem *i) { return i->isVisible() && onTopOrOverlay(i); }));
     }
     bool onTopOrOverlay(QQuickItem *item) const
     {
-        auto *stack = _view->rootObject()->findChild<QQuickItem *>(u"appStack"_s);
+        auto *stack = _w.view()->rootObject()->findChild<QQuickItem *>(u"appStack"_s);
         for (QQuickItem *p = item; p; p = p->parentItem()) {
             if (p == top())
                 return true;
@@ -382,7 +373,7 @@ private:
     int visibleText(const QString &text) const
     {
         QList<QQuickItem *> all;
-        collect(_view->contentItem(), [&text](QQuickItem *i) {
+        collect(_w.view()->contentItem(), [&text](QQuickItem *i) {
             return i->isVisible() && i->property("text").toString() == text && i->inherits("QQuickText");
         }, all);
         return int(all.size());
@@ -396,32 +387,7 @@ private:
         return out;
     }
 
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QVERIFY(QQuickTest::qWaitForPolish(_view.get()));
-        scrollIntoView(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-
-    // A user scrolls a list until the entry shows.
-    void scrollIntoView(QQuickItem *item)
-    {
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            auto *content = p->property("contentItem").value<QQuickItem *>();
-            const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-            const qreal y = p->property("contentY").toReal();
-            if (r.top() < y || r.bottom() > y + p->height()) {
-                const qreal maxY = qMax(0.0, p->property("contentHeight").toReal() - p->height());
-                p->setProperty("contentY", qBound(0.0, r.center().y() - p->height() / 2, maxY));
-                QVERIFY(QQuickTest::qWaitForPolish(_view.get()));
-            }
-            return;
-        }
-    }
+    void click(QQuickItem *item) { QVERIFY(_w.click(item)); }
 
     // Pictures for a look by eye, only when asked for.
     void grab(const QString &name)
@@ -430,12 +396,11 @@ private:
         if (dir.isEmpty())
             return;
         QTest::qWait(400);
-        _view->grabWindow().save(dir + u"/"_s + name + u".png"_s);
+        _w.view()->grabWindow().save(dir + u"/"_s + name + u".png"_s);
     }
 
     std::unique_ptr<TestEnv> _env;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickView> _view;
+    AppWindow _w;
     SidebarController *_sidebar = nullptr;
 };
 

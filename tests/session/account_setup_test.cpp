@@ -7,7 +7,9 @@
 #include "services/database_service.h"
 #include "session/fake_workspace.h"
 #include "session/fakes.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
+
+#include <QQuickStyle>
 #include "utils/app_toast.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
@@ -65,34 +67,34 @@ private slots:
         auto *ctl = controller();
 
         // An empty name blocks step 1, with the message under the field.
-        _frame.click(button(u"continue"_s));
+        QVERIFY(_frame.click(button(u"continue"_s)));
         QCOMPARE(ctl->step(), 0);
         QTRY_COMPARE(text(u"accountSetupView.businessNameError"_s), u"Business name is required"_s);
         QVERIFY(_frame.find(u"accountSetupView.businessNameError"_s)->isVisible());
 
-        _frame.type(field(u"businessName"_s), u"Sharma Traders"_s);
+        QVERIFY(_frame.type(field(u"businessName"_s), u"Sharma Traders"_s));
         // Lower case comes out upper case; the prefix picks Delhi.
-        _frame.type(field(u"gstin"_s), u"07aaaaa0000a1z4"_s);
+        QVERIFY(_frame.type(field(u"gstin"_s), u"07aaaaa0000a1z4"_s));
         QCOMPARE(field(u"gstin"_s)->property("text").toString(), u"07AAAAA0000A1Z4"_s);
         QCOMPARE(ctl->selectedStateCode(), u"07"_s);
         QVERIFY(ctl->stateFromGstin());
         QTRY_VERIFY(_frame.find(u"accountSetupView.stateFromGstin"_s)->isVisible());
         QCOMPARE(_frame.find(u"accountSetupView.state"_s)->property("currentText").toString(), u"Delhi (07)"_s);
-        _frame.type(field(u"pincode"_s), u"11a0001"_s);
+        QVERIFY(_frame.type(field(u"pincode"_s), u"11a0001"_s));
         QCOMPARE(field(u"pincode"_s)->property("text").toString(), u"110001"_s);
 
-        _frame.click(button(u"continue"_s));
+        QVERIFY(_frame.click(button(u"continue"_s)));
         QTRY_COMPARE(ctl->step(), 1);
         QTRY_VERIFY(field(u"upiId"_s)->isVisible());
 
         // Step 2: a UPI id without "@" blocks finishing.
-        _frame.type(field(u"upiId"_s), u"sharma"_s);
-        _frame.click(button(u"finish"_s));
+        QVERIFY(_frame.type(field(u"upiId"_s), u"sharma"_s));
+        QVERIFY(_frame.click(button(u"finish"_s)));
         QTRY_COMPARE(text(u"accountSetupView.upiIdError"_s), u"UPI ID looks like name@bank"_s);
         QCOMPARE(runSql(u"SELECT COUNT(*) FROM company_profiles"_s).first().at(0).toInt(), 0);
-        _frame.type(field(u"upiId"_s), u"@okhdfc"_s);
-        _frame.type(field(u"ifscCode"_s), u"hdfc0001234"_s);
-        _frame.click(button(u"finish"_s));
+        QVERIFY(_frame.type(field(u"upiId"_s), u"sharma@okhdfc"_s));
+        QVERIFY(_frame.type(field(u"ifscCode"_s), u"hdfc0001234"_s));
+        QVERIFY(_frame.click(button(u"finish"_s)));
 
         QTRY_COMPARE(Navigator::instance()->currentName(), u"/home"_s);
         QCOMPARE(Navigator::instance()->depth(), 1);
@@ -127,11 +129,11 @@ private slots:
         _frame.open({1280, 860});
         QTRY_VERIFY(wizardShown());
         auto *ctl = controller();
-        _frame.type(field(u"businessName"_s), u"Sharma Traders"_s);
-        _frame.type(field(u"gstin"_s), u"07AAAAA0000A1Z4"_s);
-        _frame.click(button(u"continue"_s));
+        QVERIFY(_frame.type(field(u"businessName"_s), u"Sharma Traders"_s));
+        QVERIFY(_frame.type(field(u"gstin"_s), u"07AAAAA0000A1Z4"_s));
+        QVERIFY(_frame.click(button(u"continue"_s)));
         QTRY_COMPARE(ctl->step(), 1);
-        _frame.click(button(u"finish"_s));
+        QVERIFY(_frame.click(button(u"finish"_s)));
         QTRY_COMPARE(Navigator::instance()->currentName(), u"/home"_s);
         const DbRows rows = runSql(u"SELECT id, template_id, primary_color, state_code FROM company_profiles"_s);
         QCOMPARE(rows.size(), 1);
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(AccountSetupController::businessKeys().size(), 8);
         for (const QString &k : AccountSetupController::businessKeys())
             QVERIFY2(k == errorField || ctl->check(k).isEmpty(), qPrintable(k + u": "_s + ctl->check(k)));
-        _frame.click(button(u"continue"_s));
+        QVERIFY(_frame.click(button(u"continue"_s)));
         if (errorField.isEmpty()) {
             QTRY_COMPARE(ctl->step(), 1);
             QVERIFY2(ctl->errors().isEmpty(), qPrintable(ctl->errors().keys().join(u',')));
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(ctl->step(), 0);
         QTRY_COMPARE(text(u"accountSetupView."_s + errorField + u"Error"_s), message);
         // The side panel cannot skip the check either.
-        _frame.click(_frame.find(u"accountSetupView.sidePayment"_s));
+        QVERIFY(_frame.click(_frame.find(u"accountSetupView.sidePayment"_s)));
         QCOMPARE(ctl->step(), 0);
     }
 
@@ -211,6 +213,24 @@ private slots:
         QCOMPARE(ctl->errors().value(u"gstin"_s).toString(), u"GSTIN state code must match billing state"_s);
     }
 
+    // "&" in a state's name is text, not a shortcut mark, in the wizard's drop-down too.
+    void stateNamesKeepTheirAmpersand()
+    {
+        _frame.open({1280, 860});
+        QTRY_VERIFY(wizardShown());
+        const int index = int(controller()->stateLabels().indexOf(u"Jammu & Kashmir (01)"_s));
+        QVERIFY(index >= 0);
+        QVERIFY(_frame.click(_frame.find(u"accountSetupView.state"_s)));
+        const QString row = u"accountSetupView.state.%1"_s.arg(index);
+        QTRY_VERIFY(AppWindow::shown(_frame.item(row)));
+        auto *label = _frame.item(row)->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label && label->inherits("QQuickText"));
+        QCOMPARE(label->property("text").toString(), u"Jammu & Kashmir (01)"_s);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(_frame.click(_frame.item(row)));
+        QTRY_COMPARE(controller()->selectedStateCode(), u"01"_s);
+    }
+
     // Edit mode, opened directly as Settings would: filled fields, kept look, back on save.
     void editModeKeepsTheInvoiceLook()
     {
@@ -227,12 +247,12 @@ private slots:
         QCOMPARE(field(u"city"_s)->property("text").toString(), u"Delhi"_s);
         QCOMPARE(controller()->selectedStateCode(), u"07"_s);
 
-        _frame.type(field(u"city"_s), u" NCR"_s);
-        _frame.click(button(u"continue"_s));
+        QVERIFY(_frame.type(field(u"city"_s), u"Delhi NCR"_s));
+        QVERIFY(_frame.click(button(u"continue"_s)));
         QTRY_COMPARE(controller()->step(), 1);
         QCOMPARE(field(u"upiId"_s)->property("text").toString(), u"sharma@okhdfc"_s);
         QCOMPARE(_frame.find(u"accountSetupView.finish"_s)->property("label").toString(), u"Save changes"_s);
-        _frame.click(button(u"finish"_s));
+        QVERIFY(_frame.click(button(u"finish"_s)));
 
         QTRY_COMPARE(Navigator::instance()->depth(), 1);
         QCOMPARE(Navigator::instance()->currentName(), u"/home"_s);
@@ -258,7 +278,7 @@ private slots:
         ctl->setField(u"gstin"_s, u"07AAAAA0000A1Z4"_s);
         QVERIFY(ctl->goToPayment());
         QTRY_VERIFY(button(u"finish"_s)->isVisible());
-        _frame.click(button(u"finish"_s));
+        QVERIFY(_frame.click(button(u"finish"_s)));
         QTRY_VERIFY(_toasts->records().size() == 1);
         QCOMPARE(_toasts->records().first().title, u"Error"_s);
         QVERIFY(_toasts->records().first().message.contains(u"disk is full"_s));
@@ -294,7 +314,7 @@ private:
 
     std::unique_ptr<TestEnv> _env;
     std::unique_ptr<ToastRecorder> _toasts;
-    FrameWindow _frame;
+    AppWindow _frame;
     FakeWorkspace *_fake = nullptr;
     FakeProfileSync *_sync = nullptr;
 };

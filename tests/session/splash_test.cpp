@@ -6,7 +6,9 @@
 #include "services/database_service.h"
 #include "session/fake_workspace.h"
 #include "session/fakes.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
+
+#include <QQuickStyle>
 #include "utils/app_toast.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
@@ -86,7 +88,7 @@ private slots:
             if (Navigator::instance()->currentName() == u"/home"_s && openedAfter < 0)
                 openedAfter = sinceChecks.elapsed();
         });
-        _frame.view->show();
+        _frame.view()->show();
         QTRY_VERIFY_WITH_TIMEOUT(openedAfter >= 0, 8000);
         QVERIFY2(openedAfter >= earliest && openedAfter <= latest, qPrintable(QString::number(openedAfter)));
         QCOMPARE(Navigator::instance()->depth(), 1);
@@ -136,7 +138,7 @@ private slots:
         auto *controller = Registry::find<SplashController>();
         QVERIFY(controller);
         for (int width : {650, 560, 720, 1280}) {
-            _frame.view->resize(width, 800);
+            _frame.view()->resize(width, 800);
             QTest::qWait(30);
             QCOMPARE(Registry::find<SplashController>(), controller);
         }
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(Navigator::instance()->currentName(), u"/splash"_s);
 
         fake()->profileDelay = 300ms;
-        _frame.click(retry);
+        QVERIFY(_frame.click(retry));
         QTRY_VERIFY(!retry->isEnabled());
         QCOMPARE(status->property("text").toString(), u"Loading workspace..."_s);
         QTRY_COMPARE(Navigator::instance()->currentName(), u"/home"_s);
@@ -227,7 +229,7 @@ private:
 
     std::unique_ptr<TestEnv> _env;
     std::unique_ptr<ToastRecorder> _toasts;
-    FrameWindow _frame;
+    AppWindow _frame;
     WorkspaceSource *_source = nullptr;
     BusinessProfileSyncScheduler *_sync = nullptr;
 };

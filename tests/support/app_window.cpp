@@ -139,6 +139,14 @@ bool AppWindow::waitGone(const QString &popup, int timeoutMs) const
     }, timeoutMs);
 }
 
+qreal AppWindow::effectiveOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    return opacity;
+}
+
 bool AppWindow::shown(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
@@ -207,7 +215,7 @@ bool AppWindow::click(const QString &name)
         return false;
     }
     if (!click(i)) {
-        qWarning().noquote() << "cannot click" << name << "(hidden or disabled)";
+        qWarning().noquote() << "cannot click" << name << "(hidden)";
         return false;
     }
     return true;
@@ -218,7 +226,19 @@ bool AppWindow::click(QQuickItem *i)
     if (!i || !QTest::qWaitFor([this] { return settled(); }))
         return false;
     scrollIntoView(i);
-    if (!shown(i) || !i->isEnabled())
+    // A user clicks what shows and has come to rest: wait out slides and fades that move it or fade it in.
+    QRectF lastRect = sceneRect(i);
+    qreal lastOpacity = effectiveOpacity(i);
+    QTest::qWaitFor([&] {
+        QTest::qWait(40);
+        const QRectF rect = sceneRect(i);
+        const qreal opacity = effectiveOpacity(i);
+        const bool still = shown(i) && rect == lastRect && qFuzzyCompare(opacity, lastOpacity);
+        lastRect = rect;
+        lastOpacity = opacity;
+        return still;
+    }, 3000);
+    if (!shown(i))
         return false;
     return clickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
 }

@@ -65,6 +65,8 @@ public:
 
     // Visible, not faded out, of some size, all the way up.
     static bool shown(const QQuickItem *item);
+    // The item's opacity times that of every parent.
+    static qreal effectiveOpacity(const QQuickItem *item);
     bool shown(const QString &name) const { return shown(item(name)); }
     bool enabled(const QString &name) const;
     QString text(const QString &name) const;
@@ -73,8 +75,8 @@ public:
     // Wholly inside the window, and inside every clipping parent (scrolled into view).
     bool fullyVisible(const QQuickItem *item) const;
 
-    // Scrolls every flickable around the item until it shows, clicks its middle; false when it is
-    // missing, hidden or disabled.
+    // Scrolls every flickable around the item until it shows, waits for it to come to rest, clicks its
+    // middle (a disabled control then ignores it, as for a user); false when it is missing or hidden.
     bool click(const QString &name);
     bool click(QQuickItem *item);
     bool clickAt(QPointF scenePoint);
