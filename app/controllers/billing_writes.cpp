@@ -4,6 +4,7 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
+#include "utils/currency_format.h"
 #include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
@@ -895,7 +896,7 @@ QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, Q
     }
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
-                                               {{QStringLiteral("amount"), NumberText::shortest(recorded)}}),
+                                               {{QStringLiteral("amount"), CurrencyFormat::screenAmount(recorded)}}),
                            kPaidToast);
 }
 
@@ -1006,7 +1007,7 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
     _invoicesChanged();
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
-                                               {{QStringLiteral("amount"), NumberText::shortest(double(allocatedPaise) / 100)}}),
+                                               {{QStringLiteral("amount"), CurrencyFormat::screenAmount(double(allocatedPaise) / 100)}}),
                            kPaidToast);
     co_return true;
 }

@@ -50,6 +50,8 @@ QString format(double amount, const Style &style)
 
 QString screen(double amount) { return format(amount, Style{}); }
 
+QString screenAmount(double amount) { return format(amount, Style{QString(), 2, Grouping::Indian}); }
+
 QString screenWhole(double amount) { return format(amount, Style{QStringLiteral("₹"), 0, Grouping::Indian}); }
 
 QString pdf(double amount) { return format(amount, Style{QStringLiteral("Rs. "), 2, Grouping::Indian}); }

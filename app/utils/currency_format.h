@@ -22,6 +22,9 @@ QString format(double amount, const Style &style);
 
 // "₹1,23,456.50": the on-screen currency text.
 QString screen(double amount);
+// "1,23,456.50": the on-screen amount without the symbol, for texts that write the "₹" themselves
+// ("Payment of ₹@amount recorded successfully").
+QString screenAmount(double amount);
 // "₹1,23,457": on-screen, whole rupees (halves away from zero).
 QString screenWhole(double amount);
 // "Rs. 12,34,567.50": amounts printed in PDFs.

@@ -56,9 +56,9 @@ private slots:
         QTest::addColumn<double>("amount");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("the balance") << 200.0 << QStringList{"Success | Payment of ₹200.0 recorded successfully"}
+        QTest::newRow("the balance") << 200.0 << QStringList{"Success | Payment of ₹200.00 recorded successfully"}
                                      << "1000.0\n200.0|UPI|UTR9";
-        QTest::newRow("part of it") << 150.5 << QStringList{"Success | Payment of ₹150.5 recorded successfully"}
+        QTest::newRow("part of it") << 150.5 << QStringList{"Success | Payment of ₹150.50 recorded successfully"}
                                     << "950.5\n150.5|UPI|UTR9";
         QTest::newRow("beyond it") << 300.0 << QStringList{"Error | Amount exceeds balance due"} << "800.0";
         QTest::newRow("beyond the largest amount") << 1e307 << QStringList{"Error | Please enter a valid amount"} << "800.0";
@@ -161,7 +161,7 @@ private slots:
         const Invoice copy = c.invoices().first();
         Toasts t;
         await(c.markInvoicePaid(copy));
-        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹1000.0 recorded successfully"}));
+        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹1,000.00 recorded successfully"}));
         // The screen's copy still shows 1000 owing; the stored version has nothing left.
         await(c.markInvoicePaid(copy));
         QCOMPARE(t.take(), QStringList());
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(await(c.convertDocument(c.invoices().first())));
         Toasts t;
         QVERIFY(await(c.recordCustomerPayment(1, PaymentMode::CASH, QStringLiteral("L"), 500)));
-        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹236.0 recorded successfully"}));
+        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹236.00 recorded successfully"}));
         QCOMPARE(cli(QStringLiteral("SELECT invoice_number, status, paid_amount FROM invoices ORDER BY id; "
                                     "SELECT invoice_id, amount, transaction_reference FROM payments")),
                  QStringLiteral("EST/2026/0001|CANCELLED|0.0\nINV/2026/0001|DRAFT|236.0\n2|236.0|L"));

@@ -168,12 +168,12 @@ private slots:
         await(c.refreshData());
         Toasts t;
         QVERIFY(await(c.recordCustomerPayment(asha, PaymentMode::UPI, QStringLiteral("R1"), 150)));
-        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹150.0 recorded successfully"}));
+        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹150.00 recorded successfully"}));
         QCOMPARE(cli(QStringLiteral("SELECT i.invoice_number, p.amount, p.transaction_reference FROM payments p "
                                     "JOIN invoices i ON i.id = p.invoice_id ORDER BY p.id")),
                  QStringLiteral("INV/2026/0002|100.0|R1\nINV/2026/0001|50.0|R1"));
         QVERIFY(await(c.recordCustomerPayment(asha, PaymentMode::UPI, QString(), 500)));
-        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹30.0 recorded successfully"}));
+        QCOMPARE(t.take(), QStringList({"Success | Payment of ₹30.00 recorded successfully"}));
         QVERIFY(!await(c.recordCustomerPayment(asha, PaymentMode::UPI, QString(), 10)));
         QCOMPARE(t.take(), QStringList({"Error | Nothing is owed on open invoices"}));
         QCOMPARE(cli(QStringLiteral("SELECT paid_amount FROM invoices WHERE document_type = 'ESTIMATE' OR status = 'CANCELLED'")),

@@ -279,6 +279,38 @@ private slots:
         QCOMPARE(c.summaryCountText(), QStringLiteral("2 items on ") + _billing->currentInvoiceNumber());
     }
 
+    // The rows shown add up to the grand total shown: 100 with 18 % inside is 84.7458 + 7.6271 + 7.6271,
+    // shown 84.75 + 7.63 + 7.63 = 100.01, so the round-off reads -0.01 against the grand total of 100.
+    void summaryRowsAddUpToTheTotal_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("rounded tax lifts the rows by a paisa")
+            << 100.0 << QStringList{"Subtotal (Taxable)=₹84.75", "Total CGST=₹7.63", "Total SGST=₹7.63", "Round Off=₹-0.01"}
+            << "₹100.00";
+        // 118 inside: exactly 100 + 9 + 9.
+        QTest::newRow("exact figures") << 118.0 << QStringList{"Subtotal (Taxable)=₹100.00", "Total CGST=₹9.00",
+                                                               "Total SGST=₹9.00", "Round Off=₹0.00"}
+                                       << "₹118.00";
+    }
+    void summaryRowsAddUpToTheTotal()
+    {
+        QFETCH(double, price);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        auto &c = open();
+        c.chooseCustomerAt(0); // Asha, same state: CGST and SGST
+        QVERIFY(_billing->addMasterItemToInvoice(item("Pen"), 1, price / 1.18));
+        QCOMPARE(labels(c.summaryRows()), rows);
+        QCOMPARE(c.grandTotalText(), total);
+        c.beginConfirm();
+        QStringList confirm = rows;
+        confirm.replaceInStrings(QStringLiteral("Subtotal (Taxable)"), QStringLiteral("Subtotal"));
+        confirm.replaceInStrings(QStringLiteral("Total "), QString());
+        QCOMPARE(labels(c.confirmTotals()), confirm);
+    }
+
     void datePickerBounds()
     {
         auto &c = open();

@@ -203,6 +203,8 @@ private slots:
         QTest::addColumn<QString>("notExpected");
         QTest::newRow("Indian grouping") << 1234567.5 << 0.0 << "Total: Rs. 12,34,567.50" << "Round Off:";
         QTest::newRow("negative round-off") << 1292.0 << -0.4 << "Round Off: -Rs. 0.40" << "Round Off: Rs.";
+        QTest::newRow("residue of the sums: no row") << 885.0 << 2.84e-14 << "Total: Rs. 885.00" << "Round Off";
+        QTest::newRow("half a paisa prints") << 885.0 << 0.005 << "Round Off: Rs. 0.01" << "Rs. 0.00";
     }
     void moneyTexts()
     {

@@ -119,7 +119,7 @@ private slots:
     {
         await(appMain({_engine.get(), _view.get()}));
         Navigator::instance()->replaceAll("/home");
-        QTRY_VERIFY(_view->rootObject()->findChild<QObject *>("placeholder:/home"));
+        QTRY_VERIFY(_view->rootObject()->findChild<QObject *>("screen:HomeView"));
         QCOMPARE(Navigator::instance()->depth(), 1);
         Navigator::instance()->pushScreen(Navigator::routeUrl("/wallet"), {}, "WalletView");
         QTRY_COMPARE(Navigator::instance()->depth(), 2);

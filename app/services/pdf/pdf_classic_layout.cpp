@@ -158,7 +158,8 @@ BlockPtr PdfService::_summary(const Invoice &invoice, const QColor &brand)
         lines.push_back(_summaryRow(QStringLiteral("Tax:"), currencyFormat(invoice.totalCgst + invoice.totalSgst +
                                                                            invoice.totalIgst + invoice.totalCess)));
     }
-    if (invoice.roundOff != 0)
+    // A round-off that would print as 0.00 (a residue of the floating-point sums) is no round-off.
+    if (std::abs(invoice.roundOff) >= 0.005)
         lines.push_back(_summaryRow(QStringLiteral("Round Off:"), currencyFormat(invoice.roundOff)));
     lines.push_back(rule(1, brand, 160));
     lines.push_back(text(QStringLiteral("Total: ") + currencyFormat(invoice.grandTotal), bold(16, brand)));

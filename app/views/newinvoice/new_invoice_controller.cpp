@@ -280,23 +280,38 @@ void NewInvoiceController::clearItems()
 
 // ---- Summary ----
 
+NewInvoiceController::ShownTotals NewInvoiceController::shownTotals(const Invoice &invoice)
+{
+    const auto paise = [](double amount) { return std::round(amount * 100) / 100; };
+    ShownTotals t;
+    for (const InvoiceItem &line : invoice.items) {
+        t.taxable += paise(line.taxableValue);
+        t.cgst += paise(line.cgst);
+        t.sgst += paise(line.sgst);
+        t.igst += paise(line.igst);
+        t.cess += paise(line.cess);
+    }
+    // The round-off takes up what the rounded figures leave, so the rows add up to the grand total shown.
+    t.roundOff = paise(invoice.grandTotal - (t.taxable + t.cgst + t.sgst + t.igst + t.cess));
+    return t;
+}
+
 QVariantList NewInvoiceController::summaryRows() const
 {
     const Invoice p = preview();
+    const ShownTotals t = shownTotals(p);
     QVariantList rows;
-    rows << row(p.registrationType == RegistrationType::EXEMPT_UNREGISTERED
-                    ? AppTranslations::tr("Subtotal")
-                    : AppTranslations::tr("Subtotal (Taxable)"),
-                money(p.totalTaxableValue));
-    if (p.totalCgst > 0)
-        rows << row(AppTranslations::tr("Total CGST"), money(p.totalCgst));
-    if (p.totalSgst > 0)
-        rows << row(AppTranslations::tr("Total SGST"), money(p.totalSgst));
-    if (p.totalIgst > 0)
-        rows << row(AppTranslations::tr("Total IGST"), money(p.totalIgst));
-    if (p.totalCess > 0)
-        rows << row(AppTranslations::tr("Total CESS"), money(p.totalCess), true);
-    rows << row(AppTranslations::tr("Round Off"), money(p.roundOff), false, true);
+    rows << row(p.registrationType == RegistrationType::EXEMPT_UNREGISTERED ? AppTranslations::tr("Subtotal") : AppTranslations::tr("Subtotal (Taxable)"),
+                money(t.taxable));
+    if (t.cgst > 0)
+        rows << row(AppTranslations::tr("Total CGST"), money(t.cgst));
+    if (t.sgst > 0)
+        rows << row(AppTranslations::tr("Total SGST"), money(t.sgst));
+    if (t.igst > 0)
+        rows << row(AppTranslations::tr("Total IGST"), money(t.igst));
+    if (t.cess > 0)
+        rows << row(AppTranslations::tr("Total CESS"), money(t.cess), true);
+    rows << row(AppTranslations::tr("Round Off"), money(t.roundOff), false, true);
     return rows;
 }
 
@@ -575,16 +590,17 @@ QVariantList NewInvoiceController::confirmLines() const
 
 QVariantList NewInvoiceController::confirmTotals() const
 {
-    QVariantList rows{row(AppTranslations::tr("Subtotal"), money(_confirm.totalTaxableValue))};
-    if (_confirm.totalCgst > 0)
-        rows << row(QStringLiteral("CGST"), money(_confirm.totalCgst));
-    if (_confirm.totalSgst > 0)
-        rows << row(QStringLiteral("SGST"), money(_confirm.totalSgst));
-    if (_confirm.totalIgst > 0)
-        rows << row(QStringLiteral("IGST"), money(_confirm.totalIgst));
-    if (_confirm.totalCess > 0)
-        rows << row(QStringLiteral("CESS"), money(_confirm.totalCess));
-    rows << row(AppTranslations::tr("Round Off"), money(_confirm.roundOff), false, true);
+    const ShownTotals t = shownTotals(_confirm);
+    QVariantList rows{row(AppTranslations::tr("Subtotal"), money(t.taxable))};
+    if (t.cgst > 0)
+        rows << row(QStringLiteral("CGST"), money(t.cgst));
+    if (t.sgst > 0)
+        rows << row(QStringLiteral("SGST"), money(t.sgst));
+    if (t.igst > 0)
+        rows << row(QStringLiteral("IGST"), money(t.igst));
+    if (t.cess > 0)
+        rows << row(QStringLiteral("CESS"), money(t.cess));
+    rows << row(AppTranslations::tr("Round Off"), money(t.roundOff), false, true);
     return rows;
 }
 

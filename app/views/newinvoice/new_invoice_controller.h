@@ -106,6 +106,19 @@ class NewInvoiceController : public QObject {
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
 
 public:
+    // The summary's figures as shown: each line's figures rounded to the paisa and summed, with the
+    // round-off taking up the rest, so the rows add up to the grand total on screen. The document keeps
+    // its own figures; only what is shown is rounded.
+    struct ShownTotals {
+        double taxable = 0;
+        double cgst = 0;
+        double sgst = 0;
+        double igst = 0;
+        double cess = 0;
+        double roundOff = 0;
+    };
+    static ShownTotals shownTotals(const Invoice &invoice);
+
     explicit NewInvoiceController(QObject *parent = nullptr);
     // Tests hand over their own controller.
     explicit NewInvoiceController(BillingController *billing, QObject *parent = nullptr);
