@@ -46,11 +46,6 @@ QRectF visiblePart(const QQuickItem *item, const QQuickWindow *window)
     return r & QRectF(0, 0, window->width(), window->height());
 }
 
-QRectF toScreen(const QRectF &sceneRect, const QQuickWindow *window)
-{
-    return sceneRect.translated(window->mapToGlobal(QPoint(0, 0)));
-}
-
 } // namespace
 
 void ScreenProbe::startIfAsked(QQuickWindow *window)
@@ -131,8 +126,8 @@ QJsonObject ScreenProbe::describeItem(const QString &name) const
     out[QStringLiteral("found")] = true;
     out[QStringLiteral("shown")] = true;
     out[QStringLiteral("enabled")] = item->isEnabled();
-    out[QStringLiteral("rect")] = rectJson(toScreen(scene, _window));
-    out[QStringLiteral("visibleRect")] = rectJson(seen.isEmpty() ? QRectF() : toScreen(seen, _window));
+    out[QStringLiteral("rect")] = rectJson(scene);
+    out[QStringLiteral("visibleRect")] = rectJson(seen.isEmpty() ? QRectF() : seen);
     out[QStringLiteral("focus")] = item->hasActiveFocus();
     for (const char *property : {"text", "checked", "currentText", "opened"}) {
         if (item->metaObject()->indexOfProperty(property) >= 0)
@@ -156,7 +151,7 @@ QJsonObject ScreenProbe::describeScreen() const
 
 QJsonObject ScreenProbe::describeWindow() const
 {
-    return {{QStringLiteral("frame"), rectJson(_window->frameGeometry())},
-            {QStringLiteral("client"), rectJson(_window->geometry())},
+    return {{QStringLiteral("width"), _window->width()},
+            {QStringLiteral("height"), _window->height()},
             {QStringLiteral("active"), _window->isActive()}};
 }

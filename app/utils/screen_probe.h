@@ -14,11 +14,13 @@ class QQuickWindow;
 // a local socket: it then answers one line per request with one line of JSON. It reports; it never
 // clicks, types or calls into a controller.
 //
-//   item <objectName>   the last shown item of that name (popups come last): its rectangle on the
-//                       screen, the visible part of it, enabled, and text, checked, currentText when it
-//                       has them; else the object of that name (a dialog) with its opened flag
+//   item <objectName>   the last shown item of that name (popups come last): its rectangle in the
+//                       window, the visible part of it, enabled, focus, and text, checked, currentText
+//                       when it has them; else the object of that name (a dialog) with its opened flag
 //   screen              the navigator's current screen name, the stack depth and whether it is moving
-//   window              the window's frame and client rectangles on the screen and whether it is active
+//   window              the window's size and whether it is active
+// Rectangles are in the window's own coordinates: where the window stands on the screen is the window
+// system's to say (a reparenting window manager's frame is not always known to the program).
 class ScreenProbe : public QObject {
     Q_OBJECT
 

@@ -17,6 +17,9 @@ Button {
     implicitHeight: 44
     topInset: 0
     bottomInset: 0
+    // The style's vertical padding would push the label below the middle of a low button.
+    topPadding: 0
+    bottomPadding: 0
     leftPadding: 16
     rightPadding: 16
     hoverEnabled: true

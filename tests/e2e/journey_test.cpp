@@ -1,0 +1,315 @@
+// The journey of a new user through the real program: the `tarvellon` host with data/app.so, in an X
+// server of its own under openbox, on a fresh HOME and database, driven by real mouse and keyboard
+// events (xdotool). The program's read-only screen probe says where things are; nothing calls into the
+// program. The database is read with sqlite3, and each step leaves a screenshot in the output folder
+// (JOURNEY_OUTPUT_DIR, else the working folder).
+//
+// Adding a step for a new screen: add a private slot after the last one (Qt Test runs them in the
+// order written) and drive the screen with the helpers of journey.h:
+//     QVERIFY(app().click("objectName"));            // waits for it, wheels it into view, clicks
+//     QVERIFY(app().type("field", "text"));          // clicks, selects all, types, checks it took
+//     QVERIFY(app().waitScreen("NavigatorName"));    // and waitShown, waitText, key("Return")
+//     QCOMPARE(db().value("SELECT ..."), "...");      // the database, through sqlite3
+//     shot("name");                                   // a picture of the screen
+// Every wait polls with a generous deadline; once a step fails, the rest are skipped.
+
+#include "journey.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+using namespace journey;
+using namespace Qt::StringLiterals;
+
+class JourneyTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    Display _display;
+    std::unique_ptr<Program> _program;
+    std::unique_ptr<Database> _db;
+    QString _out;
+    QString _firstNumber;
+    int _shots = 0;
+    bool _broken = false;
+
+    Program &app() { return *_program; }
+
+    // Ends the program, brings up a screen of another size, and starts it there on the same data.
+    bool moveToScreen(QSize size)
+    {
+        if (!app().close())
+            return false;
+        _display.stop();
+        return _display.start(size) && app().start();
+    }
+    Database &db() { return *_db; }
+
+    void shot(const QString &name)
+    {
+        // Past the page transitions and fades.
+        QTest::qWait(400);
+        const QString file = QDir(_out).filePath(u"%1-%2.png"_s.arg(++_shots, 2, 10, QLatin1Char('0')).arg(name));
+        if (!_display.shot(file))
+            qWarning().noquote() << "no screenshot" << file;
+    }
+
+    QProcessEnvironment programSettings() const
+    {
+        QProcessEnvironment env;
+        const QString home = _dir.filePath(u"home"_s);
+        env.insert(u"HOME"_s, home);
+        env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+        env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+        env.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
+        env.insert(u"XDG_RUNTIME_DIR"_s, _dir.filePath(u"run"_s));
+        env.insert(u"ZUB_DATABASE_PATH"_s, _dir.filePath(u"db/zub.db"_s));
+        env.insert(u"TARVELLON_SCREEN_PROBE"_s, _dir.filePath(u"probe"_s));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        return env;
+    }
+
+private slots:
+    void init()
+    {
+        if (_broken)
+            QSKIP("an earlier step failed");
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed()) {
+            _broken = true;
+            shot(u"failed-"_s + QString::fromLatin1(QTest::currentTestFunction()));
+        }
+    }
+
+    void initTestCase()
+    {
+        for (const char *tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "sqlite3"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+        const QString binary = qEnvironmentVariable("TARVELLON_PROGRAM");
+        QVERIFY2(QFileInfo(binary).isExecutable(), "TARVELLON_PROGRAM names no program");
+        _out = qEnvironmentVariable("JOURNEY_OUTPUT_DIR", QDir::currentPath());
+        QVERIFY(QDir().mkpath(_out));
+        for (const QString &old : QDir(_out).entryList({u"*.png"_s}, QDir::Files))
+            QFile::remove(QDir(_out).filePath(old));
+        QVERIFY(QDir().mkpath(_dir.filePath(u"home"_s)) && QDir().mkpath(_dir.filePath(u"run"_s)));
+        QFile::setPermissions(_dir.filePath(u"run"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner);
+        QVERIFY(_display.start({1366, 768}));
+
+        // The program makes its database on a first start; the catalogue screen does not exist yet, so
+        // the one item goes in with sqlite3 before the journey starts.
+        QProcessEnvironment once = QProcessEnvironment::systemEnvironment();
+        once.insert(programSettings());
+        once.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        once.insert(u"TARVELLON_EXIT_AFTER_STARTUP"_s, u"1"_s);
+        once.remove(u"TARVELLON_SCREEN_PROBE"_s);
+        QVERIFY(run(binary, {}, once).has_value());
+        _db = std::make_unique<Database>(_dir.filePath(u"db/zub.db"_s));
+        QCOMPARE(db().value(u"PRAGMA user_version"_s), u"20"_s);
+        QVERIFY(db().exec(u"INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                          u"current_stock, reorder_level) VALUES ('Basmati Rice 5kg', '1006', 'BAG', 5, 0, 400, 500, "
+                          u"40, 5)"_s));
+
+        _program = std::make_unique<Program>(_display, binary, programSettings(), _dir.filePath(u"probe"_s));
+        QVERIFY(app().start());
+    }
+
+    void cleanupTestCase()
+    {
+        if (_program)
+            _program->kill();
+        _display.stop();
+    }
+
+    // A fresh database: the splash gives way to the first-run wizard, in a window filling the screen.
+    void splashOpensTheWizard()
+    {
+        QVERIFY(app().waitScreen(u"AccountSetupView"_s));
+        QVERIFY(app().waitShown(u"accountSetupView.businessName"_s));
+        const QRectF window = app().windowOnScreen();
+        QVERIFY2(window.width() >= 1300, qPrintable(QString::number(window.width())));
+        shot(u"wizard"_s);
+    }
+
+    // Two steps; the GSTIN picks the state; finishing lands on home with the sidebar and a toast.
+    void wizardSetsUpTheBusiness()
+    {
+        QVERIFY(app().type(u"accountSetupView.businessName"_s, u"Sharma Traders"_s));
+        QVERIFY(app().type(u"accountSetupView.gstin"_s, u"27AAPFU0939F1ZV"_s));
+        QVERIFY(app().waitCurrentText(u"accountSetupView.state"_s, u"Maharashtra (27)"_s));
+        QVERIFY(app().click(u"accountSetupView.continue"_s));
+        QVERIFY(app().waitShown(u"accountSetupView.upiId"_s));
+        QVERIFY(app().type(u"accountSetupView.upiId"_s, u"sharma@okhdfc"_s));
+        shot(u"wizard-payment"_s);
+        QVERIFY(app().click(u"accountSetupView.finish"_s));
+        QVERIFY(app().waitScreen(u"/home"_s));
+        // The toast is drawn in the window, not lost.
+        QVERIFY(app().waitText(u"toastHost.message"_s, [](const QString &t) { return t == u"You're all set!"_s; }));
+        const bool toastInView = waitFor([&] { return app().fullyVisible(app().item(u"toastHost.bar"_s)); });
+        if (!toastInView)
+            qWarning().noquote() << QJsonDocument(app().item(u"toastHost.bar"_s)).toJson(QJsonDocument::Compact)
+                                 << QJsonDocument(app().window()).toJson(QJsonDocument::Compact);
+        QVERIFY(toastInView);
+        shot(u"home-with-toast"_s);
+        QCOMPARE(db().value(u"SELECT company_name || '|' || gstin || '|' || state_code || '|' || upi_id "
+                            u"FROM company_profiles"_s),
+                 u"Sharma Traders|27AAPFU0939F1ZV|27|sharma@okhdfc"_s);
+    }
+
+    void homeHasTheSidebar()
+    {
+        QVERIFY(app().waitShown(u"appDrawer.side"_s));
+        QVERIFY(app().waitText(u"sidebar.header.title"_s, [](const QString &t) { return t == u"Sharma Traders"_s; }));
+        QVERIFY(app().shown(u"sidebar.group.bills"_s));
+        QVERIFY(app().shown(u"home.action.newInvoice"_s));
+    }
+
+    void newInvoiceFromHome()
+    {
+        QVERIFY(app().click(u"home.action.newInvoice"_s));
+        QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
+        QVERIFY(app().waitShown(u"newInvoice.customerLine.button"_s));
+        shot(u"new-invoice-1366"_s);
+    }
+
+    // From the customer search to the customer form: typed in, the state picked from its list with
+    // the wheel, saved, and chosen for the invoice.
+    void addsACustomerThroughTheForm()
+    {
+        QVERIFY(app().click(u"newInvoice.customerLine.button"_s));
+        QVERIFY(app().waitShown(u"newInvoice.customerSearch.addNew"_s));
+        QVERIFY(app().click(u"newInvoice.customerSearch.addNew"_s));
+        QVERIFY(app().waitShown(u"customerFormDialog.name"_s));
+        QVERIFY(app().type(u"customerFormDialog.name"_s, u"Asha Stores"_s));
+        QVERIFY(app().type(u"customerFormDialog.phone"_s, u"9876543210"_s));
+        QVERIFY(app().click(u"customerFormDialog.state"_s));
+        QVERIFY(app().waitShown(u"customerFormDialog.state.01"_s));
+        QCOMPARE(app().text(u"customerFormDialog.state.01"_s), u"01 - Jammu & Kashmir"_s);
+        shot(u"customer-states"_s);
+        QVERIFY(app().wheelUntilShown(u"customerFormDialog.state.05"_s, u"customerFormDialog.state.27"_s));
+        QVERIFY(app().click(u"customerFormDialog.state.27"_s));
+        QVERIFY(app().waitCurrentText(u"customerFormDialog.state"_s, u"27 - Maharashtra"_s));
+        shot(u"state-chosen"_s);
+        QVERIFY(app().type(u"customerFormDialog.city"_s, u"Pune"_s));
+        shot(u"customer-form"_s);
+        QVERIFY(app().click(u"customerFormDialog.save"_s));
+        QVERIFY(app().waitText(u"newInvoice.customerLine.text"_s,
+                               [](const QString &t) { return t.startsWith(u"Asha Stores  •  Unregistered  •  27"_s); }));
+        QCOMPARE(db().value(u"SELECT name || '|' || phone || '|' || state_code || '|' || city FROM customers"_s),
+                 u"Asha Stores|9876543210|27|Pune"_s);
+    }
+
+    // The item inserted before the start: its price with tax prefilled, two bags added as one line.
+    void addsTheItem()
+    {
+        QVERIFY(app().click(u"newInvoice.itemField.button"_s));
+        QVERIFY(app().waitShown(u"newInvoice.itemSearch.row0"_s));
+        QVERIFY(app().click(u"newInvoice.itemSearch.row0"_s));
+        QVERIFY(app().waitText(u"newInvoice.price.input"_s, [](const QString &t) { return t == u"525.00"_s; }));
+        QVERIFY(app().type(u"newInvoice.quantity"_s, u"2"_s));
+        QVERIFY(app().click(u"newInvoice.add"_s));
+        QVERIFY(app().waitText(u"newInvoice.line0.total"_s, [](const QString &t) { return t == u"₹1050.00"_s; }));
+        QCOMPARE(app().text(u"newInvoice.summaryTotal"_s), u"₹1050.00"_s);
+        shot(u"new-invoice-draft"_s);
+    }
+
+    // The review at 1366 x 768 shows its actions without scrolling; saving opens the preview.
+    void savesThroughTheReview()
+    {
+        QVERIFY(app().click(u"newInvoice.generateInvoice"_s));
+        QVERIFY(app().waitShown(u"newInvoice.confirm.save"_s));
+        QVERIFY(waitFor([&] { return app().fullyVisible(app().item(u"newInvoice.confirm.save"_s)); }));
+        QVERIFY(app().fullyVisible(app().item(u"newInvoice.confirm.cancel"_s)));
+        shot(u"review-1366x768"_s);
+        QVERIFY(app().type(u"newInvoice.confirm.amount"_s, u"500"_s));
+        QVERIFY(app().click(u"newInvoice.confirm.save"_s));
+        QVERIFY(app().waitScreen(u"InvoicePreviewView"_s));
+        _firstNumber = db().value(u"SELECT invoice_number FROM invoices"_s);
+        QVERIFY2(_firstNumber.startsWith(u"INV/"_s) && _firstNumber.endsWith(u"/0001"_s), qPrintable(_firstNumber));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [&](const QString &t) { return t == u"Invoice %1 saved"_s.arg(_firstNumber); }));
+        QVERIFY(app().waitShown(u"invoicePreview.page0"_s));
+        QCOMPARE(app().text(u"invoicePreview.title"_s), u"Invoice Preview: "_s + _firstNumber);
+        shot(u"preview"_s);
+        // 2 × 500 before tax, 5 % inside the state: CGST and SGST of 25 each, 1050 in all, 500 received in cash.
+        QCOMPARE(db().value(u"SELECT grand_total || '|' || paid_amount || '|' || status FROM invoices"_s),
+                 u"1050.0|500.0|DRAFT"_s);
+        QCOMPARE(db().value(u"SELECT quantity || '|' || rate || '|' || cgst || '|' || sgst || '|' || total "
+                            u"FROM invoice_items"_s),
+                 u"2.0|500.0|25.0|25.0|1050.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"38.0"_s);
+        QCOMPARE(db().value(u"SELECT amount || '|' || payment_mode FROM payments"_s), u"500.0|CASH"_s);
+    }
+
+    void previewGoesBack()
+    {
+        QVERIFY(app().click(u"invoicePreview.back"_s));
+        QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
+        QVERIFY(app().waitText(u"newInvoice.summaryTotal"_s, [](const QString &t) { return t == u"₹0.00"_s; }));
+    }
+
+    // Closed with Alt+F4 it ends cleanly; started again it opens at home (no wizard), and the next
+    // invoice takes the next number.
+    void restartShowsTheNextNumber()
+    {
+        QVERIFY(app().close());
+        QVERIFY(app().start());
+        QVERIFY(app().waitScreen(u"/home"_s));
+        QVERIFY(app().waitShown(u"appDrawer.side"_s));
+        QVERIFY(app().click(u"home.action.newInvoice"_s));
+        QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
+        const QString next = _firstNumber.left(_firstNumber.size() - 4) + u"0002"_s;
+        QVERIFY(app().waitText(u"newInvoice.draftNumber"_s, [&](const QString &t) { return t == u"Draft "_s + next; }));
+        shot(u"restarted-next-number"_s);
+    }
+
+    // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the
+    // summary follows the sections, every entry control keeps its width and the save is in reach.
+    void onATabletScreen()
+    {
+        QVERIFY(moveToScreen({834, 1112}));
+        QVERIFY(app().waitScreen(u"/home"_s));
+        QVERIFY(app().waitShown(u"appDrawer.side"_s));
+        shot(u"home-834"_s);
+        QVERIFY(app().click(u"home.action.newInvoice"_s));
+        QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
+        QVERIFY(app().waitShown(u"newInvoice.summaryBelow"_s));
+        for (const QString name : {u"newInvoice.itemField"_s, u"newInvoice.quantity"_s, u"newInvoice.price"_s,
+                                   u"newInvoice.add"_s, u"newInvoice.clearItems"_s})
+            QVERIFY2(app().fullyVisible(app().item(name)), qPrintable(name));
+        QVERIFY(rectOf(app().item(u"newInvoice.quantity"_s).value(u"rect"_s)).width() >= 64);
+        shot(u"new-invoice-834"_s);
+        QVERIFY(app().wheelUntilShown(u"newInvoice.itemField"_s, u"newInvoice.generateInvoice"_s));
+        shot(u"new-invoice-834-summary"_s);
+    }
+
+    // And on a phone's: the header bar with the drawer, the Home and More tabs, New Invoice in one column
+    // with its action bar along the bottom.
+    void onAPhoneScreen()
+    {
+        QVERIFY(moveToScreen({390, 844}));
+        QVERIFY(app().waitScreen(u"/home"_s));
+        QVERIFY(app().waitShown(u"home.tabBar"_s));
+        QVERIFY(!app().shown(u"appDrawer.side"_s));
+        shot(u"home-390"_s);
+        QVERIFY(app().click(u"home.tab.more"_s));
+        QVERIFY(app().waitShown(u"moreMenuView.signOut"_s) || app().waitShown(u"moreMenuView.section.bills"_s));
+        shot(u"more-390"_s);
+        QVERIFY(app().click(u"HomeView.menu"_s));
+        QVERIFY(app().waitShown(u"sidebar.group.bills"_s));
+        shot(u"drawer-390"_s);
+        QVERIFY(app().key(u"Escape"_s));
+        QVERIFY(app().click(u"home.tab.home"_s));
+        QVERIFY(app().click(u"home.action.newInvoice"_s));
+        QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
+        QVERIFY(app().waitShown(u"newInvoice.actionBar"_s));
+        QVERIFY(app().fullyVisible(app().item(u"newInvoice.generate"_s)));
+        shot(u"new-invoice-390"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(JourneyTest)
+#include "journey_test.moc"
