@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count জন গ্রাহক এক্সপোর্ট হয়েছে</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>দ্রুত কাজ</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>প্রতিদিনের সব কাজ, এক ক্লিকেই</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>গ্রাহকের বিল করুন</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ব্যবহৃত হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>লম্বালম্বি</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder ফোল্ডার তৈরি করা গেল না</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>সেভ করুন</translation>
+    </message>
 </context>
 </TS>

@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ગ્રાહક એક્સપોર્ટ થયા</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>ઝડપી કામ</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>રોજના બધા કામ, માત્ર એક ક્લિકમાં</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ગ્રાહકનું બિલ બનાવો</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ચાલુ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ઊભું પેજ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>ફોલ્ડર @folder બનાવી શકાયું નહીં</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>સેવ કરો</translation>
+    </message>
 </context>
 </TS>

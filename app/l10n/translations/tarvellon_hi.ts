@@ -1871,5 +1871,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ग्राहक एक्सपोर्ट किए गए</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>त्वरित कार्य</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>रोज़ के सारे काम, बस एक क्लिक पर</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ग्राहक का बिल बनाएं</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>खड़ा पेज</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>फ़ोल्डर @folder नहीं बन सका</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
 </context>
 </TS>

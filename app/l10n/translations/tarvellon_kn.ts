@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ಗ್ರಾಹಕರನ್ನು ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>ತ್ವರಿತ ಕ್ರಿಯೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>ಪ್ರತಿದಿನದ ಎಲ್ಲಾ ಕೆಲಸ, ಒಂದೇ ಕ್ಲಿಕ್‌ನಲ್ಲಿ</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ಗ್ರಾಹಕರಿಗೆ ಬಿಲ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ಬಳಕೆಯಲ್ಲಿದೆ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ಉದ್ದ ಪುಟ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder ಫೋಲ್ಡರ್ ರಚಿಸಲು ಆಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ಉಳಿಸಿ</translation>
+    </message>
 </context>
 </TS>

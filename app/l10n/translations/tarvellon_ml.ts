@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ഉപഭോക്താക്കളെ എക്സ്പോർട്ട് ചെയ്തു</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>ദ്രുത പ്രവർത്തനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>ദിവസേനയുള്ള എല്ലാ ജോലികളും ഒറ്റ ക്ലിക്കിൽ</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ഉപഭോക്താവിന് ബിൽ ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ഇപ്പോഴുള്ളത്</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>നീളത്തിൽ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder ഫോൾഡർ ഉണ്ടാക്കാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>സേവ് ചെയ്യുക</translation>
+    </message>
 </context>
 </TS>

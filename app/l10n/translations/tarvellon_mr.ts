@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ग्राहक एक्सपोर्ट केले</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>झटपट कामे</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>रोजची सगळी कामे, फक्त एका क्लिकवर</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ग्राहकाचे बिल बनवा</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>उभे पान</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder फोल्डर तयार करता आले नाही</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव्ह करा</translation>
+    </message>
 </context>
 </TS>

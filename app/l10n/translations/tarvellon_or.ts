@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ଗ୍ରାହକ ଏକ୍ସପୋର୍ଟ ହେଲେ</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>ଶୀଘ୍ର କାମ</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>ପ୍ରତିଦିନର ସବୁ କାମ, ଗୋଟିଏ କ୍ଲିକରେ</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ଗ୍ରାହକଙ୍କ ବିଲ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ବ୍ୟବହାରରେ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ଠିଆ ପୃଷ୍ଠା</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder ଫୋଲ୍ଡର ତିଆରି ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
 </context>
 </TS>

@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count ਗਾਹਕ ਐਕਸਪੋਰਟ ਕੀਤੇ ਗਏ</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>ਤੁਰੰਤ ਕੰਮ</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>ਰੋਜ਼ ਦੇ ਸਾਰੇ ਕੰਮ, ਬੱਸ ਇੱਕ ਕਲਿੱਕ 'ਤੇ</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>ਗਾਹਕ ਦਾ ਬਿੱਲ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ਖੜ੍ਹਾ ਪੰਨਾ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>ਫੋਲਡਰ @folder ਨਹੀਂ ਬਣ ਸਕਿਆ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ਸੇਵ ਕਰੋ</translation>
+    </message>
 </context>
 </TS>

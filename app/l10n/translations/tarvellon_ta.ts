@@ -1861,5 +1861,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count வாடிக்கையாளர்கள் ஏற்றுமதி செய்யப்பட்டனர்</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>விரைவுச் செயல்கள்</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>தினமும் செய்யும் எல்லா வேலைகளும், ஒரே கிளிக்கில்</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>வாடிக்கையாளருக்கு பில் போடுங்கள்</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>பயன்பாட்டில்</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>நீளவாக்கு</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder கோப்புறையை உருவாக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>சேமி</translation>
+    </message>
 </context>
 </TS>

@@ -1857,5 +1857,33 @@ run your business.</source>
         <source>@count customer(s) exported</source>
         <translation>@count కస్టమర్లు ఎక్స్‌పోర్ట్ అయ్యారు</translation>
     </message>
+    <message>
+        <source>Quick actions</source>
+        <translation>త్వరిత చర్యలు</translation>
+    </message>
+    <message>
+        <source>Everything you do every day, one click away</source>
+        <translation>రోజూ చేసే పనులన్నీ, ఒక్క క్లిక్‌లో</translation>
+    </message>
+    <message>
+        <source>Bill a customer</source>
+        <translation>కస్టమర్‌కు బిల్ చేయండి</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>వాడుకలో ఉంది</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>నిలువు పేజీ</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder @folder</source>
+        <translation>@folder ఫోల్డర్‌ను సృష్టించలేకపోయాం</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>సేవ్ చేయండి</translation>
+    </message>
 </context>
 </TS>
