@@ -87,6 +87,14 @@ class NewInvoiceScreenTest : public QObject {
                && _w.waitGone(QStringLiteral("newInvoice.customerSearch"));
     }
 
+    // From the customer line through the search's "Add New" to the customer form.
+    bool openCustomerForm()
+    {
+        return click(QStringLiteral("newInvoice.customerLine.button"))
+               && _w.waitOpened(QStringLiteral("newInvoice.customerSearch"))
+               && click(QStringLiteral("newInvoice.customerSearch.addNew")) && _w.waitOpened(QStringLiteral("customerFormDialog"));
+    }
+
     bool addItem(const QString &query, const QString &qty, const QString &expectedPrice)
     {
         if (!click(QStringLiteral("newInvoice.itemField.button")))
@@ -360,10 +368,7 @@ private slots:
     {
         seed();
         QVERIFY(open(1280, 600));
-        QVERIFY(click("newInvoice.customerLine.button"));
-        QVERIFY(_w.waitOpened("newInvoice.customerSearch"));
-        QVERIFY(click("newInvoice.customerSearch.addNew"));
-        QVERIFY(_w.waitOpened("customerFormDialog"));
+        QVERIFY(openCustomerForm());
         // A toast on screen while the form is open must not take the wheel either.
         AppToast::showSnackbar(QStringLiteral("Info"), QStringLiteral("Shown meanwhile"));
         auto *formItem = _w.object("customerFormDialog")->property("contentItem").value<QQuickItem *>();
@@ -407,10 +412,7 @@ private slots:
     {
         seed();
         QVERIFY(open(1280, 800));
-        QVERIFY(click("newInvoice.customerLine.button"));
-        QVERIFY(_w.waitOpened("newInvoice.customerSearch"));
-        QVERIFY(click("newInvoice.customerSearch.addNew"));
-        QVERIFY(_w.waitOpened("customerFormDialog"));
+        QVERIFY(openCustomerForm());
         QVERIFY(click("customerFormDialog.state"));
         QTRY_VERIFY(AppWindow::shown(item("customerFormDialog.state.01")));
         auto *label = item("customerFormDialog.state.01")->property("contentItem").value<QQuickItem *>();

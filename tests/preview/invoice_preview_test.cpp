@@ -566,6 +566,47 @@ private slots:
         QCOMPARE(preview->renderCount(), 1);
     }
 
+    // "Save as…" and "Print" stay in the window at every width; on a phone the paper controls fold into
+    // a menu, which still changes only the preview area's choice.
+    void toolbarFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone 390") << QSize(390, 844);
+        QTest::newRow("tablet 834") << QSize(834, 1112);
+        QTest::newRow("desktop 1280") << QSize(1280, 800);
+    }
+    void toolbarFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        FakePrintHost host{QByteArray(R"({"result":{"print":true,"share":false}})"), {}};
+        TarvellonEngineContext ctx{};
+        ctx.abi_version = TARVELLON_ABI_VERSION;
+        ctx.channel_user = &host;
+        ctx.send = &FakePrintHost::send;
+        PlatformChannels::instance().attach(&ctx);
+        auto detach = qScopeGuard([] { PlatformChannels::instance().detach(); });
+
+        seed();
+        auto *preview = open(stored(_ownId), size);
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->canPrint() && preview->hasPdf());
+        for (const QString name : {QStringLiteral("invoicePreview.saveAs"), QStringLiteral("invoicePreview.print")})
+            QTRY_VERIFY2(_w.fullyVisible(find(name)), qPrintable(name));
+        _w.shot(QStringLiteral("preview-%1").arg(size.width()));
+        const bool phone = size.width() < 600;
+        QCOMPARE(shown(find(QStringLiteral("invoicePreview.paperMenu"))), phone);
+        QCOMPARE(shown(find(QStringLiteral("invoicePreview.pageFormat"))), !phone);
+        if (!phone)
+            return;
+        QVERIFY(_w.click(QStringLiteral("invoicePreview.paperMenu")));
+        QTRY_VERIFY(shown(find(QStringLiteral("appMenuSheet.row.Letter"))));
+        _w.shot(QStringLiteral("preview-paper-menu"));
+        const QByteArray before = preview->pdfBytes();
+        QVERIFY(_w.click(QStringLiteral("appMenuSheet.row.Letter")));
+        QTRY_COMPARE(preview->pageFormat(), QStringLiteral("Letter"));
+        QCOMPARE(preview->pdfBytes(), before);
+    }
+
     // The paper choice belongs to the preview area: it never changes the document.
     void paperChoiceLeavesTheDocumentAlone()
     {
