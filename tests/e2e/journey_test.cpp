@@ -65,6 +65,13 @@ class JourneyTest : public QObject {
         env.insert(u"XDG_RUNTIME_DIR"_s, _dir.filePath(u"run"_s));
         env.insert(u"ZUB_DATABASE_PATH"_s, _dir.filePath(u"db/zub.db"_s));
         env.insert(u"TARVELLON_SCREEN_PROBE"_s, _dir.filePath(u"probe"_s));
+        env.insert(u"TARVELLON_INSTALLATION_SETTINGS"_s, _dir.filePath(u"installation.ini"_s));
+        // No step reaches the Internet: the online services lead to a closed port.
+        for (const QString &name : {u"TARVELLON_OAUTH_AUTHORIZE_URL"_s, u"TARVELLON_OAUTH_TOKEN_URL"_s,
+                                    u"TARVELLON_IDENTITY_URL"_s, u"TARVELLON_SECURE_TOKEN_URL"_s,
+                                    u"TARVELLON_FIRESTORE_URL"_s, u"TARVELLON_CLOUD_FUNCTIONS_URL"_s,
+                                    u"TARVELLON_TOPUP_PAGE_URL"_s})
+            env.insert(name, u"http://127.0.0.1:9"_s);
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         return env;
     }

@@ -4,7 +4,11 @@
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "session/fakes.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
+#include "support/test_env.h"
+
+#include <QQuickStyle>
+#include <QtQuickTest/quicktest.h>
 #include "ts_table.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
@@ -78,7 +82,7 @@ class LanguageScreenTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnv> _env;
-    FrameWindow _frame;
+    AppWindow _frame;
     BillingController *_billing = nullptr;
 
     QQuickItem *top() const
@@ -90,7 +94,7 @@ class LanguageScreenTest : public QObject {
     QQuickItem *find(const QString &name) const
     {
         QList<QQuickItem *> all;
-        collect(_frame.view->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; }, all);
+        collect(_frame.view()->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; }, all);
         for (QQuickItem *i : all) {
             if (shown(i))
                 return i;
@@ -102,7 +106,7 @@ class LanguageScreenTest : public QObject {
     QList<QQuickItem *> shownTexts() const
     {
         QList<QQuickItem *> all;
-        collect(_frame.view->contentItem(), [](QQuickItem *i) {
+        collect(_frame.view()->contentItem(), [](QQuickItem *i) {
             return i->inherits("QQuickText") && shown(i) && !i->property("text").toString().isEmpty();
         }, all);
         QList<QQuickItem *> out;
@@ -135,13 +139,13 @@ class LanguageScreenTest : public QObject {
     void shot(const QString &name) const
     {
         if (const QString dir = qEnvironmentVariable("LANGUAGE_SHOTS"); !dir.isEmpty())
-            _frame.view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+            _frame.view()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     void click(const QString &name)
     {
         QTRY_VERIFY2(find(name) && shown(find(name)), qPrintable(name));
-        _frame.click(find(name));
+        QVERIFY(_frame.click(find(name)));
     }
 
     // Nothing the table translates is left in English on the screen on top, and every text draws in
@@ -180,7 +184,7 @@ class LanguageScreenTest : public QObject {
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("SettingsView"));
         QTRY_VERIFY(_frame.settled());
         click(QStringLiteral("languageCard"));
-        QObject *picker = _frame.view->rootObject()->findChild<QObject *>(QStringLiteral("languagePicker"));
+        QObject *picker = _frame.view()->rootObject()->findChild<QObject *>(QStringLiteral("languagePicker"));
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         shot(QStringLiteral("picker-") + code);
@@ -202,7 +206,7 @@ class LanguageScreenTest : public QObject {
                                              QStringLiteral("NewInvoiceView"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("NewInvoiceView"));
         QTRY_VERIFY(_frame.settled());
-        QVERIFY(QQuickTest::qWaitForPolish(_frame.view.get()));
+        QVERIFY(QQuickTest::qWaitForPolish(_frame.view()));
         shot(QStringLiteral("new-invoice-") + code);
 
         // Texts of the screen, of its sidebar (group, child tiles, header) and those built in C++.
@@ -225,16 +229,16 @@ class LanguageScreenTest : public QObject {
         _billing->selectCustomer(_billing->customers().first());
         QVERIFY(_billing->addMasterItemToInvoice(_billing->items().first(), 2, 472));
         QTRY_VERIFY2(shownStrings().contains(tr("Line items added")), qPrintable(where + QStringLiteral("no line")));
-        QVERIFY(QQuickTest::qWaitForPolish(_frame.view.get()));
+        QVERIFY(QQuickTest::qWaitForPolish(_frame.view()));
         checkShownTexts(table, family, where + QStringLiteral("with a line: "));
         if (QTest::currentTestFailed())
             return;
         shot(QStringLiteral("new-invoice-line-") + code);
         click(QStringLiteral("newInvoice.generateInvoice"));
-        QObject *review = _frame.view->rootObject()->findChild<QObject *>(QStringLiteral("newInvoice.confirm"));
+        QObject *review = _frame.view()->rootObject()->findChild<QObject *>(QStringLiteral("newInvoice.confirm"));
         QVERIFY(review);
         QTRY_VERIFY(review->property("opened").toBool());
-        QVERIFY(QQuickTest::qWaitForPolish(_frame.view.get()));
+        QVERIFY(QQuickTest::qWaitForPolish(_frame.view()));
         QVERIFY2(shownStrings().contains(tr("Review Invoice")), qPrintable(where + shownStrings().join(" | ")));
         checkShownTexts(table, family, where + QStringLiteral("review: "));
         if (QTest::currentTestFailed())
@@ -249,12 +253,12 @@ class LanguageScreenTest : public QObject {
         // the script's family too, and the one shared tooltip follows the switch.
         QVERIFY2(QQuickTheme::font(QQuickTheme::System).families().contains(family), qPrintable(where));
         QVERIFY2(QQuickTheme::font(QQuickTheme::ToolTip).families().contains(family), qPrintable(where));
-        QQmlComponent bare(_frame.engine.get());
+        QQmlComponent bare(_frame.view()->engine());
         bare.setData("import QtQuick.Controls\nButton { text: \"x\" }", QUrl());
         std::unique_ptr<QObject> button(bare.create());
         QVERIFY(button);
         QVERIFY2(button->property("font").value<QFont>().families().contains(family), qPrintable(where));
-        QQmlExpression shared(qmlContext(_frame.view->rootObject()), _frame.view->rootObject(),
+        QQmlExpression shared(qmlContext(_frame.view()->rootObject()), _frame.view()->rootObject(),
                               QStringLiteral("ToolTip.toolTip.font"));
         const QFont tipFont = shared.evaluate().value<QFont>();
         QVERIFY2(!shared.hasError(), qPrintable(shared.error().toString()));

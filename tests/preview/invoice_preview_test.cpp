@@ -248,7 +248,7 @@ private slots:
         // To look at the screen: TARVELLON_SCREENSHOTS=/some/folder.
         if (const QString shots = qEnvironmentVariable("TARVELLON_SCREENSHOTS"); !shots.isEmpty()) {
             QTest::qWait(300);
-            _view->grabWindow().save(shots + QStringLiteral("/preview-indian-scripts.png"));
+            _w.view()->grabWindow().save(shots + QStringLiteral("/preview-indian-scripts.png"));
         }
     }
 

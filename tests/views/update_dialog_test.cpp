@@ -1,7 +1,11 @@
 // The update dialog in the real frame: the home route builds the update controller, whose first check
 // against the fake finds a release; the dialog opens over the screen and installs from the fake.
 #include "controllers/update_controller.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
+#include "support/test_env.h"
+
+#include <QQuickStyle>
+#include <QtQuickTest/quicktest.h>
 #include "support/fake_cloud_server.h"
 #include "utils/app_toast.h"
 #include "utils/registry.h"
@@ -24,7 +28,7 @@ class UpdateDialogTest : public QObject {
 private:
     std::unique_ptr<TestEnv> _env;
     std::unique_ptr<FakeCloudServer> _fake;
-    FrameWindow _frame;
+    AppWindow _frame;
     QStringList _opened;
     int _quits = 0;
 
@@ -62,7 +66,7 @@ private:
     void shoot(const QString &name)
     {
         if (qEnvironmentVariableIsSet("TARVELLON_SCREENSHOTS"))
-            _frame.view->grabWindow().save(qEnvironmentVariable("TARVELLON_SCREENSHOTS") + "/" + name + ".png");
+            _frame.view()->grabWindow().save(qEnvironmentVariable("TARVELLON_SCREENSHOTS") + "/" + name + ".png");
     }
 
 private slots:
@@ -122,7 +126,7 @@ private slots:
         QVERIFY(!control("updateDialog.progress")->isVisible());
         shoot(QStringLiteral("update-dialog"));
 
-        _frame.click(control("updateDialog.install"));
+        QVERIFY(_frame.click(control("updateDialog.install")));
         QTRY_COMPARE(_opened.size(), 1);
         auto *controller = Registry::find<UpdateController>();
         QCOMPARE(controller->downloadProgress(), 1.0);
@@ -142,7 +146,7 @@ private slots:
         QVERIFY(openHomeAndWaitForDialog());
         auto *controller = Registry::find<UpdateController>();
         QVERIFY(controller->dialogVisible());
-        _frame.click(control("updateDialog.later"));
+        QVERIFY(_frame.click(control("updateDialog.later")));
         QTRY_VERIFY(!dialogOpen());
         QVERIFY(!controller->dialogVisible());
         // The Settings tile's manual check opens it again.
@@ -156,8 +160,8 @@ private slots:
         QVERIFY(openHomeAndWaitForDialog());
         QVERIFY(!control("updateDialog.later")->isVisible());
         shoot(QStringLiteral("update-dialog-forced"));
-        QTest::keyClick(_frame.view.get(), Qt::Key_Escape);
-        QTest::mouseClick(_frame.view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(_frame.view(), Qt::Key_Escape);
+        QTest::mouseClick(_frame.view(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::qWait(300);
         QVERIFY(dialogOpen());
     }

@@ -20,7 +20,6 @@ AppCard {
         Label {
             Layout.fillWidth: true
             text: qsTranslate("AppTranslations", "Quick actions")
-            font.family: MyApp.theme.titleMedium.family
             font.pixelSize: 16
             font.weight: Font.Bold
             color: MyApp.theme.onSurface

@@ -58,7 +58,6 @@ Rectangle {
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         text: tabButton.modelData.label
-                        font.family: MyApp.theme.labelMedium.family
                         font.pixelSize: 12
                         font.weight: tabButton.selected ? Font.DemiBold : Font.Normal
                         color: tabButton._ink

@@ -45,7 +45,6 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 text: root.title
-                font.family: MyApp.theme.titleSmall.family
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 color: MyApp.theme.onSurface

@@ -54,7 +54,6 @@ ColumnLayout {
             comboBox: combo
             entryIndex: index
             text: modelData
-            font.family: MyApp.theme.bodyLarge.family
             font.pixelSize: 15
         }
         background: Rectangle {
