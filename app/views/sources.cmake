@@ -19,7 +19,6 @@ list(APPEND APP_QML_FILES
   views/home/QuickActionTile.qml
   views/WalletView.qml
   views/StartupErrorView.qml
-  views/components/PlaceholderPage.qml
 )
 include(views/components/sources.cmake OPTIONAL)
 include(views/navigation/sources.cmake OPTIONAL)
