@@ -1,7 +1,11 @@
 // The Export screen in the real frame, reached as the sidebar's "export" entry opens it, driven by
 // clicks; the written workbook read back, the open request seen at the URL channel.
 #include "controllers/billing_fixture.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
+#include "support/test_env.h"
+
+#include <QQuickStyle>
+#include <QtQuickTest/quicktest.h>
 
 #include "controllers/sidebar_controller.h"
 #include "controllers/splash_controller.h"
@@ -84,13 +88,13 @@ class ExportInvoicesScreenTest : public QObject {
     std::unique_ptr<TestEnv> _env;
     std::unique_ptr<Toasts> _toasts;
     BillingController *_billing = nullptr;
-    FrameWindow _frame;
+    AppWindow _frame;
     UrlChannel _urls;
     QStringList _seen;
 
     QQuickItem *item(const QString &name) const
     {
-        QQuickItem *root = _frame.view->contentItem();
+        QQuickItem *root = _frame.view()->contentItem();
         QQuickItem *visible = findItem(root, [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
         return visible ? visible : findItem(root, [&](QQuickItem *i) { return i->objectName() == name; });
     }
@@ -102,7 +106,7 @@ class ExportInvoicesScreenTest : public QObject {
     bool click(const QString &name)
     {
         // Found after pending layout: a month grid swaps its day buttons when the month changes.
-        if (!QQuickTest::qWaitForPolish(_frame.view.get()))
+        if (!QQuickTest::qWaitForPolish(_frame.view()))
             return false;
         QQuickItem *i = item(name);
         if (!i || !shown(i) || !i->isEnabled()) {
@@ -110,17 +114,16 @@ class ExportInvoicesScreenTest : public QObject {
             return false;
         }
         QTest::qWait(200); // past the dialogs' opening fade
-        _frame.click(i);
-        return true;
+        return _frame.click(i);
     }
     bool dialogOpen(const QString &name) const
     {
-        QObject *d = _frame.view->contentItem()->findChild<QObject *>(name);
+        QObject *d = _frame.view()->contentItem()->findChild<QObject *>(name);
         return d && d->property("opened").toBool();
     }
     ExportInvoicesController *controller() const
     {
-        return _frame.view->contentItem()->findChild<ExportInvoicesController *>(u"exportInvoices.controller"_s);
+        return _frame.view()->contentItem()->findChild<ExportInvoicesController *>(u"exportInvoices.controller"_s);
     }
     QString toasts()
     {
@@ -134,7 +137,7 @@ class ExportInvoicesScreenTest : public QObject {
         if (dir.isEmpty())
             return;
         QTest::qWait(400);
-        _frame.view->grabWindow().save(dir + u"/"_s + name + u".png"_s);
+        _frame.view()->grabWindow().save(dir + u"/"_s + name + u".png"_s);
     }
 
     // The frame opened by the start-up route, then the Export entry chosen as the sidebar chooses it.
@@ -294,7 +297,7 @@ private slots:
     void templatesFromQml()
     {
         openExport();
-        QQmlComponent c(_frame.engine.get());
+        QQmlComponent c(_frame.view()->engine());
         c.setData("import QtQuick\nimport Tarvellon\nItem { Component.onCompleted: ImportService.generateItemTemplate() }",
                   QUrl(u"qrc:/tests/TemplateCaller.qml"_s));
         QSignalSpy written(ImportService::instance(), &ImportService::fileWritten);
