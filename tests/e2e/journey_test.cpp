@@ -284,7 +284,7 @@ private slots:
         QVERIFY(app().click(u"home.action.newInvoice"_s));
         QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
         QVERIFY(app().waitShown(u"newInvoice.summaryBelow"_s));
-        for (const QString name : {u"newInvoice.itemField"_s, u"newInvoice.quantity"_s, u"newInvoice.price"_s,
+        for (const QString &name : {u"newInvoice.itemField"_s, u"newInvoice.quantity"_s, u"newInvoice.price"_s,
                                    u"newInvoice.add"_s, u"newInvoice.clearItems"_s})
             QVERIFY2(app().fullyVisible(app().item(name)), qPrintable(name));
         QVERIFY(rectOf(app().item(u"newInvoice.quantity"_s).value(u"rect"_s)).width() >= 64);

@@ -51,6 +51,22 @@ struct FakePrintHost {
     }
 };
 
+// A host that prints, its channel attached for as long as it lives.
+struct PrintingHost : FakePrintHost {
+    TarvellonEngineContext ctx{};
+
+    PrintingHost() : FakePrintHost{QByteArray(R"({"result":{"print":true,"share":false}})"), {}}
+    {
+        ctx.abi_version = TARVELLON_ABI_VERSION;
+        ctx.channel_user = static_cast<FakePrintHost *>(this);
+        ctx.send = &FakePrintHost::send;
+        PlatformChannels::instance().attach(&ctx);
+    }
+    ~PrintingHost() { PlatformChannels::instance().detach(); }
+    PrintingHost(const PrintingHost &) = delete;
+    PrintingHost &operator=(const PrintingHost &) = delete;
+};
+
 } // namespace
 Q_DECLARE_METATYPE(Change)
 
@@ -540,13 +556,7 @@ private slots:
     // Where the host prints, Print sends exactly the shown bytes as the job "Document".
     void printSendsTheShownBytes()
     {
-        FakePrintHost host{QByteArray(R"({"result":{"print":true,"share":false}})"), {}};
-        TarvellonEngineContext ctx{};
-        ctx.abi_version = TARVELLON_ABI_VERSION;
-        ctx.channel_user = &host;
-        ctx.send = &FakePrintHost::send;
-        PlatformChannels::instance().attach(&ctx);
-        auto detach = qScopeGuard([] { PlatformChannels::instance().detach(); });
+        PrintingHost host;
 
         seed();
         auto *preview = open(stored(_ownId));
@@ -578,19 +588,13 @@ private slots:
     void toolbarFitsTheWindow()
     {
         QFETCH(QSize, size);
-        FakePrintHost host{QByteArray(R"({"result":{"print":true,"share":false}})"), {}};
-        TarvellonEngineContext ctx{};
-        ctx.abi_version = TARVELLON_ABI_VERSION;
-        ctx.channel_user = &host;
-        ctx.send = &FakePrintHost::send;
-        PlatformChannels::instance().attach(&ctx);
-        auto detach = qScopeGuard([] { PlatformChannels::instance().detach(); });
+        PrintingHost host;
 
         seed();
         auto *preview = open(stored(_ownId), size);
         QVERIFY(preview);
         QTRY_VERIFY(preview->canPrint() && preview->hasPdf());
-        for (const QString name : {QStringLiteral("invoicePreview.saveAs"), QStringLiteral("invoicePreview.print")})
+        for (const QString &name : {QStringLiteral("invoicePreview.saveAs"), QStringLiteral("invoicePreview.print")})
             QTRY_VERIFY2(_w.fullyVisible(find(name)), qPrintable(name));
         _w.shot(QStringLiteral("preview-%1").arg(size.width()));
         const bool phone = size.width() < 600;
