@@ -144,14 +144,14 @@ private slots:
         QTest::newRow("taxed: 8 columns")
             << false << "Sl Description HSN Qty Rate Taxable Tax Total"
             << QStringList{"1 Steel Bottle 7323 2 Rs. 500.00 Rs. 1,000.00 Rs. 180.00 Rs. 1,180.00",
-                           "2 Notebook 4820 3 Rs. 40.00 Rs. 100.00 Rs. 12.00 Rs. 112.00"}
+                           "2 Notebook 4820 2.5 Rs. 40.00 Rs. 100.00 Rs. 12.00 Rs. 112.00"}
             << QStringList{"Taxable: Rs. 1,100.00", "Tax: Rs. 192.00", "Total: Rs. 1,292.00",
                            "Invoice No: INV/2025/0001", "Date: 05-01-2025", "Place of Supply: 27",
                            "GSTIN: 27AABCA1234F1Z5", "GSTIN: 27AAAPL1234C1Z5", "Ph: 9876543210"}
             << QStringList{"Round Off:", "GST not charged"};
         QTest::newRow("bill of supply: 6 columns and the note")
             << true << "Sl Description HSN Qty Rate Total"
-            << QStringList{"1 Steel Bottle 7323 2 Rs. 500.00 Rs. 1,000.00", "2 Notebook 4820 3 Rs. 40.00 Rs. 100.00"}
+            << QStringList{"1 Steel Bottle 7323 2 Rs. 500.00 Rs. 1,000.00", "2 Notebook 4820 2.5 Rs. 40.00 Rs. 100.00"}
             << QStringList{"Total: Rs. 1,100.00",
                            "Bill of Supply - GST not charged (supplier not registered under GST)"}
             << QStringList{"Taxable:", "Tax:", "GSTIN: 27AABCA1234F1Z5"};
@@ -291,14 +291,17 @@ private slots:
                  QStringLiteral("a-b_c.d!e~f*g'h(i)j%20k%2F%C3%A9"));
     }
 
-    void quantityPrintsRounded_data()
+    void fractionalQuantitiesPrintAsTheyAre_data()
     {
         QTest::addColumn<double>("quantity");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("2.5 rounds up") << 2.5 << "3";
-        QTest::newRow("0.4 rounds down") << 0.4 << "0";
+        QTest::newRow("2.5") << 2.5 << "2.5";
+        QTest::newRow("0.4 kg never prints 0") << 0.4 << "0.4";
+        QTest::newRow("whole") << 3.0 << "3";
+        QTest::newRow("three decimals") << 1.125 << "1.125";
+        QTest::newRow("a fourth decimal rounds") << 2.0004 << "2";
     }
-    void quantityPrintsRounded()
+    void fractionalQuantitiesPrintAsTheyAre()
     {
         QFETCH(double, quantity);
         QFETCH(QString, printed);
@@ -404,7 +407,7 @@ private slots:
     void layoutNumbersFallBackToClassic_data()
     {
         QTest::addColumn<int>("number");
-        for (int n : {0, 11, 12, 15, 17, 18, -3})
+        for (int n : {0, 18, -3})
             QTest::newRow(qPrintable(QStringLiteral("layout %1").arg(n))) << n;
         QTest::newRow("no profile") << 1000;
     }
@@ -435,7 +438,8 @@ private slots:
         const QColor orange(0xEB, 0x5C, 0x10);
         QTest::newRow("indigo") << "0xFF3F51B5" << QColor(0x3F, 0x51, 0xB5);
         QTest::newRow("decimal") << "4282339765" << QColor(0x3F, 0x51, 0xB5);
-        QTest::newRow("half transparent") << "0x803F51B5" << QColor(0x3F, 0x51, 0xB5, 0x80);
+        QTest::newRow("half transparent prints opaque") << "0x803F51B5" << QColor(0x3F, 0x51, 0xB5);
+        QTest::newRow("without alpha digits prints opaque") << "0xEB5C10" << orange;
         QTest::newRow("not a number") << "blue" << orange;
         QTest::newRow("empty") << "" << orange;
         QTest::newRow("primaryColor above 32 bits gives the default colour") << "0x1FF3F51B5" << orange;

@@ -335,6 +335,50 @@ private:
     mutable qreal _min = -1;
 };
 
+// One line at its style's size, or smaller when the width given is less than the text needs. The line
+// keeps the height and baseline of the full size, so a smaller number stays level with its neighbours.
+class FitText : public Block {
+public:
+    static constexpr qreal kLeastScale = 0.5;
+
+    FitText(QString text, TextStyle style, Align align) : _text(std::move(text)), _style(style), _align(align) {}
+
+    qreal naturalWidth(const Theme &t) const override { return shaped(t).width; }
+    qreal minWidth(const Theme &t) const override { return shaped(t).width * kLeastScale; }
+    qreal height(const Theme &t, qreal) const override
+    {
+        const ShapedText &s = shaped(t);
+        return s.ascent + s.descent;
+    }
+    void paint(const Paint &p, const QRectF &rect) const override
+    {
+        const ShapedText &full = shaped(p.theme);
+        if (full.width <= rect.width() + kEpsilon || full.width <= 0) {
+            p.canvas.drawText(QPointF(rect.left() + alignOffset(_align, rect.width(), full.width), rect.top() + full.ascent),
+                              full, _style);
+            return;
+        }
+        const qreal scale = std::max(kLeastScale, rect.width() / full.width);
+        const TextStyle smaller = _style.withSize(_style.size * scale);
+        const ShapedText s = p.theme.shape(smaller, _text);
+        p.canvas.drawText(QPointF(rect.left() + alignOffset(_align, rect.width(), s.width), rect.top() + full.ascent),
+                          s, smaller);
+    }
+
+private:
+    const ShapedText &shaped(const Theme &t) const
+    {
+        if (!_shaped)
+            _shaped = std::make_unique<ShapedText>(t.shape(_style, _text));
+        return *_shaped;
+    }
+
+    QString _text;
+    TextStyle _style;
+    Align _align;
+    mutable std::unique_ptr<ShapedText> _shaped;
+};
+
 // ---- simple blocks ---------------------------------------------------------------------------------
 
 class Spacer : public Block {
@@ -420,6 +464,10 @@ public:
         return _main != MainAlign::Start ||
                std::any_of(_items.begin(), _items.end(), [](const RowItem &i) { return i.flex > 0; });
     }
+    bool breakable() const override
+    {
+        return std::any_of(_items.begin(), _items.end(), [](const RowItem &i) { return i.block->breakable(); });
+    }
     qreal height(const Theme &t, qreal width) const override
     {
         const std::vector<qreal> &w = widths(t, width);
@@ -431,22 +479,49 @@ public:
     void paint(const Paint &p, const QRectF &rect) const override
     {
         const std::vector<qreal> w = widths(p.theme, rect.width());
-        const qreal used = std::accumulate(w.begin(), w.end(), 0.0);
-        const qreal free = std::max<qreal>(0, rect.width() - used);
-        qreal x = rect.left();
-        qreal between = 0;
-        if (_main == MainAlign::Center)
-            x += free / 2;
-        else if (_main == MainAlign::End)
-            x += free;
-        else if (_main == MainAlign::SpaceBetween && _items.size() > 1)
-            between = free / qreal(_items.size() - 1);
+        const std::vector<qreal> x = offsets(w, rect.width());
         const qreal rowHeight = rect.height();
         for (std::size_t i = 0; i < _items.size(); ++i) {
             const qreal h = _cross == CrossAlign::Stretch ? rowHeight : _items[i].block->height(p.theme, w[i]);
-            _items[i].block->paint(p, QRectF(x, rect.top() + crossOffset(_cross, rowHeight, h), w[i], h));
-            x += w[i] + between;
+            _items[i].block->paint(p, QRectF(rect.left() + x[i], rect.top() + crossOffset(_cross, rowHeight, h), w[i], h));
         }
+    }
+
+    // A row taller than a page: the items that fit stay whole on this page, the others split, and the
+    // rest of those continues at the same places on the next page (a side panel stays on the first).
+    Split split(const Theme &t, qreal width, qreal available, qreal page) const override
+    {
+        const std::vector<qreal> w = widths(t, width);
+        const std::vector<qreal> x = offsets(w, width);
+        std::vector<RowItem> head, tail;
+        bool any = false;
+        qreal end = 0;
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            if (x[i] > end + kEpsilon) {
+                head.emplace_back(hspace(x[i] - end));
+                tail.emplace_back(hspace(x[i] - end));
+            }
+            end = x[i] + w[i];
+            const BlockPtr &b = _items[i].block;
+            if (b->height(t, w[i]) <= available + kEpsilon) {
+                head.emplace_back(sized(b, w[i]));
+                tail.emplace_back(hspace(w[i]));
+                continue;
+            }
+            if (!b->breakable() && !b->splittable())
+                return {};
+            const Split s = b->split(t, w[i], available, page);
+            if (!s.head)
+                return {};
+            head.emplace_back(sized(s.head, w[i]));
+            tail.emplace_back(sized(s.tail, w[i]));
+            any = true;
+        }
+        if (!any)
+            return {};
+        const CrossAlign cross = _cross == CrossAlign::Stretch ? CrossAlign::Stretch : CrossAlign::Start;
+        return {std::make_shared<Row>(std::move(head), MainAlign::Start, cross),
+                std::make_shared<Row>(std::move(tail), MainAlign::Start, cross)};
     }
 
 private:
@@ -455,7 +530,7 @@ private:
         if (width == _widthsFor)
             return _widths;
         std::vector<qreal> min, natural;
-        int flexTotal = 0;
+        qreal flexTotal = 0;
         for (const RowItem &i : _items) {
             if (i.flex > 0) {
                 flexTotal += i.flex;
@@ -472,6 +547,28 @@ private:
             _widths.push_back(i.flex > 0 ? rest * i.flex / flexTotal : fixed[k++]);
         _widthsFor = width;
         return _widths;
+    }
+
+    // Where each item starts, by the main alignment.
+    std::vector<qreal> offsets(const std::vector<qreal> &w, qreal width) const
+    {
+        const qreal used = std::accumulate(w.begin(), w.end(), 0.0);
+        const qreal free = std::max<qreal>(0, width - used);
+        qreal x = 0;
+        qreal between = 0;
+        if (_main == MainAlign::Center)
+            x += free / 2;
+        else if (_main == MainAlign::End)
+            x += free;
+        else if (_main == MainAlign::SpaceBetween && _items.size() > 1)
+            between = free / qreal(_items.size() - 1);
+        std::vector<qreal> out;
+        out.reserve(w.size());
+        for (const qreal wi : w) {
+            out.push_back(x);
+            x += wi + between;
+        }
+        return out;
     }
 
     std::vector<RowItem> _items;
@@ -524,24 +621,47 @@ public:
             y += h;
         }
     }
-    bool splittable() const override { return _splittable && _children.size() > 1; }
-    Split split(const Theme &t, qreal width, qreal available) const override
+    bool splittable() const override
+    {
+        return _splittable && (_children.size() > 1 || (_children.size() == 1 && _children.front()->splittable()));
+    }
+    bool breakable() const override
+    {
+        return _children.size() > 1 || (_children.size() == 1 && _children.front()->breakable());
+    }
+    // Children that fit stay; of the first that does not, a table splits between its rows and a kept
+    // part taller than a page splits too; any other part moves whole to the next page.
+    Split split(const Theme &t, qreal width, qreal available, qreal page) const override
     {
         qreal used = 0;
         std::size_t n = 0;
-        while (n < _children.size()) {
-            const qreal h = _children[n]->height(t, childWidth(t, *_children[n], width));
-            if (used + h > available + kEpsilon)
-                break;
-            used += h;
-            ++n;
+        for (; n < _children.size(); ++n) {
+            const Block &c = *_children[n];
+            const qreal w = childWidth(t, c, width);
+            const qreal h = c.height(t, w);
+            if (used + h <= available + kEpsilon) {
+                used += h;
+                continue;
+            }
+            if (c.splittable() || (c.breakable() && h > page + kEpsilon)) {
+                const Split s = c.split(t, w, available - used, page);
+                if (s.head) {
+                    Blocks head(_children.begin(), _children.begin() + qsizetype(n));
+                    head.push_back(s.head);
+                    Blocks tail{s.tail};
+                    tail.insert(tail.end(), _children.begin() + qsizetype(n) + 1, _children.end());
+                    return {std::make_shared<Column>(std::move(head), _cross, _splittable),
+                            std::make_shared<Column>(std::move(tail), _cross, _splittable)};
+                }
+            }
+            break;
         }
-        if (n == 0)
+        if (n == 0 || n >= _children.size())
             return {};
         Blocks head(_children.begin(), _children.begin() + qsizetype(n));
         Blocks tail(_children.begin() + qsizetype(n), _children.end());
-        return {std::make_shared<Column>(std::move(head), _cross, true),
-                std::make_shared<Column>(std::move(tail), _cross, true)};
+        return {std::make_shared<Column>(std::move(head), _cross, _splittable),
+                std::make_shared<Column>(std::move(tail), _cross, _splittable)};
     }
 
 private:
@@ -589,7 +709,7 @@ public:
         if (_style.fill.isValid() || framed) {
             const qreal inset = framed ? _style.frameWidth / 2 : 0;
             p.canvas.drawBox(rect.adjusted(inset, inset, -inset, -inset), _style.fill, _style.frame,
-                             framed ? _style.frameWidth : 0, _style.radius);
+                             framed ? _style.frameWidth : 0, _style.corners.value_or(Radii::all(_style.radius)));
         }
         if (!_child)
             return;
@@ -601,11 +721,13 @@ public:
         _child->paint(p, QRectF(x, y, w, h));
     }
     bool splittable() const override { return _style.height <= 0 && _child && _child->splittable(); }
-    Split split(const Theme &t, qreal width, qreal available) const override
+    bool breakable() const override { return _style.height <= 0 && _child && _child->breakable(); }
+    // Frame and fill go on around each part.
+    Split split(const Theme &t, qreal width, qreal available, qreal page) const override
     {
         const qreal inner = innerWidth(width);
-        Split s =
-            _child->split(t, _child->widthIn(t, inner), available - _style.padding.top() - _style.padding.bottom());
+        const qreal vertical = _style.padding.top() + _style.padding.bottom();
+        Split s = _child->split(t, _child->widthIn(t, inner), available - vertical, page - vertical);
         if (!s.head)
             return {};
         return {std::make_shared<Box>(s.head, _style), std::make_shared<Box>(s.tail, _style)};
@@ -663,7 +785,7 @@ public:
             const TableRow &row = _spec.rows[r];
             const qreal h = l.rowHeights[r];
             if (row.fill.isValid())
-                p.canvas.drawBox(QRectF(rect.left(), y, rect.width(), h), row.fill, {}, 0, 0);
+                p.canvas.drawBox(QRectF(rect.left(), y, rect.width(), h), row.fill, {}, 0, Radii{});
             qreal x = rect.left();
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
                 if (row.cells[c])
@@ -677,35 +799,60 @@ public:
         const QColor color = _spec.lineColor;
         const qreal lw = _spec.lineWidth;
         const qreal left = rect.left(), right = rect.left() + rect.width(), top = rect.top();
+        const qreal bottom = top + std::accumulate(l.rowHeights.begin(), l.rowHeights.end(), 0.0);
         auto hline = [&](qreal at) { p.canvas.drawLine(QPointF(left, at), QPointF(right, at), color, lw, false); };
-        qreal at = top;
-        hline(at);
-        for (const qreal h : l.rowHeights) {
-            at += h;
+        auto vline = [&](qreal at) { p.canvas.drawLine(QPointF(at, top), QPointF(at, bottom), color, lw, false); };
+        if (_spec.lines == TableLines::Columns) {
+            hline(top);
+            const std::size_t header = std::min<std::size_t>(std::size_t(std::max(0, _spec.headerRows)), l.rowHeights.size());
+            if (header > 0 && header < l.rowHeights.size())
+                hline(top + std::accumulate(l.rowHeights.begin(), l.rowHeights.begin() + qsizetype(header), 0.0));
+            hline(bottom);
+        } else {
+            qreal at = top;
             hline(at);
+            for (const qreal h : l.rowHeights) {
+                at += h;
+                hline(at);
+            }
         }
-        if (_spec.lines == TableLines::Grid) {
+        if (_spec.lines == TableLines::Grid || _spec.lines == TableLines::Columns) {
             qreal x = left;
-            p.canvas.drawLine(QPointF(x, top), QPointF(x, at), color, lw, false);
+            vline(x);
             for (const qreal w : l.columnWidths) {
                 x += w;
-                p.canvas.drawLine(QPointF(x, top), QPointF(x, at), color, lw, false);
+                vline(x);
             }
         }
     }
 
     bool splittable() const override { return _spec.rows.size() > 1; }
+    bool breakable() const override
+    {
+        if (splittable())
+            return true;
+        for (const TableRow &r : _spec.rows)
+            for (const BlockPtr &c : r.cells)
+                if (c && c->breakable())
+                    return true;
+        return false;
+    }
 
-    Split split(const Theme &t, qreal width, qreal available) const override
+    // Between rows; a row taller than a whole page splits its cells, the grid going on around both parts.
+    Split split(const Theme &t, qreal width, qreal available, qreal page) const override
     {
         const Layout &l = layout(t, width);
         qreal used = 0;
         std::size_t n = 0;
         while (n < _spec.rows.size() && used + l.rowHeights[n] <= available + kEpsilon)
             used += l.rowHeights[n++];
+        std::optional<std::pair<TableRow, TableRow>> cut;
+        if (n < _spec.rows.size() && l.rowHeights[n] > page + kEpsilon)
+            cut = splitRow(t, _spec.rows[n], l.columnWidths, available - used, page);
         const std::size_t header = std::size_t(std::max(0, _spec.headerRows));
+        const std::size_t count = n + (cut ? 1 : 0);
         // A header without any of its rows is no use on its own.
-        if (n == 0 || (n <= header && header < _spec.rows.size()))
+        if (count == 0 || (count <= header && header < _spec.rows.size()))
             return {};
         TableSpec head = _spec, tail = _spec;
         head.columns.clear();
@@ -714,11 +861,17 @@ public:
         tail.columns = head.columns;
         head.rows.assign(_spec.rows.begin(), _spec.rows.begin() + qsizetype(n));
         tail.rows.clear();
-        if (_spec.repeatHeader)
+        if (_spec.repeatHeader && n >= header)
             tail.rows.assign(_spec.rows.begin(), _spec.rows.begin() + qsizetype(header));
         else
-            tail.headerRows = 0;
-        tail.rows.insert(tail.rows.end(), _spec.rows.begin() + qsizetype(n), _spec.rows.end());
+            tail.headerRows = n >= header ? 0 : int(header - n);
+        std::size_t rest = n;
+        if (cut) {
+            head.rows.push_back(std::move(cut->first));
+            tail.rows.push_back(std::move(cut->second));
+            ++rest;
+        }
+        tail.rows.insert(tail.rows.end(), _spec.rows.begin() + qsizetype(rest), _spec.rows.end());
         return {std::make_shared<Table>(std::move(head)), std::make_shared<Table>(std::move(tail))};
     }
 
@@ -727,6 +880,37 @@ private:
         std::vector<qreal> columnWidths;
         std::vector<qreal> rowHeights;
     };
+
+    // A share as given, fractions included (1.2 : 1.5 : 1); none or a negative one counts as 1.
+    static qreal flexWeight(const TableColumn &col) { return col.value > 0 ? col.value : 1; }
+
+    // The parts of a row above and below `available`: cells that fit stay whole above, the others split.
+    static std::optional<std::pair<TableRow, TableRow>> splitRow(const Theme &t, const TableRow &row,
+                                                                const std::vector<qreal> &widths, qreal available,
+                                                                qreal page)
+    {
+        TableRow above{{}, row.fill}, below{{}, row.fill};
+        bool any = false;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const BlockPtr &cell = row.cells[c];
+            if (!cell || cell->height(t, widths[c]) <= available + kEpsilon) {
+                above.cells.push_back(cell);
+                below.cells.push_back(nullptr);
+                continue;
+            }
+            if (!cell->splittable() && !cell->breakable())
+                return std::nullopt;
+            const Split s = cell->split(t, widths[c], available, page);
+            if (!s.head)
+                return std::nullopt;
+            above.cells.push_back(s.head);
+            below.cells.push_back(s.tail);
+            any = true;
+        }
+        if (!any)
+            return std::nullopt;
+        return std::make_pair(std::move(above), std::move(below));
+    }
 
     qreal columnNatural(const Theme &t, std::size_t c) const
     {
@@ -752,7 +936,7 @@ private:
         Layout l;
         l.columnWidths.assign(_columnCount, 0);
         qreal fixed = 0;
-        int flexTotal = 0;
+        qreal flexTotal = 0;
         std::vector<std::size_t> autoCols;
         std::vector<qreal> min, natural;
         for (std::size_t c = 0; c < _columnCount; ++c) {
@@ -761,7 +945,7 @@ private:
                 l.columnWidths[c] = col.value;
                 fixed += col.value;
             } else if (col.kind == TableColumn::Flex) {
-                flexTotal += std::max(1, int(col.value));
+                flexTotal += flexWeight(col);
             } else {
                 autoCols.push_back(c);
                 min.push_back(columnMin(t, c));
@@ -779,7 +963,7 @@ private:
             const qreal rest = std::max<qreal>(0, width - used);
             for (std::size_t c = 0; c < _columnCount; ++c)
                 if (_spec.columns[c].kind == TableColumn::Flex)
-                    l.columnWidths[c] = rest * std::max(1, int(_spec.columns[c].value)) / flexTotal;
+                    l.columnWidths[c] = rest * flexWeight(_spec.columns[c]) / flexTotal;
         }
         for (const TableRow &r : _spec.rows) {
             qreal h = 0;
@@ -811,6 +995,10 @@ BlockPtr text(const QString &text, const TextStyle &style, Align align)
     return std::make_shared<Paragraph>(std::vector<Span>{Span{text, style}}, align);
 }
 BlockPtr rich(std::vector<Span> spans, Align align) { return std::make_shared<Paragraph>(std::move(spans), align); }
+BlockPtr fitText(const QString &text, const TextStyle &style, Align align)
+{
+    return std::make_shared<FitText>(text, style, align);
+}
 BlockPtr gap(qreal height) { return std::make_shared<Spacer>(0, height); }
 BlockPtr hspace(qreal width) { return std::make_shared<Spacer>(width, 0); }
 BlockPtr spacer(qreal width, qreal height) { return std::make_shared<Spacer>(width, height); }
@@ -838,6 +1026,12 @@ BlockPtr aligned(BlockPtr child, Align align)
 {
     BoxStyle s;
     s.align = align;
+    return box(std::move(child), s);
+}
+BlockPtr sized(BlockPtr child, qreal width)
+{
+    BoxStyle s;
+    s.width = width;
     return box(std::move(child), s);
 }
 BlockPtr table(TableSpec spec) { return std::make_shared<Table>(std::move(spec)); }

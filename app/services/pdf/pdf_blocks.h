@@ -31,6 +31,7 @@ using BlockPtr = std::shared_ptr<const Block>;
 using Blocks = std::vector<BlockPtr>;
 
 // The part of a block that fits into the space left on a page, and the rest. No head: nothing fits.
+// A split is asked with the space left (`available`) and the height of a whole page (`page`).
 struct Split {
     BlockPtr head;
     BlockPtr tail;
@@ -50,8 +51,11 @@ public:
     virtual qreal height(const Theme &theme, qreal width) const = 0;
     virtual void paint(const Paint &p, const QRectF &rect) const = 0;
 
+    // Splits wherever it meets the end of a page (tables between rows, columns between children).
     virtual bool splittable() const { return false; }
-    virtual Split split(const Theme &, qreal /*width*/, qreal /*available*/) const { return {}; }
+    // Splits only when it is taller than a whole page: a kept part that fits a page moves whole.
+    virtual bool breakable() const { return splittable(); }
+    virtual Split split(const Theme &, qreal /*width*/, qreal /*available*/, qreal /*page*/) const { return {}; }
 };
 
 struct Span {
@@ -65,6 +69,7 @@ struct BoxStyle {
     QColor frame{};       // invalid: no frame
     qreal frameWidth = 0; // 0: no frame
     qreal radius = 0;
+    std::optional<Radii> corners{}; // each corner of its own, in place of radius
     qreal width = 0;  // 0: as wide as the content
     qreal height = 0; // 0: as tall as the content
     // When set the box fills the width it is given and places its content this way.
@@ -73,9 +78,9 @@ struct BoxStyle {
 };
 
 struct RowItem {
-    RowItem(BlockPtr b, int f = 0) : block(std::move(b)), flex(f) {}
+    RowItem(BlockPtr b, qreal f = 0) : block(std::move(b)), flex(f) {}
     BlockPtr block;
-    int flex = 0; // above 0: takes that share of the width the other items leave
+    qreal flex = 0; // above 0: takes that share of the width the other items leave
 };
 
 struct TableColumn {
@@ -89,7 +94,9 @@ struct TableRow {
     QColor fill{}; // invalid: no fill
 };
 
-enum class TableLines { None, Grid, Horizontal };
+// Grid: frame and every rule between rows and columns. Horizontal: top, bottom and between rows, no
+// side edges. Columns: the frame, the rules between columns and one rule under the header rows.
+enum class TableLines { None, Grid, Horizontal, Columns };
 
 struct TableSpec {
     std::vector<TableColumn> columns; // empty: every column sized by its content
@@ -108,6 +115,9 @@ struct TableSpec {
 BlockPtr text(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
 // Styled spans that wrap as one text.
 BlockPtr rich(std::vector<Span> spans, Align align = Align::Start);
+// One line that never wraps: narrower than the text, it prints smaller (down to half its size), so a
+// number in a fixed column stays whole.
+BlockPtr fitText(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
 BlockPtr gap(qreal height);
 BlockPtr hspace(qreal width);
 BlockPtr spacer(qreal width, qreal height);
@@ -120,6 +130,8 @@ BlockPtr keepTogether(Blocks children, CrossAlign cross = CrossAlign::Start);
 BlockPtr box(BlockPtr child, const BoxStyle &style);
 BlockPtr padded(BlockPtr child, const QMarginsF &padding);
 BlockPtr aligned(BlockPtr child, Align align);
+// Exactly `width` wide, whatever its content wants.
+BlockPtr sized(BlockPtr child, qreal width);
 BlockPtr table(TableSpec spec);
 BlockPtr qrCode(const QString &payload, qreal size, const QColor &color = Qt::black);
 

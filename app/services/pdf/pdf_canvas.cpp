@@ -150,10 +150,14 @@ struct PdfCanvas::State {
         num(o, r.height());
         o += " re\n";
     }
-    void roundedRect(const QRectF &r, double radius)
+    void roundedRect(const QRectF &r, const Radii &radii)
     {
-        const double rad = std::min({radius, r.width() / 2, r.height() / 2});
-        const double k = rad * 0.5522847498; // a quarter circle as one cubic curve
+        // Each corner a quarter circle as one cubic curve, no larger than half the shorter side.
+        const double most = std::min(r.width() / 2, r.height() / 2);
+        auto clamp = [most](double v) { return std::max(0.0, std::min(v, most)); };
+        const double tl = clamp(radii.topLeft), tr = clamp(radii.topRight), br = clamp(radii.bottomRight),
+                     bl = clamp(radii.bottomLeft);
+        constexpr double kappa = 0.5522847498;
         const double l = r.left(), t = r.top(), ri = r.right(), b = r.bottom();
         auto curve = [this](double x1, double y1, double x2, double y2, double x3, double y3) {
             QByteArray &o = out();
@@ -165,15 +169,19 @@ struct PdfCanvas::State {
             }
             o += "c\n";
         };
-        point(l + rad, t, " m\n");
-        point(ri - rad, t, " l\n");
-        curve(ri - rad + k, t, ri, t + rad - k, ri, t + rad);
-        point(ri, b - rad, " l\n");
-        curve(ri, b - rad + k, ri - rad + k, b, ri - rad, b);
-        point(l + rad, b, " l\n");
-        curve(l + rad - k, b, l, b - rad + k, l, b - rad);
-        point(l, t + rad, " l\n");
-        curve(l, t + rad - k, l + rad - k, t, l + rad, t);
+        point(l + tl, t, " m\n");
+        point(ri - tr, t, " l\n");
+        if (tr > 0)
+            curve(ri - tr + tr * kappa, t, ri, t + tr - tr * kappa, ri, t + tr);
+        point(ri, b - br, " l\n");
+        if (br > 0)
+            curve(ri, b - br + br * kappa, ri - br + br * kappa, b, ri - br, b);
+        point(l + bl, b, " l\n");
+        if (bl > 0)
+            curve(l + bl - bl * kappa, b, l, b - bl + bl * kappa, l, b - bl);
+        point(l, t + tl, " l\n");
+        if (tl > 0)
+            curve(l, t + tl - tl * kappa, l + tl - tl * kappa, t, l + tl, t);
         out() += "h\n";
     }
     int numberFor(int face, std::uint16_t glyph)
@@ -339,7 +347,8 @@ void PdfCanvas::drawText(QPointF origin, const ShapedText &text, const TextStyle
     }
 }
 
-void PdfCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth, qreal radius)
+void PdfCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
+                        const Radii &radii)
 {
     if (_s->pages.empty())
         return;
@@ -355,8 +364,8 @@ void PdfCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &fr
         _s->width(frameWidth);
         _s->dash(false);
     }
-    if (radius > 0)
-        _s->roundedRect(rect, radius);
+    if (!radii.isZero())
+        _s->roundedRect(rect, radii);
     else
         _s->rect(rect);
     _s->out() += filled && framed ? "B\n" : filled ? "f\n" : "S\n";
@@ -567,9 +576,10 @@ void RecordingCanvas::drawText(QPointF origin, const ShapedText &text, const Tex
     _ops.push_back(std::move(op));
 }
 
-void RecordingCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth, qreal)
+void RecordingCanvas::drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
+                              const Radii &radii)
 {
-    _ops.push_back(Op{Kind::Box, currentPage(), rect, {}, {}, fill, frame, frameWidth, false, {}});
+    _ops.push_back(Op{Kind::Box, currentPage(), rect, {}, {}, fill, frame, frameWidth, false, {}, radii});
 }
 
 void RecordingCanvas::drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed)

@@ -15,6 +15,15 @@
 
 namespace pdf {
 
+// The corner radii of a box, each of its own.
+struct Radii {
+    qreal topLeft = 0, topRight = 0, bottomRight = 0, bottomLeft = 0;
+
+    static Radii all(qreal r) { return {r, r, r, r}; }
+    bool isZero() const { return topLeft <= 0 && topRight <= 0 && bottomRight <= 0 && bottomLeft <= 0; }
+    bool operator==(const Radii &) const = default;
+};
+
 // What the layout engine draws on. Coordinates are points from the page's top-left corner.
 class Canvas {
 public:
@@ -25,7 +34,7 @@ public:
     virtual void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) = 0;
     // A rectangle with an optional fill and an optional frame (no frame when frameWidth is 0).
     virtual void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
-                         qreal radius) = 0;
+                         const Radii &radii) = 0;
     virtual void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) = 0;
     virtual void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) = 0;
 };
@@ -45,7 +54,7 @@ public:
     void beginPage(QSizeF size) override;
     void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
-                 qreal radius) override;
+                 const Radii &radii) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
     void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) override;
 
@@ -72,12 +81,13 @@ public:
         qreal width = 0;
         bool dashed = false;
         ShapedText shaped; // text: the glyphs, placed from rect's top-left
+        Radii radii{};     // box
     };
 
     void beginPage(QSizeF size) override { _pages.push_back(size); }
     void drawText(QPointF origin, const ShapedText &text, const TextStyle &style) override;
     void drawBox(const QRectF &rect, const QColor &fill, const QColor &frame, qreal frameWidth,
-                 qreal radius) override;
+                 const Radii &radii) override;
     void drawLine(QPointF from, QPointF to, const QColor &color, qreal width, bool dashed) override;
     void drawQr(const QRectF &rect, const QString &payload, const QrMatrix &matrix, const QColor &color) override;
 

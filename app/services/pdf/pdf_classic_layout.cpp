@@ -115,8 +115,8 @@ BlockPtr PdfService::_itemTable(const Invoice &invoice, const QColor &headerFill
         const InvoiceItem &line = invoice.items[i];
         TableRow r;
         r.cells = {_tableCell(QString::number(i + 1)), _tableCell(line.itemName), _tableCell(line.hsnCode),
-                   // Quantities print as whole numbers, halves away from zero (2.5 -> 3).
-                   _tableCell(QString::number(qint64(std::round(line.quantity)))),
+                   // 0.4 kg is 0.4, never 0.
+                   _tableCell(quantityText(line.quantity)),
                    _tableCell(currencyFormat(line.rate))};
         if (taxableColumn)
             r.cells.push_back(_tableCell(currencyFormat(line.taxableValue)));
@@ -198,7 +198,7 @@ BlockPtr PdfService::_footer(const Invoice &invoice)
     }
 
     std::vector<RowItem> parts{RowItem(column(std::move(terms)), 1)};
-    if (upi) {
+    if (upi && asksForPayment(invoice)) {
         BoxStyle around;
         around.padding = QMarginsF(0, 10, 20, 0);
         parts.emplace_back(box(column({qrCode(footerUpiUri(invoice), 60), gap(4),

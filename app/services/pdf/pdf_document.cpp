@@ -34,8 +34,10 @@ void layOutFlowing(const PageFormat &f, const Blocks &blocks, const Theme &theme
             continue;
         }
         const bool freshPage = y <= top + kEpsilon;
-        if (b->splittable()) {
-            const Split s = b->split(theme, w, bottom - y);
+        // Tables split between rows wherever they are; a kept part moves whole to the next page when
+        // it fits one and splits only when it is taller than a page.
+        if (b->splittable() || (b->breakable() && h > bottom - top + kEpsilon)) {
+            const Split s = b->split(theme, w, bottom - y, bottom - top);
             if (s.head) {
                 const qreal hh = s.head->height(theme, w);
                 s.head->paint(p, QRectF(f.margin, y, w, hh));

@@ -3,6 +3,7 @@
 #include "services/pdf/pdf_error.h"
 #include "utils/currency_format.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -25,6 +26,12 @@ QString &fontFolderSetting()
 }
 
 const PageFormat kFlowingA4{kA4, 32, PageKind::Flowing};
+const PageFormat kFlowingA5{kA5, 32, PageKind::Flowing};
+const PageFormat kRoll{QSizeF(kRollWidth, 0), 10, PageKind::Roll};
+// One A4 sheet when it fits; a longer half-page invoice goes on over more sheets.
+const PageFormat kHalfPageSheets{kA4, 24, PageKind::Flowing};
+
+constexpr double kTaxEpsilon = 0.000001;
 
 } // namespace
 
@@ -70,8 +77,10 @@ QColor PdfService::parseBrandColor(const QString &stored)
     // 32 bits from a hand-edited or restored file) gives the default orange, never a broken colour.
     if (!ok || v < 0 || v > 0xFFFFFFFFLL)
         v = kDefaultBrandColor;
+    // Printed opaque: a colour stored without its alpha digits ("0xEB5C10") would otherwise hide the
+    // titles and totals drawn in it.
     const quint32 argb = quint32(v);
-    return QColor::fromRgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
+    return QColor::fromRgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 
 QColor PdfService::brandColor(const Invoice &invoice)
@@ -82,15 +91,46 @@ QColor PdfService::brandColor(const Invoice &invoice)
 
 PdfService::LayoutChoice PdfService::layoutFor(int number)
 {
-    // The one table from layout numbers to builders and pages. Layouts 2 to 17 have not landed yet:
-    // each falls back to the classic layout on flowing A4, as any unknown number does. When a layout
-    // lands its row here gets its own builder and page (11: the 80 mm roll, 12: A5, 15: one fixed A4
-    // sheet with 24 pt margins).
-    const LayoutChoice classic{&PdfService::_buildClassicTemplate, kFlowingA4};
+    // The one table from layout numbers to builders and pages; any other number is the classic layout.
+    auto a4 = [](auto builder) { return LayoutChoice{builder, kFlowingA4}; };
     switch (number) {
+    case 2:
+        return a4(&PdfService::_buildModernTemplate);
+    case 3:
+        return a4(&PdfService::_buildBoldTemplate);
+    case 4:
+        return a4(&PdfService::_buildMinimalTemplate);
+    case 5:
+        return a4(&PdfService::_buildSidebarTemplate);
+    case 6:
+        return a4(&PdfService::_buildCreativeTemplate);
+    case 7:
+        return a4(&PdfService::_buildElegantTemplate);
+    case 8:
+        return a4(&PdfService::_buildCompactTemplate);
+    case 9:
+        return a4(&PdfService::_buildCorporateTemplate);
+    case 10:
+        return a4(&PdfService::_buildRetailTemplate);
+    case 11:
+        return {[](const Invoice &invoice, const QColor &) { return _buildPhoneSlipTemplate(invoice); }, kRoll};
+    case 12:
+        return {&PdfService::_buildShortInvoiceTemplate, kFlowingA5};
+    case 13:
+        return a4([](const Invoice &invoice, const QColor &brand) { return _buildDravikStyleTemplate(invoice, brand); });
+    case 14:
+        return a4(&PdfService::_buildReceivingCopyTemplate);
+    case 15:
+        return {&PdfService::_buildHalfPageInvoiceReceivingTemplate, kHalfPageSheets};
+    case 16:
+        return a4(&PdfService::_buildFullInvoiceReceivingTemplate);
+    case 17:
+        return a4([](const Invoice &invoice, const QColor &brand) {
+            return _buildDravikStyleTemplate(invoice, brand, true);
+        });
     case 1:
     default:
-        return classic;
+        return a4(&PdfService::_buildClassicTemplate);
     }
 }
 
@@ -117,6 +157,13 @@ QString PdfService::_titleFor(const Invoice &invoice, const QString &fallback)
     return fallback;
 }
 
+QString PdfService::_fixedTitle(const Invoice &invoice, const QString &fallback)
+{
+    if (invoice.documentType != DocumentType::INVOICE)
+        return invoice.documentTypeLabel().toUpper();
+    return _titleFor(invoice, fallback);
+}
+
 QColor PdfService::_tint(const QColor &color, double t)
 {
     auto mix = [t](double c) { return c + (1 - c) * t; };
@@ -138,7 +185,50 @@ BlockPtr PdfService::_billOfSupplyNote(const Invoice &invoice, qreal fontSize, A
 
 QString PdfService::currencyFormat(double amount) { return CurrencyFormat::pdf(amount); }
 
-QString PdfService::plainAmount(double amount) { return QString::number(amount, 'f', 2); }
+QString PdfService::plainAmount(double amount) { return fixed(amount, 2); }
+
+QString PdfService::fixed(double value, int decimals)
+{
+    // What rounds to nothing prints without a sign: -0.001 is "0.00", not "-0.00".
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0;
+    return QString::number(value, 'f', decimals);
+}
+
+QString PdfService::quantityText(double quantity)
+{
+    QString t = fixed(quantity, 3);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
+
+QString PdfService::dateText(const QDateTime &date, const QString &pattern)
+{
+    return QLocale::c().toString(date, pattern);
+}
+
+bool PdfService::asksForPayment(const Invoice &invoice) { return invoice.documentType != DocumentType::CREDIT_NOTE; }
+
+bool PdfService::_distributorIntraState(const Invoice &invoice)
+{
+    double igst = std::abs(invoice.totalIgst), split = std::abs(invoice.totalCgst) + std::abs(invoice.totalSgst);
+    for (const InvoiceItem &line : invoice.items) {
+        igst += std::abs(line.igst);
+        split += std::abs(line.cgst) + std::abs(line.sgst);
+    }
+    if (igst > kTaxEpsilon)
+        return false;
+    if (split > kTaxEpsilon)
+        return true;
+    const QString company = invoice.companyDetails ? invoice.companyDetails->stateCode : QString();
+    const QString customer = invoice.customer ? invoice.customer->stateCode : QString();
+    return company == customer;
+}
 
 QString PdfService::percentEncode(const QString &component)
 {

@@ -10,6 +10,11 @@ list(APPEND APP_SOURCES
   services/pdf/pdf_document.h services/pdf/pdf_document.cpp
   services/pdf/pdf_service.h services/pdf/pdf_service.cpp
   services/pdf/pdf_classic_layout.cpp
+  services/pdf/pdf_layout_parts.cpp
+  services/pdf/pdf_a4_layouts.cpp
+  services/pdf/pdf_small_layouts.cpp
+  services/pdf/pdf_distributor_layout.cpp
+  services/pdf/pdf_receiving_layouts.cpp
 )
 
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
