@@ -4,6 +4,7 @@
 #include "pdf_test_util.h"
 #include "support/test_env.h"
 
+#include <QImage>
 #include <QtTest>
 
 using namespace pdf;
@@ -235,6 +236,207 @@ private slots:
         const QSizeF size = probe.pageSize();
         QVERIFY(qAbs(size.width() - 595.28) <= 0.5 && qAbs(size.height() - 841.89) <= 0.5);
         QCOMPARE(probe.qrCodes(), QStringList{payload});
+    }
+
+    // Shares are kept as given: 1.2 : 1.5 : 1 : 1 : 1.2 and 2.4 : 1 are not rounded to whole numbers.
+    void fractionalFlexShares_data()
+    {
+        QTest::addColumn<QList<qreal>>("shares");
+        QTest::newRow("class table 1.2 : 1.5 : 1 : 1 : 1.2") << QList<qreal>{1.2, 1.5, 1, 1, 1.2};
+        QTest::newRow("receiving block 2.4 : 1") << QList<qreal>{2.4, 1};
+        QTest::newRow("no share counts as 1") << QList<qreal>{0, 3};
+    }
+    void fractionalFlexShares()
+    {
+        QFETCH(QList<qreal>, shares);
+        TableSpec spec;
+        TableRow r;
+        std::vector<RowItem> items;
+        qreal sum = 0;
+        for (const qreal share : shares) {
+            spec.columns.push_back({TableColumn::Flex, share});
+            r.cells.push_back(text(QStringLiteral("x"), regular(8)));
+            items.emplace_back(text(QStringLiteral("y"), regular(8)), share > 0 ? share : 1);
+            sum += share > 0 ? share : 1;
+        }
+        spec.rows.push_back(r);
+        spec.lines = TableLines::Grid;
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {table(spec), row(items)}, *_theme, canvas);
+        const qreal width = kA4.width() - 64;
+        QList<qreal> rules;
+        for (const auto &op : canvas.ops())
+            if (op.kind == RecordingCanvas::Kind::Line && op.rect.left() == op.rect.right())
+                rules << op.rect.left();
+        QCOMPARE(rules.size(), shares.size() + 1);
+        qreal x = 32, xs = 32;
+        QList<qreal> rowStarts;
+        for (const auto &op : canvas.ops())
+            if (op.kind == RecordingCanvas::Kind::Text && op.text == QStringLiteral("y"))
+                rowStarts << op.rect.left();
+        for (qsizetype i = 0; i < shares.size(); ++i) {
+            const qreal share = shares[i] > 0 ? shares[i] : 1;
+            QVERIFY2(qAbs(rules[i] - x) < 0.01, qPrintable(QStringLiteral("rule %1 at %2, not %3").arg(i).arg(rules[i]).arg(x)));
+            QVERIFY(qAbs(rowStarts[i] - xs) < 0.01);
+            x += width * share / sum;
+            xs += width * share / sum;
+        }
+    }
+
+    // Each corner its own radius: the sidebar's right corners stay square. Checked on the rendered page.
+    void cornersOfTheirOwn()
+    {
+        BoxStyle s;
+        s.width = 200;
+        s.height = 200;
+        s.fill = Qt::black;
+        s.corners = Radii{40, 0, 0, 40};
+        const Blocks flow{box(nullptr, s)};
+        RecordingCanvas canvas;
+        layOut(kFlowA4, flow, *_theme, canvas);
+        QCOMPARE(canvas.ops().front().radii, (Radii{40, 0, 0, 40}));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("box.pdf"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(renderPdf(kFlowA4, flow, *_theme));
+        f.close();
+        // 72 dpi: one pixel a point. The box spans 32..232 on both axes.
+        PdfProbe::run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-singlefile"), file, dir.filePath(QStringLiteral("box"))});
+        const QImage page(dir.filePath(QStringLiteral("box.png")));
+        QVERIFY(!page.isNull());
+        auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+        QVERIFY(!dark(34, 34));   // top left: rounded away
+        QVERIFY(!dark(34, 229));  // bottom left: rounded away
+        QVERIFY(dark(229, 34));   // top right: square
+        QVERIFY(dark(229, 229));  // bottom right: square
+        QVERIFY(dark(132, 132));
+    }
+
+    // The distributor's item grid: frame, rules between columns and one under the header, none between
+    // body rows; a continuation closes its own frame and has no header rule.
+    void columnRulesWithHeaderRule()
+    {
+        TableSpec spec;
+        spec.columns = {{TableColumn::Fixed, 40}, {TableColumn::Flex, 1}, {TableColumn::Fixed, 60}};
+        auto cell = [](const QString &t) { return padded(text(t, regular(8)), QMarginsF(3, 2, 3, 2)); };
+        spec.rows.push_back({{cell(QStringLiteral("SN")), cell(QStringLiteral("PRODUCT")), cell(QStringLiteral("AMOUNT"))}});
+        for (int i = 1; i <= 80; ++i)
+            spec.rows.push_back({{cell(QString::number(i)), cell(QStringLiteral("Line %1").arg(i)), cell(QStringLiteral("1.0"))}});
+        spec.headerRows = 1;
+        spec.lines = TableLines::Columns;
+        spec.lineColor = Qt::black;
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {table(spec)}, *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        for (int page = 0; page < 2; ++page) {
+            int horizontal = 0, vertical = 0;
+            for (const auto &op : canvas.ops()) {
+                if (op.kind != RecordingCanvas::Kind::Line || op.page != page)
+                    continue;
+                (op.rect.top() == op.rect.bottom() ? horizontal : vertical) += 1;
+            }
+            // Page 1: top, under the header, bottom. Page 2: top and bottom. Four vertical rules each.
+            QCOMPARE(horizontal, page == 0 ? 3 : 2);
+            QCOMPARE(vertical, 4);
+        }
+    }
+
+    // A kept part that fits a page moves whole; one taller than a page splits instead of failing.
+    void keptPartTallerThanAPageSplits()
+    {
+        Blocks lines;
+        for (int i = 1; i <= 80; ++i)
+            lines.push_back(text(QStringLiteral("Line %1").arg(i)));
+        BoxStyle framed;
+        framed.frame = Qt::black;
+        framed.frameWidth = 1;
+        framed.padding = QMarginsF(5, 5, 5, 5);
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {text(QStringLiteral("Before")), box(keepTogether(lines), framed)}, *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        QCOMPARE(canvas.texts().size(), 81);
+        // It starts under "Before" on page 1 and the frame goes on around the rest on page 2.
+        QCOMPARE(canvas.findText(QStringLiteral("Line 1"))->page, 0);
+        QCOMPARE(canvas.findText(QStringLiteral("Line 80"))->page, 1);
+        int frames = 0;
+        for (const auto &op : canvas.ops())
+            frames += op.kind == RecordingCanvas::Kind::Box ? 1 : 0;
+        QCOMPARE(frames, 2);
+    }
+
+    // A row taller than a page: what fits stays on page 1 (a side panel), the rest goes on in its place.
+    void rowTallerThanAPageKeepsItsSidePanel()
+    {
+        Blocks body;
+        for (int i = 1; i <= 80; ++i)
+            body.push_back(text(QStringLiteral("Line %1").arg(i)));
+        BoxStyle panel;
+        panel.width = 100;
+        panel.fill = Qt::blue;
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {row({RowItem(box(text(QStringLiteral("Side")), panel)), RowItem(hspace(20)),
+                              RowItem(column(body), 1)})},
+               *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        QCOMPARE(canvas.findText(QStringLiteral("Side"))->page, 0);
+        QCOMPARE(canvas.texts(1).contains(QStringLiteral("Side")), false);
+        QCOMPARE(canvas.findText(QStringLiteral("Line 80"))->rect.left(), 32.0 + 120);
+        QCOMPARE(canvas.findText(QStringLiteral("Line 1"))->rect.left(), 32.0 + 120);
+    }
+
+    // A one-row grid taller than a page splits its cells; the grid goes on around both parts.
+    void tableRowTallerThanAPageSplitsItsCells()
+    {
+        Blocks body;
+        for (int i = 1; i <= 80; ++i)
+            body.push_back(text(QStringLiteral("Line %1").arg(i)));
+        TableSpec spec;
+        spec.columns = {{TableColumn::Flex, 2.4}, {TableColumn::Flex, 1}};
+        spec.rows.push_back({{padded(column(body), QMarginsF(5, 5, 5, 5)), padded(text(QStringLiteral("Amount")), QMarginsF(5, 5, 5, 5))}});
+        spec.lines = TableLines::Grid;
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {text(QStringLiteral("Before")), table(spec)}, *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        QCOMPARE(canvas.findText(QStringLiteral("Amount"))->page, 0);
+        QCOMPARE(canvas.findText(QStringLiteral("Line 80"))->page, 1);
+        for (int page = 0; page < 2; ++page) {
+            int vertical = 0;
+            for (const auto &op : canvas.ops())
+                vertical += op.kind == RecordingCanvas::Kind::Line && op.page == page && op.rect.left() == op.rect.right();
+            QCOMPARE(vertical, 3);
+        }
+    }
+
+    // A number wider than its cell prints smaller on one line; one that fits keeps its size.
+    void fitTextShrinksRatherThanBreaks_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("24 pt cell") << 24.0 << true;
+        QTest::newRow("40 pt cell") << 40.0 << false;
+    }
+    void fitTextShrinksRatherThanBreaks()
+    {
+        QFETCH(qreal, width);
+        QFETCH(bool, smaller);
+        const qreal natural = _theme->advance(regular(8), QStringLiteral("9999.9"));
+        QVERIFY(natural > 24 && natural < 26);
+        RecordingCanvas canvas;
+        BoxStyle cell;
+        cell.width = width;
+        cell.align = Align::End;
+        layOut(kFlowA4, {box(fitText(QStringLiteral("9999.9"), regular(8), Align::End), cell)}, *_theme, canvas);
+        QCOMPARE(canvas.texts(), QStringList{"9999.9"});
+        const auto &op = canvas.ops().front();
+        if (smaller) {
+            QVERIFY(qAbs(op.style.size - 8 * width / natural) < 0.01);
+            QVERIFY(op.rect.width() <= width + 0.01);
+        } else {
+            QCOMPARE(op.style.size, 8.0);
+            QVERIFY(qAbs(op.rect.right() - (32 + width)) < 0.01); // right-aligned in its cell
+        }
     }
 
     void missingFontFails()

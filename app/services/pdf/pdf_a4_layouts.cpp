@@ -145,7 +145,9 @@ Blocks PdfService::_buildMinimalTemplate(const Invoice &invoice, const QColor &b
 Blocks PdfService::_buildSidebarTemplate(const Invoice &invoice, const QColor &brand)
 {
     const auto &p = invoice.companyDetails;
-    Blocks side{text(_fixedTitle(invoice, QStringLiteral("INVOICE")), bold(24, Qt::white).withLetterSpacing(2)),
+    // A longer title (ESTIMATE, DELIVERY CHALLAN) is smaller, so its words fit the 130 pt of the panel.
+    const QString title = _fixedTitle(invoice, QStringLiteral("INVOICE"));
+    Blocks side{text(title, bold(title == QLatin1String("INVOICE") ? 24 : 16, Qt::white).withLetterSpacing(2)),
                 gap(20),
                 text(QStringLiteral("FROM"), regular(10, kLightGrey)),
                 gap(5),
