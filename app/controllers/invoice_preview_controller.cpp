@@ -75,12 +75,21 @@ void InvoicePreviewController::setInvoice(const Invoice &invoice)
     refresh();
 }
 
+void InvoicePreviewController::setKeepOwnProfile(bool keep)
+{
+    if (keep == _keepOwnProfile)
+        return;
+    _keepOwnProfile = keep;
+    emit invoiceChanged();
+    refresh();
+}
+
 std::optional<Invoice> InvoicePreviewController::shownInvoice() const
 {
     if (!_handed)
         return std::nullopt;
     Invoice shown = *_handed;
-    if (_billing) {
+    if (_billing && !_keepOwnProfile) {
         if (_handed->id) {
             for (const Invoice &doc : _billing->invoices()) {
                 if (doc.id == _handed->id) {

@@ -29,6 +29,8 @@ class InvoicePreviewController : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(QVariant invoice READ invoiceForQml WRITE setInvoice NOTIFY invoiceChanged)
+    // A sample (the template gallery's) prints exactly as handed, with its own profile and layout.
+    Q_PROPERTY(bool keepOwnProfile READ keepOwnProfile WRITE setKeepOwnProfile NOTIFY invoiceChanged)
     Q_PROPERTY(QString invoiceNumber READ invoiceNumber NOTIFY invoiceChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
@@ -61,6 +63,8 @@ public:
     void setInvoice(const Invoice &invoice);
     const std::optional<Invoice> &handedInvoice() const { return _handed; }
     QString invoiceNumber() const { return _handed ? _handed->invoiceNumber : QString(); }
+    bool keepOwnProfile() const { return _keepOwnProfile; }
+    void setKeepOwnProfile(bool keep);
 
     // The document as the handed one and the billing controller's state give it now.
     std::optional<Invoice> shownInvoice() const;
@@ -130,6 +134,7 @@ private:
 
     QPointer<BillingController> _billing;
     std::optional<Invoice> _handed;
+    bool _keepOwnProfile = false;
     std::optional<Invoice> _rendered;
     QByteArray _pdf;
     std::unique_ptr<QBuffer> _buffer;
