@@ -2,6 +2,7 @@
 
 #include "platform_channels.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
 
 namespace {
@@ -26,8 +27,11 @@ QCoro::Task<bool> ask(QString method, QJsonObject args)
 QCoro::Task<bool> UrlLauncher::launch(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
+    // A file address only for a folder that is there (the bulk PDFs' output); the file manager is
+    // started and not waited for.
+    const bool folder = scheme == QLatin1String("file") && url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-                           scheme != QLatin1String("mailto")))
+                           scheme != QLatin1String("mailto") && !folder))
         co_return false;
     QJsonObject args;
     args.insert(QStringLiteral("url"), QString::fromLatin1(url.toEncoded()));

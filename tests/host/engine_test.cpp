@@ -235,6 +235,8 @@ private slots:
         QTest::newRow("http") << "http://127.0.0.1:8080/" << true;
         QTest::newRow("mailto") << "mailto:accounts@example.com" << true;
         QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("file address of a folder") << "file:///tmp" << true;
+        QTest::newRow("file address of no such folder") << "file:///no/such/folder" << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("relative") << "/pay" << false;
         QTest::newRow("empty") << "" << false;

@@ -20,6 +20,9 @@ bool isLaunchableUrl(const QUrl &url)
     if (!url.isValid() || url.isRelative())
         return false;
     const QString scheme = url.scheme().toLower();
+    // A local folder opens in the file manager (xdg-open, started and not waited for).
+    if (scheme == QLatin1String("file"))
+        return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
     if (scheme == QLatin1String("mailto"))
         return !url.path().isEmpty();
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();

@@ -1,4 +1,4 @@
-// Plugin 3: opens web addresses in the user's browser.
+// Plugin 3: opens web addresses in the user's browser and local folders in the file manager.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,8 @@ struct PluginRegistrar;
 __attribute__((visibility("default"))) void TarvellonUrlPluginRegisterWithRegistrar(tarvellon::host::PluginRegistrar *registrar);
 
 namespace tarvellon::plugins {
-// Only absolute http, https and mailto addresses are opened; anything else is refused.
+// Only absolute http, https and mailto addresses and the file addresses of existing local folders are
+// opened; anything else is refused.
 __attribute__((visibility("default"))) bool isLaunchableUrl(const QUrl &url);
 
 // Starts "xdg-open FILE" for an absolute path of a regular file and reports, within `wait`, whether it
