@@ -14,7 +14,7 @@ PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtcharts qml6-module-qtquick-pdf qml6-module-qttest qml6-module-qtcore
   qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects qml6-module-qtquick-shapes
-  qt6-qpa-plugins libqt6svg6
+  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   qcoro-qt6-dev
   qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus dbus-bin curl
   libsqlite3-dev sqlite3

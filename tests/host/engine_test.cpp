@@ -270,6 +270,27 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("https://example.com/a%20b\n"));
     }
 
+    // The bulk PDFs' folder opens as a file address; a test records it instead of starting a file manager.
+    void testLaunchRecordsFolder()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("urls.txt"));
+        const QString folder = dir.filePath(QStringLiteral("Invoice_PDFs"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray url = QUrl::fromLocalFile(folder).toEncoded();
+        qputenv("TARVELLON_URL_LAUNCH_LOG", log.toLocal8Bit());
+        const QByteArray reply =
+            call(QStringLiteral("tarvellon/url"), "{\"method\":\"launch\",\"args\":{\"url\":\"" + url + "\"}}");
+        const QByteArray gone = call(QStringLiteral("tarvellon/url"),
+                                     "{\"method\":\"launch\",\"args\":{\"url\":\"" + url + "_missing\"}}");
+        qunsetenv("TARVELLON_URL_LAUNCH_LOG");
+        QCOMPARE(reply, QByteArray("{\"result\":true}"));
+        QCOMPARE(gone, QByteArray("{\"result\":false}"));
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), url + "\n");
+    }
+
     void testOpenFile_data()
     {
         QTest::addColumn<QString>("opener"); // the fake xdg-open's script body; empty: none on PATH

@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>সেভ করুন</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ইনভয়েস PDF এখানে তৈরি হয়েছে:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder-এ @total-এর মধ্যে @written ফাইল</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>চালু ডিজাইন: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>চেহারা</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>প্রয়োগ হয়েছে: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ব্র্যান্ড রং</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>আপনার ইনভয়েসের ডিজাইন, রং ও ব্র্যান্ডিং দেখুন এবং নিজের মতো বদলান।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>বদলান</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>লোগো বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ফিল্টার সরান</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>খোঁজ মুছুন</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>কোম্পানির লোগো</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>তারিখের সীমা</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>লোগো কপি করা যায়নি: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ইনভয়েস PDF তৈরি করা যায়নি: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>পছন্দ সেভ করা যায়নি: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ইনভয়েস PDF তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>বাছাই করা তারিখের ইনভয়েসের PDF ফাইল তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>তৈরি হচ্ছে @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>আপনার PDF-এর হেডার ও বিশেষ অংশের জন্য।</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ছবি</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>প্রিন্টে লোগো দিন</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ইনভয়েস টেমপ্লেট</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>লোগো</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>বাছাই করা তারিখে কোনো ইনভয়েস পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>এই তারিখে কোনো ইনভয়েস পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>কোনো টেমপ্লেট পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>পরিশোধিত</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>প্রিভিউ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>এই টেমপ্লেটে আপনার ইনভয়েস কেমন দেখাবে দেখুন</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>সরান</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>পছন্দ সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>টেমপ্লেট খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>শেষ তারিখ বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>শুরুর তারিখ বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>বাছাই করা রং</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>বর্গাকার বা 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>টেমপ্লেট প্রিভিউ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>টেমপ্লেট সেটিং</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>শুধু লেখা থাকা হেডার</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ডকুমেন্টস ফোল্ডার জানা নেই</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>শেষ তারিখ শুরুর তারিখের আগে হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>থার্মাল</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>খোঁজ বা ফরম্যাট ফিল্টার বদলে দেখুন।</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>অজানা</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>আপনার লোগোর ছবি আপলোড করুন</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>কাগজপত্রে দেখাতে আপনার লোগো আপলোড করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>સેવ કરો</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ઇન્વૉઇસ PDF અહીં બન્યા:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder માં @total માંથી @written ફાઇલો</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>સક્રિય ડિઝાઇન: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>બધા</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>દેખાવ</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>લાગુ કર્યું: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>બ્રાન્ડ રંગ</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>તમારા ઇન્વૉઇસની ડિઝાઇન, રંગ અને બ્રાન્ડિંગ જુઓ અને તમારી રીતે બદલો.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>બદલો</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>લોગો પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ફિલ્ટર હટાવો</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>શોધ સાફ કરો</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>કંપની લોગો</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>તારીખ શ્રેણી</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>લોગો કૉપિ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ઇન્વૉઇસ PDF બની શક્યા નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>પસંદગી સેવ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ઇન્વૉઇસ PDF બનાવો</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>પસંદ કરેલી તારીખોના ઇન્વૉઇસની PDF ફાઇલો બનાવો</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>બની રહ્યા છે @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>તમારી PDF ના હેડર અને ખાસ ભાગો માટે.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ચિત્રો</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>પ્રિન્ટ પર લોગો મૂકો</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ઇન્વૉઇસ ટેમ્પ્લેટ</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>લોગો</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>પસંદ કરેલી તારીખોમાં કોઈ ઇન્વૉઇસ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>આ તારીખોમાં કોઈ ઇન્વૉઇસ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>કોઈ ટેમ્પ્લેટ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF બની ગયા</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>ચૂકવેલ</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>પૂર્વાવલોકન</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>જુઓ આ ટેમ્પ્લેટથી તમારા ઇન્વૉઇસ કેવા દેખાશે</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>દૂર કરો</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>પસંદગી સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>ટેમ્પ્લેટ શોધો...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>છેલ્લી તારીખ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>શરૂઆતની તારીખ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>પસંદ કરેલો રંગ</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>ચોરસ અથવા 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>ટેમ્પ્લેટ પૂર્વાવલોકન</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>ટેમ્પ્લેટ સેટિંગ</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>ફક્ત લખાણવાળું હેડર</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ડૉક્યુમેન્ટ ફોલ્ડરની જાણ નથી</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>છેલ્લી તારીખ શરૂઆતની તારીખ પહેલાં ન હોઈ શકે</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>થર્મલ</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>શોધ અથવા ફોર્મેટ ફિલ્ટર બદલીને જુઓ.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>અજાણ્યું</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>તમારો લોગો ફોટો અપલોડ કરો</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>દસ્તાવેજો પર દેખાડવા તમારો લોગો અપલોડ કરો.</translation>
+    </message>
 </context>
 </TS>

@@ -1899,5 +1899,213 @@ run your business.</source>
         <source>Save</source>
         <translation>सेव करें</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count इनवॉइस PDF यहाँ बनाए गए:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder में @total में से @written फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>सक्रिय डिज़ाइन: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>रंग-रूप</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>लागू किया: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ब्रांड रंग</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>अपने इनवॉइस का डिज़ाइन, रंग और ब्रांडिंग देखें और अपने हिसाब से बदलें।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>लोगो चुनें</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>फ़िल्टर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>खोज मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>कंपनी लोगो</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>तारीख़ सीमा</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>लोगो कॉपी नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>इनवॉइस PDF नहीं बन सके: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>पसंद सेव नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>इनवॉइस PDF बनाएँ</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>चुनी गई तारीख़ों के इनवॉइस की PDF फ़ाइलें बनाएँ</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>बन रहे हैं @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>आपकी PDF के हेडर और ख़ास हिस्सों के लिए।</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>चित्र</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>प्रिंट पर लोगो लगाएँ</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>इनवॉइस टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>लोगो</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>चुनी गई तारीख़ों में कोई इनवॉइस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>इन तारीख़ों में कोई इनवॉइस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>कोई टेम्पलेट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF बन गए</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>भुगतान हुआ</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>देखें इस टेम्पलेट से आपके इनवॉइस कैसे दिखेंगे</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>पसंद सेव करें</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>टेम्पलेट खोजें...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>अंतिम तारीख़ चुनें</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>शुरू की तारीख़ चुनें</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>चुना गया रंग</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>चौकोर या 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>टेम्पलेट पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>टेम्पलेट सेटिंग</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>सिर्फ़ लिखा हुआ हेडर</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>डॉक्यूमेंट फ़ोल्डर का पता नहीं है</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>अंतिम तारीख़ शुरू की तारीख़ से पहले नहीं हो सकती</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>थर्मल</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>खोज या फ़ॉर्मेट फ़िल्टर बदलकर देखें।</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>अपना लोगो चित्र अपलोड करें</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>दस्तावेज़ों पर दिखाने के लिए अपना लोगो अपलोड करें।</translation>
+    </message>
 </context>
 </TS>

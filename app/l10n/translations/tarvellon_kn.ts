@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>ಉಳಿಸಿ</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ಇನ್‌ವಾಯ್ಸ್ PDF ಇಲ್ಲಿ ತಯಾರಾಗಿವೆ:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder ನಲ್ಲಿ @total ರಲ್ಲಿ @written ಫೈಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>ಸಕ್ರಿಯ ವಿನ್ಯಾಸ: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ಎಲ್ಲಾ</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>ನೋಟ</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>ಅನ್ವಯಿಸಲಾಗಿದೆ: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ಬ್ರ್ಯಾಂಡ್ ಬಣ್ಣ</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>ನಿಮ್ಮ ಇನ್‌ವಾಯ್ಸ್‌ಗಳ ವಿನ್ಯಾಸ, ಬಣ್ಣ ಮತ್ತು ಬ್ರ್ಯಾಂಡಿಂಗ್ ನೋಡಿ, ನಿಮಗೆ ಬೇಕಾದಂತೆ ಬದಲಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>ಲೋಗೋ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ಫಿಲ್ಟರ್ ತೆರವುಗೊಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ಹುಡುಕಾಟ ತೆರವುಗೊಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>ಕಂಪನಿ ಲೋಗೋ</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>ದಿನಾಂಕ ವ್ಯಾಪ್ತಿ</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>ಲೋಗೋ ನಕಲಿಸಲು ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ PDF ತಯಾರಿಸಲು ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>ಆದ್ಯತೆಗಳನ್ನು ಉಳಿಸಲು ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ PDF ತಯಾರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>ಆಯ್ಕೆ ಮಾಡಿದ ದಿನಾಂಕಗಳ ಇನ್‌ವಾಯ್ಸ್ PDF ಫೈಲ್‌ಗಳನ್ನು ತಯಾರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>ತಯಾರಾಗುತ್ತಿದೆ @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>ನಿಮ್ಮ PDF ಗಳ ಶೀರ್ಷಿಕೆ ಮತ್ತು ಮುಖ್ಯ ಭಾಗಗಳಿಗೆ.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ಚಿತ್ರಗಳು</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>ಪ್ರಿಂಟ್‌ನಲ್ಲಿ ಲೋಗೋ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಟೆಂಪ್ಲೇಟ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ಲೋಗೋ</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>ಆಯ್ಕೆ ಮಾಡಿದ ದಿನಾಂಕಗಳಲ್ಲಿ ಯಾವುದೇ ಇನ್‌ವಾಯ್ಸ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>ಈ ದಿನಾಂಕಗಳಲ್ಲಿ ಯಾವುದೇ ಇನ್‌ವಾಯ್ಸ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>ಯಾವುದೇ ಟೆಂಪ್ಲೇಟ್ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF ತಯಾರಾಗಿವೆ</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>ಪಾವತಿಸಿದ್ದು</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ಮುನ್ನೋಟ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>ಈ ಟೆಂಪ್ಲೇಟ್‌ನಲ್ಲಿ ನಿಮ್ಮ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಹೇಗೆ ಕಾಣುತ್ತವೆ ಎಂದು ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ತೆಗೆದುಹಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>ಆದ್ಯತೆಗಳನ್ನು ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>ಕೊನೆಯ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>ಆರಂಭದ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>ಆಯ್ಕೆ ಮಾಡಿದ ಬಣ್ಣ</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>ಚೌಕ ಅಥವಾ 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್ ಮುನ್ನೋಟ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್ ಸೆಟ್ಟಿಂಗ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>ಬರಹ ಮಾತ್ರ ಇರುವ ಶೀರ್ಷಿಕೆ</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ಡಾಕ್ಯುಮೆಂಟ್ಸ್ ಫೋಲ್ಡರ್ ತಿಳಿದಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>ಕೊನೆಯ ದಿನಾಂಕ ಆರಂಭದ ದಿನಾಂಕಕ್ಕಿಂತ ಮೊದಲು ಇರಬಾರದು</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>ಥರ್ಮಲ್</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>ಹುಡುಕಾಟ ಅಥವಾ ಫಾರ್ಮ್ಯಾಟ್ ಫಿಲ್ಟರ್ ಬದಲಿಸಿ ನೋಡಿ.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ಅಜ್ಞಾತ</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>ನಿಮ್ಮ ಲೋಗೋ ಚಿತ್ರವನ್ನು ಅಪ್‌ಲೋಡ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>ದಾಖಲೆಗಳಲ್ಲಿ ಕಾಣಲು ನಿಮ್ಮ ಲೋಗೋ ಅಪ್‌ಲೋಡ್ ಮಾಡಿ.</translation>
+    </message>
 </context>
 </TS>

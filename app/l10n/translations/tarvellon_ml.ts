@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>സേവ് ചെയ്യുക</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ഇൻവോയ്സ് PDF ഇവിടെ തയ്യാറാക്കി:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder-ൽ @total-ൽ @written ഫയലുകൾ</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>സജീവ ഡിസൈൻ: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>എല്ലാം</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>രൂപം</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>പ്രയോഗിച്ചു: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ബ്രാൻഡ് നിറം</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>നിങ്ങളുടെ ഇൻവോയ്സുകളുടെ ഡിസൈൻ, നിറം, ബ്രാൻഡിംഗ് എന്നിവ കണ്ട് ഇഷ്ടാനുസരണം മാറ്റുക.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>ലോഗോ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ഫിൽട്ടറുകൾ മായ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>തിരയൽ മായ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>കമ്പനി ലോഗോ</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>തീയതി പരിധി</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>ലോഗോ പകർത്താനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ഇൻവോയ്സ് PDF തയ്യാറാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>മുൻഗണനകൾ സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ഇൻവോയ്സ് PDF തയ്യാറാക്കുക</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>തിരഞ്ഞെടുത്ത തീയതികളിലെ ഇൻവോയ്സുകളുടെ PDF ഫയലുകൾ തയ്യാറാക്കുക</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>തയ്യാറാക്കുന്നു @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>നിങ്ങളുടെ PDF-കളിലെ തലക്കെട്ടുകൾക്കും ഹൈലൈറ്റുകൾക്കും.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ചിത്രങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>പ്രിന്റുകളിൽ ലോഗോ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ഇൻവോയ്സ് ടെംപ്ലേറ്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ലോഗോ</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>തിരഞ്ഞെടുത്ത തീയതികളിൽ ഇൻവോയ്സ് ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>ഈ തീയതികളിൽ ഇൻവോയ്സ് ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>ടെംപ്ലേറ്റ് ഒന്നും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF തയ്യാറായി</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>അടച്ചത്</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>പ്രിവ്യൂ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>ഈ ടെംപ്ലേറ്റിൽ നിങ്ങളുടെ ഇൻവോയ്സുകൾ എങ്ങനെയിരിക്കുമെന്ന് കാണുക</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>നീക്കം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>മുൻഗണനകൾ സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>ടെംപ്ലേറ്റുകൾ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>അവസാന തീയതി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>ആരംഭ തീയതി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>തിരഞ്ഞെടുത്ത നിറം</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>ചതുരം അല്ലെങ്കിൽ 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>ടെംപ്ലേറ്റ് പ്രിവ്യൂ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>ടെംപ്ലേറ്റ് ക്രമീകരണങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>എഴുത്ത് മാത്രമുള്ള തലക്കെട്ട്</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ഡോക്യുമെന്റ്സ് ഫോൾഡർ ഏതെന്ന് അറിയില്ല</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>അവസാന തീയതി ആരംഭ തീയതിക്ക് മുമ്പാകരുത്</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>തെർമൽ</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>തിരയലോ ഫോർമാറ്റ് ഫിൽട്ടറുകളോ മാറ്റി നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>അജ്ഞാതം</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>നിങ്ങളുടെ ലോഗോ ചിത്രം അപ്‌ലോഡ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>രേഖകളിൽ കാണിക്കാൻ നിങ്ങളുടെ ലോഗോ അപ്‌ലോഡ് ചെയ്യുക.</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>सेव्ह करा</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count इनव्हॉइस PDF येथे तयार झाले:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder मध्ये @total पैकी @written फाइल्स</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>सध्याचे डिझाइन: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सर्व</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>स्वरूप</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>लागू केले: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ब्रँड रंग</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>तुमच्या इनव्हॉइसचे डिझाइन, रंग आणि ब्रँडिंग पाहा आणि हवे तसे बदला.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदला</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>लोगो निवडा</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>फिल्टर काढा</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>शोध पुसा</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>कंपनी लोगो</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>तारीख श्रेणी</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>लोगो कॉपी झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>इनव्हॉइस PDF तयार झाले नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>पसंती सेव्ह झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>इनव्हॉइस PDF तयार करा</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>निवडलेल्या तारखांच्या इनव्हॉइसच्या PDF फाइल्स तयार करा</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>तयार होत आहेत @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>तुमच्या PDF मधील हेडर आणि ठळक भागांसाठी.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>चित्रे</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>प्रिंटवर लोगो लावा</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>इनव्हॉइस टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>लोगो</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>निवडलेल्या तारखांमध्ये एकही इनव्हॉइस सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>या तारखांमध्ये एकही इनव्हॉइस सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>एकही टेम्पलेट सापडले नाही</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF तयार झाले</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>भरलेले</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>या टेम्पलेटमध्ये तुमचे इनव्हॉइस कसे दिसतील ते पाहा</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>काढा</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>पसंती सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>टेम्पलेट शोधा...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>शेवटची तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>सुरुवातीची तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>निवडलेला रंग</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>चौकोनी किंवा 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>टेम्पलेट पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>टेम्पलेट सेटिंग</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>फक्त मजकूर असलेला हेडर</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>डॉक्युमेंट्स फोल्डर माहीत नाही</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>शेवटची तारीख सुरुवातीच्या तारखेआधी असू शकत नाही</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>थर्मल</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>शोध किंवा फॉरमॅट फिल्टर बदलून पाहा.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>तुमचे लोगो चित्र अपलोड करा</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>कागदपत्रांवर दिसण्यासाठी तुमचा लोगो अपलोड करा.</translation>
+    </message>
 </context>
 </TS>

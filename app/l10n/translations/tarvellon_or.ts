@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>ସେଭ୍ କରନ୍ତୁ</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ଇନଭଏସ୍ PDF ଏଠାରେ ତିଆରି ହେଲା:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder ରେ @total ରୁ @written ଫାଇଲ୍</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>ସକ୍ରିୟ ଡିଜାଇନ୍: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ସବୁ</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>ରୂପ</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>ଲାଗୁ ହେଲା: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ବ୍ରାଣ୍ଡ ରଙ୍ଗ</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>ଆପଣଙ୍କ ଇନଭଏସ୍‌ର ଡିଜାଇନ୍, ରଙ୍ଗ ଓ ବ୍ରାଣ୍ଡିଂ ଦେଖନ୍ତୁ ଏବଂ ନିଜ ଅନୁସାରେ ବଦଳାନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>ଲୋଗୋ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ଫିଲ୍ଟର୍ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ସନ୍ଧାନ ସଫା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>କମ୍ପାନୀ ଲୋଗୋ</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>ତାରିଖ ସୀମା</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>ଲୋଗୋ କପି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ଇନଭଏସ୍ PDF ତିଆରି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>ପସନ୍ଦ ସେଭ୍ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ଇନଭଏସ୍ PDF ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>ବଛା ତାରିଖର ଇନଭଏସ୍‌ର PDF ଫାଇଲ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>ତିଆରି ହେଉଛି @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>ଆପଣଙ୍କ PDF ର ହେଡର୍ ଓ ମୁଖ୍ୟ ଅଂଶ ପାଇଁ।</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ଛବି</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>ପ୍ରିଣ୍ଟରେ ଲୋଗୋ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ଇନଭଏସ୍ ଟେମ୍ପଲେଟ୍</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ଲୋଗୋ</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>ବଛା ତାରିଖରେ କୌଣସି ଇନଭଏସ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>ଏହି ତାରିଖରେ କୌଣସି ଇନଭଏସ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>କୌଣସି ଟେମ୍ପଲେଟ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF ତିଆରି ହୋଇଗଲା</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>ପଇଠ ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ପୂର୍ବାବଲୋକନ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>ଏହି ଟେମ୍ପଲେଟ୍‌ରେ ଆପଣଙ୍କ ଇନଭଏସ୍ କିପରି ଦେଖାଯିବ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>ପସନ୍ଦ ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>ଟେମ୍ପଲେଟ୍ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>ଶେଷ ତାରିଖ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>ଆରମ୍ଭ ତାରିଖ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>ବଛା ରଙ୍ଗ</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>ବର୍ଗାକାର କିମ୍ବା 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>ଟେମ୍ପଲେଟ୍ ପୂର୍ବାବଲୋକନ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>ଟେମ୍ପଲେଟ୍ ସେଟିଂ</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>କେବଳ ଲେଖା ଥିବା ହେଡର୍</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟ ଫୋଲ୍ଡର୍ ଜଣା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>ଶେଷ ତାରିଖ ଆରମ୍ଭ ତାରିଖ ପୂର୍ବରୁ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>ଥର୍ମାଲ୍</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>ସନ୍ଧାନ କିମ୍ବା ଫର୍ମାଟ୍ ଫିଲ୍ଟର୍ ବଦଳାଇ ଦେଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ଅଜଣା</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>ଆପଣଙ୍କ ଲୋଗୋ ଛବି ଅପଲୋଡ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>ଦଲିଲରେ ଦେଖାଇବା ପାଇଁ ଆପଣଙ୍କ ଲୋଗୋ ଅପଲୋଡ୍ କରନ୍ତୁ।</translation>
+    </message>
 </context>
 </TS>

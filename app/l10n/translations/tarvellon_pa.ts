@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>ਸੇਵ ਕਰੋ</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ਇਨਵੌਇਸ PDF ਇੱਥੇ ਬਣਾਏ ਗਏ:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder ਵਿੱਚ @total ਵਿੱਚੋਂ @written ਫ਼ਾਈਲਾਂ</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>ਚਾਲੂ ਡਿਜ਼ਾਈਨ: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ਸਾਰੇ</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>ਦਿੱਖ</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>ਲਾਗੂ ਕੀਤਾ: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>ਬ੍ਰਾਂਡ ਰੰਗ</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>ਆਪਣੇ ਇਨਵੌਇਸ ਦਾ ਡਿਜ਼ਾਈਨ, ਰੰਗ ਅਤੇ ਬ੍ਰਾਂਡਿੰਗ ਵੇਖੋ ਅਤੇ ਆਪਣੇ ਹਿਸਾਬ ਨਾਲ ਬਦਲੋ।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>ਲੋਗੋ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ਫਿਲਟਰ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ਖੋਜ ਸਾਫ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>ਕੰਪਨੀ ਲੋਗੋ</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>ਤਾਰੀਖ਼ ਸੀਮਾ</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>ਲੋਗੋ ਕਾਪੀ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ਇਨਵੌਇਸ PDF ਨਹੀਂ ਬਣ ਸਕੇ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>ਪਸੰਦ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ਇਨਵੌਇਸ PDF ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>ਚੁਣੀਆਂ ਤਾਰੀਖ਼ਾਂ ਦੇ ਇਨਵੌਇਸ ਦੀਆਂ PDF ਫ਼ਾਈਲਾਂ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>ਬਣ ਰਹੇ ਹਨ @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>ਤੁਹਾਡੀ PDF ਦੇ ਹੈਡਰ ਅਤੇ ਖ਼ਾਸ ਹਿੱਸਿਆਂ ਲਈ।</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>ਤਸਵੀਰਾਂ</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>ਪ੍ਰਿੰਟ 'ਤੇ ਲੋਗੋ ਲਗਾਓ</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ਇਨਵੌਇਸ ਟੈਂਪਲੇਟ</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ਲੋਗੋ</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>ਚੁਣੀਆਂ ਤਾਰੀਖ਼ਾਂ ਵਿੱਚ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>ਇਨ੍ਹਾਂ ਤਾਰੀਖ਼ਾਂ ਵਿੱਚ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>ਕੋਈ ਟੈਂਪਲੇਟ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF ਬਣ ਗਏ</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>ਭੁਗਤਾਨ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ਝਲਕ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>ਵੇਖੋ ਇਸ ਟੈਂਪਲੇਟ ਨਾਲ ਤੁਹਾਡੇ ਇਨਵੌਇਸ ਕਿਵੇਂ ਦਿਸਣਗੇ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>ਪਸੰਦ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>ਟੈਂਪਲੇਟ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>ਆਖ਼ਰੀ ਤਾਰੀਖ਼ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>ਸ਼ੁਰੂ ਦੀ ਤਾਰੀਖ਼ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>ਚੁਣਿਆ ਰੰਗ</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>ਚੌਰਸ ਜਾਂ 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>ਟੈਂਪਲੇਟ ਝਲਕ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>ਟੈਂਪਲੇਟ ਸੈਟਿੰਗ</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>ਸਿਰਫ਼ ਲਿਖਤ ਵਾਲਾ ਹੈਡਰ</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ਡਾਕੂਮੈਂਟ ਫੋਲਡਰ ਦਾ ਪਤਾ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>ਆਖ਼ਰੀ ਤਾਰੀਖ਼ ਸ਼ੁਰੂ ਦੀ ਤਾਰੀਖ਼ ਤੋਂ ਪਹਿਲਾਂ ਨਹੀਂ ਹੋ ਸਕਦੀ</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>ਥਰਮਲ</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>ਖੋਜ ਜਾਂ ਫਾਰਮੈਟ ਫਿਲਟਰ ਬਦਲ ਕੇ ਵੇਖੋ।</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ਅਣਜਾਣ</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>ਆਪਣੀ ਲੋਗੋ ਤਸਵੀਰ ਅੱਪਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>ਦਸਤਾਵੇਜ਼ਾਂ 'ਤੇ ਵਿਖਾਉਣ ਲਈ ਆਪਣਾ ਲੋਗੋ ਅੱਪਲੋਡ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

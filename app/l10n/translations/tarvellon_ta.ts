@@ -1889,5 +1889,213 @@ run your business.</source>
         <source>Save</source>
         <translation>சேமி</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count இன்வாய்ஸ் PDF இங்கே உருவாக்கப்பட்டது:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder இல் @total இல் @written கோப்புகள்</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>தற்போதைய வடிவமைப்பு: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>அனைத்தும்</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>தோற்றம்</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>பயன்படுத்தப்பட்டது: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>பிராண்ட் நிறம்</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>உங்கள் இன்வாய்ஸ்களின் வடிவமைப்பு, நிறம், பிராண்டிங்கைப் பார்த்து உங்கள் விருப்பப்படி மாற்றுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>மாற்று</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>லோகோவைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>வடிகட்டிகளை அழி</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>தேடலை அழி</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>நிறுவன லோகோ</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>தேதி வரம்பு</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>லோகோவை நகலெடுக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>இன்வாய்ஸ் PDF உருவாக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>விருப்பங்களைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>இன்வாய்ஸ் PDF உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>தேர்ந்தெடுத்த தேதிகளின் இன்வாய்ஸ் PDF கோப்புகளை உருவாக்குங்கள்</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>உருவாகிறது @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>உங்கள் PDF தலைப்புகள் மற்றும் சிறப்புப் பகுதிகளுக்கு.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>படங்கள்</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>அச்சில் லோகோவைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>இன்வாய்ஸ் டெம்ப்ளேட்கள்</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>லோகோ</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>தேர்ந்தெடுத்த தேதிகளில் இன்வாய்ஸ் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>இந்தத் தேதிகளில் இன்வாய்ஸ் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>டெம்ப்ளேட் எதுவும் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDF உருவாக்கப்பட்டன</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>செலுத்தியது</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>இந்த டெம்ப்ளேட்டில் உங்கள் இன்வாய்ஸ்கள் எப்படி இருக்கும் எனப் பாருங்கள்</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>நீக்கு</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>விருப்பங்களைச் சேமி</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>டெம்ப்ளேட்களைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>முடிவுத் தேதியைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>தொடக்கத் தேதியைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>தேர்ந்தெடுத்த நிறம்</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>சதுரம் அல்லது 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>டெம்ப்ளேட் முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>டெம்ப்ளேட் அமைப்புகள்</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>எழுத்து மட்டும் உள்ள தலைப்பு</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>ஆவணங்கள் கோப்புறை தெரியவில்லை</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>முடிவுத் தேதி தொடக்கத் தேதிக்கு முன் இருக்கக்கூடாது</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>தெர்மல்</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>தேடலையோ வடிவ வடிகட்டிகளையோ மாற்றிப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>தெரியாதது</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>உங்கள் லோகோ படத்தைப் பதிவேற்றவும்</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>ஆவணங்களில் தெரிய உங்கள் லோகோவைப் பதிவேற்றவும்.</translation>
+    </message>
 </context>
 </TS>

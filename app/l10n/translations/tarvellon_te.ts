@@ -1885,5 +1885,213 @@ run your business.</source>
         <source>Save</source>
         <translation>సేవ్ చేయండి</translation>
     </message>
+    <message>
+        <source>@count invoice PDF(s) generated in:
+
+@path</source>
+        <translation>@count ఇన్‌వాయిస్ PDFలు ఇక్కడ తయారయ్యాయి:
+
+@path</translation>
+    </message>
+    <message>
+        <source>@number: @reason. @written of @total files in @folder</source>
+        <translation>@number: @reason. @folder లో @total లో @written ఫైళ్లు</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Active Design: </source>
+        <translation>ప్రస్తుత డిజైన్: </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>అన్నీ</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>రూపం</translation>
+    </message>
+    <message>
+        <source>Applied: @selected</source>
+        <translation>అమలైంది: @selected</translation>
+    </message>
+    <message>
+        <source>Brand Theme Color</source>
+        <translation>బ్రాండ్ రంగు</translation>
+    </message>
+    <message>
+        <source>Browse and personalize the design, color, and branding for your invoices.</source>
+        <translation>మీ ఇన్‌వాయిస్‌ల డిజైన్, రంగు, బ్రాండింగ్ చూసి మీకు నచ్చినట్లు మార్చుకోండి.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>మార్చు</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>లోగో ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ఫిల్టర్లు తీసివేయండి</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>శోధన తొలగించండి</translation>
+    </message>
+    <message>
+        <source>Company Logo</source>
+        <translation>కంపెనీ లోగో</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <translation>తేదీ పరిధి</translation>
+    </message>
+    <message>
+        <source>Failed to copy logo: @e</source>
+        <translation>లోగో కాపీ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to generate invoice PDFs: @e</source>
+        <translation>ఇన్‌వాయిస్ PDFలు తయారు కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save preferences: @e</source>
+        <translation>ప్రాధాన్యతలు సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Generate Invoice PDFs</source>
+        <translation>ఇన్‌వాయిస్ PDFలు తయారు చేయండి</translation>
+    </message>
+    <message>
+        <source>Generate invoice PDF files for a selected date range</source>
+        <translation>ఎంచుకున్న తేదీల ఇన్‌వాయిస్‌ల PDF ఫైళ్లు తయారు చేయండి</translation>
+    </message>
+    <message>
+        <source>Generating @generatedCount / @totalCount</source>
+        <translation>తయారవుతున్నాయి @generatedCount / @totalCount</translation>
+    </message>
+    <message>
+        <source>Highlights and headers for your PDFs.</source>
+        <translation>మీ PDFలలో హెడర్లు, ముఖ్య భాగాల కోసం.</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>చిత్రాలు</translation>
+    </message>
+    <message>
+        <source>Include logo on prints</source>
+        <translation>ప్రింట్‌లపై లోగో చేర్చండి</translation>
+    </message>
+    <message>
+        <source>Invoice Templates</source>
+        <translation>ఇన్‌వాయిస్ టెంప్లేట్లు</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>ఇన్‌వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>లోగో</translation>
+    </message>
+    <message>
+        <source>No invoices found in the selected date range</source>
+        <translation>ఎంచుకున్న తేదీలలో ఇన్‌వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No invoices found in this date range</source>
+        <translation>ఈ తేదీలలో ఇన్‌వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No templates found</source>
+        <translation>టెంప్లేట్లు ఏవీ దొరకలేదు</translation>
+    </message>
+    <message>
+        <source>PDFs Generated</source>
+        <translation>PDFలు తయారయ్యాయి</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>చెల్లించినది</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ప్రివ్యూ</translation>
+    </message>
+    <message>
+        <source>Preview how your invoices will look with this template</source>
+        <translation>ఈ టెంప్లేట్‌తో మీ ఇన్‌వాయిస్‌లు ఎలా కనిపిస్తాయో చూడండి</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>తీసివేయి</translation>
+    </message>
+    <message>
+        <source>Save Preferences</source>
+        <translation>ప్రాధాన్యతలు సేవ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Search templates...</source>
+        <translation>టెంప్లేట్లు వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Select end date</source>
+        <translation>చివరి తేదీ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Select start date</source>
+        <translation>మొదటి తేదీ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Selected Color</source>
+        <translation>ఎంచుకున్న రంగు</translation>
+    </message>
+    <message>
+        <source>Square or 200x80px PNG</source>
+        <translation>చతురస్రం లేదా 200x80px PNG</translation>
+    </message>
+    <message>
+        <source>Template Preview</source>
+        <translation>టెంప్లేట్ ప్రివ్యూ</translation>
+    </message>
+    <message>
+        <source>Template Settings</source>
+        <translation>టెంప్లేట్ సెట్టింగ్‌లు</translation>
+    </message>
+    <message>
+        <source>Text-only header</source>
+        <translation>అక్షరాలు మాత్రమే ఉన్న హెడర్</translation>
+    </message>
+    <message>
+        <source>The documents folder is not known</source>
+        <translation>డాక్యుమెంట్స్ ఫోల్డర్ తెలియదు</translation>
+    </message>
+    <message>
+        <source>The end date cannot be before the start date</source>
+        <translation>చివరి తేదీ మొదటి తేదీ కంటే ముందు ఉండకూడదు</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>థర్మల్</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search criteria or formatting filters.</source>
+        <translation>శోధన లేదా ఫార్మాట్ ఫిల్టర్లు మార్చి చూడండి.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>తెలియదు</translation>
+    </message>
+    <message>
+        <source>Upload your logo image</source>
+        <translation>మీ లోగో చిత్రాన్ని అప్‌లోడ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Upload your logo to appear in documents.</source>
+        <translation>పత్రాలపై కనిపించేందుకు మీ లోగో అప్‌లోడ్ చేయండి.</translation>
+    </message>
 </context>
 </TS>
