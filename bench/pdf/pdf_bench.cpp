@@ -164,6 +164,30 @@ BENCHMARK(BM_InvoiceFontsCached)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// Every layout number at 10, 60 and 500 lines, fonts cached: each should stay within twice the classic
+// layout's time and grow with the lines alone.
+void BM_Layout(benchmark::State &state)
+{
+    Invoice inv = makeInvoice(int(state.range(1)));
+    auto profile = std::make_shared<CompanyProfile>(*inv.companyDetails);
+    profile->templateId = int(state.range(0));
+    inv.companyDetails = profile;
+    benchmark::DoNotOptimize(PdfService::renderNow(inv));
+    for (auto _ : state) {
+        const QByteArray pdf = PdfService::renderNow(inv);
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["layout"] = double(state.range(0));
+    state.counters["lines"] = double(state.range(1));
+    state.counters["us_per_line"] =
+        benchmark::Counter(double(state.range(1)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Layout)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 17, 1), {10, 60, 500}})
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // Ten lines whose every name is Devanagari (1) or Tamil (2): shaped by HarfBuzz, in Noto faces.
 void BM_ScriptInvoice(benchmark::State &state)
 {
