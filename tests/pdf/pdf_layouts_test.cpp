@@ -27,14 +27,6 @@ Invoice inLayout(Invoice inv, int number, const std::function<void(CompanyProfil
     return inv;
 }
 
-QList<InvoiceItem> manyLines(int n)
-{
-    QList<InvoiceItem> items;
-    for (int i = 1; i <= n; ++i)
-        items << line(QStringLiteral("Item number %1").arg(i), QStringLiteral("8471"), 1, 100, 18);
-    return items;
-}
-
 // An inter-state line: the whole rate as IGST.
 InvoiceItem igstLine(const QString &name, double qty, double rate, double taxRate)
 {
@@ -42,36 +34,6 @@ InvoiceItem igstLine(const QString &name, double qty, double rate, double taxRat
     i.igst = i.cgst + i.sgst;
     i.cgst = i.sgst = 0;
     return i;
-}
-
-Invoice totalled(Invoice inv)
-{
-    inv.totalTaxableValue = inv.totalCgst = inv.totalSgst = inv.totalIgst = inv.totalCess = 0;
-    double lines = 0;
-    for (const InvoiceItem &i : inv.items) {
-        inv.totalTaxableValue += i.taxableValue;
-        inv.totalCgst += i.cgst;
-        inv.totalSgst += i.sgst;
-        inv.totalIgst += i.igst;
-        inv.totalCess += i.cess;
-        lines += i.total;
-    }
-    inv.grandTotal = std::round(lines);
-    inv.roundOff = inv.grandTotal - lines;
-    return inv;
-}
-
-Invoice billOfSupply(Invoice inv)
-{
-    inv.registrationType = RegistrationType::EXEMPT_UNREGISTERED;
-    auto p = std::make_shared<CompanyProfile>(*inv.companyDetails);
-    p->gstin = QString();
-    inv.companyDetails = p;
-    for (InvoiceItem &i : inv.items) {
-        i.cgst = i.sgst = i.igst = i.cess = 0;
-        i.total = i.taxableValue;
-    }
-    return totalled(inv);
 }
 
 std::unique_ptr<RecordingCanvas> record(const Invoice &inv)

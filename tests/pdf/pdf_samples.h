@@ -54,6 +54,24 @@ inline InvoiceItem line(const QString &name, const QString &hsn, double qty, dou
     return i;
 }
 
+// The document's totals as the sums of its lines, the grand total in whole rupees with the round-off.
+inline Invoice totalled(Invoice inv)
+{
+    inv.totalTaxableValue = inv.totalCgst = inv.totalSgst = inv.totalIgst = inv.totalCess = 0;
+    double lines = 0;
+    for (const InvoiceItem &i : inv.items) {
+        inv.totalTaxableValue += i.taxableValue;
+        inv.totalCgst += i.cgst;
+        inv.totalSgst += i.sgst;
+        inv.totalIgst += i.igst;
+        inv.totalCess += i.cess;
+        lines += i.total;
+    }
+    inv.grandTotal = std::round(lines);
+    inv.roundOff = inv.grandTotal - lines;
+    return inv;
+}
+
 // Steel Bottle 2 x 500 at 18 % (1000 + 180 = 1180) and Notebook 2.5 x 40 at 12 % (100 + 12 = 112):
 // taxable 1100, tax 192, lines 1292, no round-off.
 inline Invoice sampleInvoice(QList<InvoiceItem> items = {line(QStringLiteral("Steel Bottle"), QStringLiteral("7323"), 2, 500, 18),
@@ -66,16 +84,30 @@ inline Invoice sampleInvoice(QList<InvoiceItem> items = {line(QStringLiteral("St
     inv.customer = sampleCustomer();
     inv.companyDetails = sampleProfile();
     inv.items = items;
-    double lines = 0;
-    for (const InvoiceItem &i : items) {
-        inv.totalTaxableValue += i.taxableValue;
-        inv.totalCgst += i.cgst;
-        inv.totalSgst += i.sgst;
-        lines += i.total;
+    return totalled(inv);
+}
+
+// The same invoice of a business without a GSTIN: no tax on any line, EXEMPT_UNREGISTERED.
+inline Invoice billOfSupply(Invoice inv)
+{
+    inv.registrationType = RegistrationType::EXEMPT_UNREGISTERED;
+    auto p = std::make_shared<CompanyProfile>(*inv.companyDetails);
+    p->gstin = QString();
+    inv.companyDetails = p;
+    for (InvoiceItem &i : inv.items) {
+        i.cgst = i.sgst = i.igst = i.cess = 0;
+        i.total = i.taxableValue;
     }
-    inv.grandTotal = std::round(lines);
-    inv.roundOff = inv.grandTotal - lines;
-    return inv;
+    return totalled(inv);
+}
+
+// "Item number 1" ... "Item number n", one of 100 at 18 % each.
+inline QList<InvoiceItem> manyLines(int n)
+{
+    QList<InvoiceItem> items;
+    for (int i = 1; i <= n; ++i)
+        items << line(QStringLiteral("Item number %1").arg(i), QStringLiteral("8471"), 1, 100, 18);
+    return items;
 }
 
 } // namespace pdf_samples

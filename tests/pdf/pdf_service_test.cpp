@@ -22,28 +22,6 @@ Invoice withProfile(Invoice inv, const std::function<void(CompanyProfile &)> &ch
     return inv;
 }
 
-Invoice billOfSupply(Invoice inv)
-{
-    inv.registrationType = RegistrationType::EXEMPT_UNREGISTERED;
-    inv = withProfile(inv, [](CompanyProfile &p) { p.gstin = QString(); });
-    for (InvoiceItem &i : inv.items) {
-        i.cgst = i.sgst = i.igst = i.cess = 0;
-        i.total = i.taxableValue;
-    }
-    inv.totalCgst = inv.totalSgst = 0;
-    inv.grandTotal = inv.totalTaxableValue; // 1100
-    inv.roundOff = 0;
-    return inv;
-}
-
-QList<InvoiceItem> manyLines(int n)
-{
-    QList<InvoiceItem> items;
-    for (int i = 1; i <= n; ++i)
-        items << line(QStringLiteral("Item number %1").arg(i), QStringLiteral("8471"), 1, 100, 18);
-    return items;
-}
-
 std::unique_ptr<RecordingCanvas> record(const Invoice &inv)
 {
     auto canvas = std::make_unique<RecordingCanvas>();
