@@ -140,7 +140,7 @@ void BulkInvoicePdfService::writeFile(const QString &path, const QByteArray &byt
     if (out.write(bytes) != bytes.size() || !out.flush())
         fail(out.errorString());
 #ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0)
+    if (::fdatasync(out.handle()) != 0)
         fail(QString::fromLocal8Bit(std::strerror(errno)));
 #endif
     if (!out.commit())

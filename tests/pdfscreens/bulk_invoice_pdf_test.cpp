@@ -340,6 +340,31 @@ private slots:
         QCOMPARE(ctl->rangeText(), QStringLiteral("01 Jan 2026 - 31 Jan 2026"));
     }
 
+    // Leaving the screen lets the run finish: every file is written and nothing touches the closed screen.
+    void leavingTheScreenLetsTheRunFinish()
+    {
+        addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));
+        const qint64 asha = addCustomer(QStringLiteral("Asha Stores"));
+        const qint64 pen = addItem(QStringLiteral("Gel Pen"), 5000, 18);
+        for (int i = 1; i <= 40; ++i) {
+            const qint64 id = addDoc({.number = QStringLiteral("INV/2026/%1").arg(i, 4, 10, QLatin1Char('0')),
+                                      .date = QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                                      .total = 118, .customerId = asha, .status = QStringLiteral("ISSUED")});
+            addLine(id, pen, 1, 100);
+        }
+        QVERIFY(_root.start({1280, 860}, kNow));
+        QVERIFY(_root.openScreen(QStringLiteral("BulkInvoicePdfView")));
+        QVERIFY(_root.click(QStringLiteral("bulkPdf.generate")));
+        QVERIFY(_root.openScreen(QStringLiteral("SettingsView")));
+        QTRY_VERIFY(!_root.object<BulkInvoicePdfController>(QStringLiteral("bulkPdf.controller")));
+        const QString folder = QDir(documents()).filePath(QStringLiteral("Invoice_PDFs/Invoices_20260301_to_20260331_20260331_100000"));
+        QTRY_COMPARE_WITH_TIMEOUT(entries(folder).size(), 40, 20000);
+        for (const QString &f : entries(folder))
+            QVERIFY2(f.endsWith(QStringLiteral(".pdf")), qPrintable(f));
+        QTest::qWait(100);
+        QVERIFY(!_toasts->take().join(QLatin1Char('\n')).contains(QStringLiteral("Failed")));
+    }
+
     // The list follows the billing list: a document saved elsewhere shows at once.
     void listFollowsTheBillingList()
     {
