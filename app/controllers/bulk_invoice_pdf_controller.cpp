@@ -108,8 +108,9 @@ void BulkInvoicePdfController::_recompute()
     std::vector<BulkInvoiceListModel::Row> rows;
     if (_billing) {
         const QList<Invoice> &docs = _billing->invoices();
-        const std::vector<DocumentKey> &keys = _billing->invoiceModel()->keys();
-        _matching = BulkInvoicePdfService::select(docs, keys, _start, _end);
+        const DocumentIndex &index = _billing->invoiceModel()->documentIndex();
+        const DocumentIndex::Keys &keys = index.keys();
+        _matching = BulkInvoicePdfService::select(docs, index, _start, _end);
         rows.reserve(_matching.size());
         for (const qsizetype i : _matching) {
             const Invoice &doc = docs[i];

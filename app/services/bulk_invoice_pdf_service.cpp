@@ -32,14 +32,15 @@ constexpr QFileDevice::Permissions kOwnerFolder = QFileDevice::ReadOwner | QFile
 
 } // namespace
 
-std::vector<qsizetype> BulkInvoicePdfService::select(const QList<Invoice> &invoices, const std::vector<DocumentKey> &keys,
-                                                     QDate start, QDate end)
+std::vector<qsizetype> BulkInvoicePdfService::select(const QList<Invoice> &invoices, const DocumentIndex::Keys &keys,
+                                                     QDate start, QDate end, qsizetype from, qsizetype to)
 {
     std::vector<qsizetype> out;
     if (!start.isValid() || !end.isValid() || keys.size() != std::size_t(invoices.size()))
         return out;
     const qint64 first = start.toJulianDay(), last = end.toJulianDay();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::size_t stop = to < 0 ? keys.size() : std::min(keys.size(), std::size_t(to));
+    for (std::size_t i = std::size_t(std::max<qsizetype>(0, from)); i < stop; ++i) {
         const DocumentKey &k = keys[i];
         if (k.type != DocumentType::INVOICE || k.julianDay < first || k.julianDay > last)
             continue;
@@ -57,10 +58,21 @@ std::vector<qsizetype> BulkInvoicePdfService::select(const QList<Invoice> &invoi
     return out;
 }
 
+std::vector<qsizetype> BulkInvoicePdfService::select(const QList<Invoice> &invoices, const DocumentIndex &index,
+                                                     QDate start, QDate end)
+{
+    if (!start.isValid() || !end.isValid())
+        return {};
+    // Later dates first: the range's rows lie between the first dated before the day after the end and
+    // the first dated before the start.
+    const qsizetype from = index.rowsDatedFrom(end.addDays(1).startOfDay().toMSecsSinceEpoch());
+    const qsizetype to = index.rowsDatedFrom(start.startOfDay().toMSecsSinceEpoch());
+    return select(invoices, index.keys(), start, end, from, to);
+}
+
 QList<Invoice> BulkInvoicePdfService::filterInvoicesByDateRange(const QList<Invoice> &invoices, QDate start, QDate end)
 {
-    std::vector<DocumentKey> keys;
-    keys.reserve(std::size_t(invoices.size()));
+    DocumentIndex::Keys keys;
     for (const Invoice &doc : invoices)
         keys.push_back(DocumentKey::of(doc));
     QList<Invoice> out;

@@ -39,9 +39,12 @@ public:
 
     // Positions in `invoices` of the INVOICE documents dated on a day from start to end (both included)
     // that are not cancelled, oldest first, equal dates by number in plain text order. `keys` are the
-    // documents' keys in the same order (the billing list keeps them).
-    static std::vector<qsizetype> select(const QList<Invoice> &invoices, const std::vector<DocumentKey> &keys,
-                                         QDate start, QDate end);
+    // documents' keys in the same order; only the positions [from, to) are looked at (to -1: the end).
+    static std::vector<qsizetype> select(const QList<Invoice> &invoices, const DocumentIndex::Keys &keys, QDate start,
+                                         QDate end, qsizetype from = 0, qsizetype to = -1);
+    // The same over the billing list, which is in date order: only the rows of the range are read.
+    static std::vector<qsizetype> select(const QList<Invoice> &invoices, const DocumentIndex &index, QDate start,
+                                         QDate end);
     // The same documents themselves.
     static QList<Invoice> filterInvoicesByDateRange(const QList<Invoice> &invoices, QDate start, QDate end);
 

@@ -198,7 +198,8 @@ void selection(int documents, int runs, const QString &cache)
         co_return true;
     }());
     const QList<Invoice> &docs = billing.invoices();
-    const std::vector<DocumentKey> &keys = billing.invoiceModel()->keys();
+    const DocumentIndex &index = billing.invoiceModel()->documentIndex();
+    const DocumentIndex::Keys &keys = index.keys();
     QDate first = QDate(9999, 1, 1), last = QDate(1, 1, 1);
     for (const DocumentKey &k : keys) {
         first = std::min(first, QDate::fromJulianDay(k.julianDay));
@@ -214,7 +215,7 @@ void selection(int documents, int runs, const QString &cache)
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;
             t.start();
-            const std::vector<qsizetype> picked = BulkInvoicePdfService::select(docs, keys, start, last);
+            const std::vector<qsizetype> picked = BulkInvoicePdfService::select(docs, index, start, last);
             double sumTotal = 0, sumPaid = 0;
             for (const qsizetype i : picked) {
                 sumTotal += keys[std::size_t(i)].grandTotal;
