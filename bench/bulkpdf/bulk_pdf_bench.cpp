@@ -141,6 +141,13 @@ void writingToDisk(int count, const QString &outRoot)
     bytes.clear();
     bytes.shrink_to_fit();
 
+    // Both in turn on this thread: what the run costs without its worker.
+    QTemporaryDir inTurn(outRoot + QStringLiteral("/turn-XXXXXX"));
+    t.restart();
+    for (int i = 0; i < count; ++i)
+        BulkInvoicePdfService::writeFile(inTurn.filePath(QStringLiteral("%1.pdf").arg(i)), PdfService::renderNow(invoices[i]));
+    const double inTurnMs = double(t.nsecsElapsed()) / 1e6;
+
     // The run itself, with the caller's thread watched every 5 ms.
     const long rssBefore = peakRssKb();
     qint64 longestStallMs = 0;
@@ -163,6 +170,7 @@ void writingToDisk(int count, const QString &outRoot)
     std::printf("writing %d ten-line invoices (%.1f MB of PDF)\n", count, double(totalBytes) / 1e6);
     std::printf("  rendering alone                 %8.0f ms\n", renderMs);
     std::printf("  writing + syncing alone         %8.0f ms\n", writeMs);
+    std::printf("  both in turn on one thread      %8.0f ms\n", inTurnMs);
     std::printf("  generateInvoicePdfs             %8.0f ms  (%.2fx the two alone)\n", runMs, runMs / (renderMs + writeMs));
     std::printf("  longest UI-thread stall         %8lld ms\n", static_cast<long long>(longestStallMs));
     std::printf("  peak memory before / after run  %8ld / %ld KB\n", rssBefore, rssAfter);
