@@ -61,9 +61,9 @@ BulkInvoicePdfController::BulkInvoicePdfController(BillingController *billing, Q
     : QObject(parent), _billing(billing)
 {
     // The month so far: its first day to today.
-    const QDate today = (billing ? billing->now() : QDateTime::currentDateTime()).date();
-    _start = QDate(today.year(), today.month(), 1);
-    _end = today;
+    _today = (billing ? billing->now() : QDateTime::currentDateTime()).date();
+    _start = QDate(_today.year(), _today.month(), 1);
+    _end = _today;
     if (billing)
         connect(billing, &BillingController::invoicesChanged, this, &BulkInvoicePdfController::_recompute);
     _recompute();

@@ -54,6 +54,7 @@ class BulkInvoicePdfController : public QObject {
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY rangeChanged)
     Q_PROPERTY(QDateTime firstSelectableDate READ firstSelectableDate CONSTANT)
     Q_PROPERTY(QDateTime lastSelectableDate READ lastSelectableDate CONSTANT)
+    Q_PROPERTY(QDateTime today READ today CONSTANT)
     Q_PROPERTY(BulkInvoiceListModel *invoices READ invoices CONSTANT)
     Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY matchingChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY matchingChanged)
@@ -79,6 +80,7 @@ public:
     QString rangeText() const;
     static QDateTime firstSelectableDate() { return QDate(2020, 1, 1).startOfDay(); }
     static QDateTime lastSelectableDate() { return QDate(2101, 1, 1).startOfDay(); }
+    QDateTime today() const { return _today.startOfDay(); }
 
     BulkInvoiceListModel *invoices() { return &_model; }
     int invoiceCount() const { return int(_matching.size()); }
@@ -115,7 +117,7 @@ private:
     void _setProgress(bool generating, int done, int total);
 
     QPointer<BillingController> _billing;
-    QDate _start, _end;
+    QDate _today, _start, _end;
     std::vector<qsizetype> _matching;
     double _total = 0, _paid = 0;
     BulkInvoiceListModel _model;

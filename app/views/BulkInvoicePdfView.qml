@@ -22,37 +22,9 @@ NavScreen {
         onFinished: (count, folder) => root.showDone(count, folder)
     }
 
-    // The range is picked as its first day, then its last. One place, so a range picker can take over.
     function pickRange() {
-        if (ctl.isGenerating)
-            return
-        pickDay(qsTranslate("AppTranslations", "Select start date"), ctl.rangeStart, (start) => {
-            pickDay(qsTranslate("AppTranslations", "Select end date"), ctl.rangeEnd, (end) => {
-                if (!ctl.setRange(start, end))
-                    AppToast.showSnackbar("Invalid range",
-                                          qsTranslate("AppTranslations", "The end date cannot be before the start date"))
-            })
-        })
-    }
-
-    function pickDay(help, selected, then) {
-        const component = Qt.createComponent("qrc:/Tarvellon/views/dialogs/DatePickerDialog.qml")
-        if (component.status !== Component.Ready) {
-            console.warn("Date picker unavailable:", component.errorString())
-            return
-        }
-        const picker = component.createObject(root, {
-            helpText: help,
-            firstDate: ctl.firstSelectableDate,
-            lastDate: ctl.lastSelectableDate,
-            selectedDate: selected
-        })
-        picker.finished.connect((day) => {
-            picker.destroy()
-            if (day)
-                then(day)
-        })
-        picker.open()
+        if (!ctl.isGenerating)
+            rangePicker.openWith(ctl.rangeStart, ctl.rangeEnd)
     }
 
     function showDone(count, folder) {
@@ -69,6 +41,18 @@ NavScreen {
     Rectangle {
         anchors.fill: parent
         color: "#FFFFFF"
+    }
+
+    DateRangePickerDialog {
+        id: rangePicker
+        objectName: "bulkPdf.rangePicker"
+        firstDate: ctl.firstSelectableDate
+        lastDate: ctl.lastSelectableDate
+        today: ctl.today
+        onFinished: (range) => {
+            if (range)
+                ctl.setRange(range.start, range.end)
+        }
     }
 
     ColumnLayout {

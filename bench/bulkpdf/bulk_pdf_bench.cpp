@@ -6,6 +6,7 @@
 // 2. The screen's selection, count and sums over the billing list of a generated D-document database,
 //    for one month and for all years, against the sqlite3 command-line tool's same query.
 // Meaningful from a Release build.
+#include "../bench_support.h"
 #include "../billing/billing_data.h"
 
 #include "controllers/billing_controller.h"
@@ -24,8 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,41 +32,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T>
-T run(QCoro::Task<T> &&task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        loop.quit();
-    };
-    auto r = runner();
-    if (!result && !error)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-long peakRssKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 Invoice tenLineInvoice(int n)
 {
@@ -148,8 +112,9 @@ void writingToDisk(int count, const QString &outRoot)
         BulkInvoicePdfService::writeFile(inTurn.filePath(QStringLiteral("%1.pdf").arg(i)), PdfService::renderNow(invoices[i]));
     const double inTurnMs = double(t.nsecsElapsed()) / 1e6;
 
-    // The run itself, with the caller's thread watched every 5 ms.
-    const long rssBefore = peakRssKb();
+    // The run itself, with the caller's thread watched every 5 ms and the peak memory taken afresh.
+    const long rssBefore = Bench::statusKb("VmRSS:");
+    Bench::resetPeak();
     qint64 longestStallMs = 0;
     QElapsedTimer sinceTick;
     sinceTick.start();
@@ -161,11 +126,11 @@ void writingToDisk(int count, const QString &outRoot)
     });
     watch.start(5);
     t.restart();
-    const BulkInvoicePdfResult result = run(BulkInvoicePdfService::generateInvoicePdfs(
+    const BulkInvoicePdfResult result = Bench::run(BulkInvoicePdfService::generateInvoicePdfs(
         invoices, nullptr, QDate(2026, 3, 1), QDate(2026, 3, 31), {}, QDateTime::currentDateTime()));
     const double runMs = double(t.nsecsElapsed()) / 1e6;
     watch.stop();
-    const long rssAfter = peakRssKb();
+    const long peakDuring = Bench::statusKb("VmHWM:");
 
     std::printf("writing %d ten-line invoices (%.1f MB of PDF)\n", count, double(totalBytes) / 1e6);
     std::printf("  rendering alone                 %8.0f ms\n", renderMs);
@@ -173,7 +138,7 @@ void writingToDisk(int count, const QString &outRoot)
     std::printf("  both in turn on one thread      %8.0f ms\n", inTurnMs);
     std::printf("  generateInvoicePdfs             %8.0f ms  (%.2fx the two alone)\n", runMs, runMs / (renderMs + writeMs));
     std::printf("  longest UI-thread stall         %8lld ms\n", static_cast<long long>(longestStallMs));
-    std::printf("  peak memory before / after run  %8ld / %ld KB\n", rssBefore, rssAfter);
+    std::printf("  memory before / peak during run %8ld / %ld KB\n", rssBefore, peakDuring);
     std::printf("  files written                   %8lld in %s\n", static_cast<long long>(result.files.size()),
                 qPrintable(result.directory));
     QDir(result.directory).removeRecursively();
@@ -196,15 +161,9 @@ void selection(int documents, int runs, const QString &cache)
 {
     const QString db = BillingData::ensureDatabase({documents}, cache);
     qputenv("ZUB_DATABASE_PATH", db.toLocal8Bit());
-    run([]() -> QCoro::Task<bool> {
-        co_await DatabaseService::instance().connect();
-        co_return true;
-    }());
+    Bench::run(DatabaseService::instance().connect());
     BillingController billing([] { return QDateTime(QDate(2026, 3, 31), QTime(10, 0)); });
-    run([&]() -> QCoro::Task<bool> {
-        co_await billing.refreshData();
-        co_return true;
-    }());
+    Bench::run(billing.refreshData());
     const QList<Invoice> &docs = billing.invoices();
     const DocumentIndex &index = billing.invoiceModel()->documentIndex();
     const DocumentIndex::Keys &keys = index.keys();
@@ -243,7 +202,7 @@ void selection(int documents, int runs, const QString &cache)
         for (int r = 0; r < runs; ++r)
             theirs.push_back(cliMs(db, sql, &answer));
         std::printf("  %-10s ours %7.2f ms (%zu invoices, %.2f, %.2f)   sqlite3 CLI %7.2f ms (%s)\n", label,
-                    median(ours), count, total, paid, median(theirs), qPrintable(answer));
+                    Bench::median(ours), count, total, paid, Bench::median(theirs), qPrintable(answer));
     }
 }
 

@@ -286,17 +286,23 @@ private slots:
                  QStringLiteral("INV/2026/0002"));
         _root.shot(QStringLiteral("bulk-desktop"));
 
-        // The range picked as a user does: first day, then last.
+        // The range picked as a user does: its first day, then its last.
         QVERIFY(_root.click(QStringLiteral("bulkPdf.range")));
-        QTRY_VERIFY(RealRoot::visible(_root.item(QStringLiteral("datePickerDialog.ok"))));
-        QVERIFY(_root.click(QStringLiteral("datePickerDialog.previous")));
-        QTRY_VERIFY(_root.click(QStringLiteral("datePickerDialog.day.1")));
-        QVERIFY(_root.click(QStringLiteral("datePickerDialog.ok")));
-        QTRY_VERIFY(_root.item(QStringLiteral("datePickerDialog.help")) &&
-                    _root.item(QStringLiteral("datePickerDialog.help"))->property("text").toString() == QStringLiteral("Select end date"));
-        QTRY_VERIFY(RealRoot::visible(_root.item(QStringLiteral("datePickerDialog.ok"))));
-        QVERIFY(_root.click(QStringLiteral("datePickerDialog.day.2")));
-        QVERIFY(_root.click(QStringLiteral("datePickerDialog.ok")));
+        QTRY_VERIFY(RealRoot::visible(_root.item(QStringLiteral("dateRangePickerDialog.ok"))));
+        QCOMPARE(_root.item(QStringLiteral("dateRangePickerDialog.start"))->property("text").toString(), QStringLiteral("01 Mar 2026"));
+        auto month = [&] { return _root.item(QStringLiteral("dateRangePickerDialog.monthTitle"))->property("text").toString(); };
+        QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.previous")));
+        QTRY_COMPARE(month(), QStringLiteral("February 2026"));
+        QVERIFY(QQuickTest::qWaitForPolish(_root.frame.view.get()));
+        QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.day.1")));
+        QTRY_COMPARE(_root.item(QStringLiteral("dateRangePickerDialog.start"))->property("text").toString(), QStringLiteral("01 Feb 2026"));
+        QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.next")));
+        QTRY_COMPARE(month(), QStringLiteral("March 2026"));
+        QVERIFY(QQuickTest::qWaitForPolish(_root.frame.view.get()));
+        QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.day.2")));
+        QTRY_COMPARE(_root.item(QStringLiteral("dateRangePickerDialog.end"))->property("text").toString(), QStringLiteral("02 Mar 2026"));
+        _root.shot(QStringLiteral("bulk-range-picker"));
+        QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.ok")));
         QTRY_COMPARE(ctl->rangeText(), QStringLiteral("01 Feb 2026 - 02 Mar 2026"));
         QCOMPARE(ctl->invoiceCount(), 3);
 

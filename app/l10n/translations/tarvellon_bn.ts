@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>টেমপ্লেট খুঁজুন...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>শেষ তারিখ বেছে নিন</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>শুরুর তারিখ বেছে নিন</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>বাছাই করা রং</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ডকুমেন্টস ফোল্ডার জানা নেই</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>শেষ তারিখ শুরুর তারিখের আগে হতে পারে না</translation>
     </message>
     <message>
         <source>Thermal</source>

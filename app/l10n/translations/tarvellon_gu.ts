@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>ટેમ્પ્લેટ શોધો...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>છેલ્લી તારીખ પસંદ કરો</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>શરૂઆતની તારીખ પસંદ કરો</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>પસંદ કરેલો રંગ</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ડૉક્યુમેન્ટ ફોલ્ડરની જાણ નથી</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>છેલ્લી તારીખ શરૂઆતની તારીખ પહેલાં ન હોઈ શકે</translation>
     </message>
     <message>
         <source>Thermal</source>

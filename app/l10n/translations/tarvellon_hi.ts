@@ -2052,14 +2052,6 @@ run your business.</source>
         <translation>टेम्पलेट खोजें...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>अंतिम तारीख़ चुनें</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>शुरू की तारीख़ चुनें</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>चुना गया रंग</translation>
     </message>
@@ -2082,10 +2074,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>डॉक्यूमेंट फ़ोल्डर का पता नहीं है</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>अंतिम तारीख़ शुरू की तारीख़ से पहले नहीं हो सकती</translation>
     </message>
     <message>
         <source>Thermal</source>

@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>ಟೆಂಪ್ಲೇಟ್ ಹುಡುಕಿ...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>ಕೊನೆಯ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>ಆರಂಭದ ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>ಆಯ್ಕೆ ಮಾಡಿದ ಬಣ್ಣ</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ಡಾಕ್ಯುಮೆಂಟ್ಸ್ ಫೋಲ್ಡರ್ ತಿಳಿದಿಲ್ಲ</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>ಕೊನೆಯ ದಿನಾಂಕ ಆರಂಭದ ದಿನಾಂಕಕ್ಕಿಂತ ಮೊದಲು ಇರಬಾರದು</translation>
     </message>
     <message>
         <source>Thermal</source>

@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>ടെംപ്ലേറ്റുകൾ തിരയുക...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>അവസാന തീയതി തിരഞ്ഞെടുക്കുക</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>ആരംഭ തീയതി തിരഞ്ഞെടുക്കുക</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>തിരഞ്ഞെടുത്ത നിറം</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ഡോക്യുമെന്റ്സ് ഫോൾഡർ ഏതെന്ന് അറിയില്ല</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>അവസാന തീയതി ആരംഭ തീയതിക്ക് മുമ്പാകരുത്</translation>
     </message>
     <message>
         <source>Thermal</source>

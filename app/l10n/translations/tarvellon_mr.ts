@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>टेम्पलेट शोधा...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>शेवटची तारीख निवडा</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>सुरुवातीची तारीख निवडा</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>निवडलेला रंग</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>डॉक्युमेंट्स फोल्डर माहीत नाही</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>शेवटची तारीख सुरुवातीच्या तारखेआधी असू शकत नाही</translation>
     </message>
     <message>
         <source>Thermal</source>

@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>ଟେମ୍ପଲେଟ୍ ଖୋଜନ୍ତୁ...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>ଶେଷ ତାରିଖ ବାଛନ୍ତୁ</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>ଆରମ୍ଭ ତାରିଖ ବାଛନ୍ତୁ</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>ବଛା ରଙ୍ଗ</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ଡକ୍ୟୁମେଣ୍ଟ ଫୋଲ୍ଡର୍ ଜଣା ନାହିଁ</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>ଶେଷ ତାରିଖ ଆରମ୍ଭ ତାରିଖ ପୂର୍ବରୁ ହୋଇପାରିବ ନାହିଁ</translation>
     </message>
     <message>
         <source>Thermal</source>

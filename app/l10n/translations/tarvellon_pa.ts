@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>ਟੈਂਪਲੇਟ ਖੋਜੋ...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>ਆਖ਼ਰੀ ਤਾਰੀਖ਼ ਚੁਣੋ</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>ਸ਼ੁਰੂ ਦੀ ਤਾਰੀਖ਼ ਚੁਣੋ</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>ਚੁਣਿਆ ਰੰਗ</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ਡਾਕੂਮੈਂਟ ਫੋਲਡਰ ਦਾ ਪਤਾ ਨਹੀਂ ਹੈ</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>ਆਖ਼ਰੀ ਤਾਰੀਖ਼ ਸ਼ੁਰੂ ਦੀ ਤਾਰੀਖ਼ ਤੋਂ ਪਹਿਲਾਂ ਨਹੀਂ ਹੋ ਸਕਦੀ</translation>
     </message>
     <message>
         <source>Thermal</source>

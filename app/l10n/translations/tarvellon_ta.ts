@@ -2042,14 +2042,6 @@ run your business.</source>
         <translation>டெம்ப்ளேட்களைத் தேடு...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>முடிவுத் தேதியைத் தேர்ந்தெடுக்கவும்</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>தொடக்கத் தேதியைத் தேர்ந்தெடுக்கவும்</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>தேர்ந்தெடுத்த நிறம்</translation>
     </message>
@@ -2072,10 +2064,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>ஆவணங்கள் கோப்புறை தெரியவில்லை</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>முடிவுத் தேதி தொடக்கத் தேதிக்கு முன் இருக்கக்கூடாது</translation>
     </message>
     <message>
         <source>Thermal</source>

@@ -2038,14 +2038,6 @@ run your business.</source>
         <translation>టెంప్లేట్లు వెతకండి...</translation>
     </message>
     <message>
-        <source>Select end date</source>
-        <translation>చివరి తేదీ ఎంచుకోండి</translation>
-    </message>
-    <message>
-        <source>Select start date</source>
-        <translation>మొదటి తేదీ ఎంచుకోండి</translation>
-    </message>
-    <message>
         <source>Selected Color</source>
         <translation>ఎంచుకున్న రంగు</translation>
     </message>
@@ -2068,10 +2060,6 @@ run your business.</source>
     <message>
         <source>The documents folder is not known</source>
         <translation>డాక్యుమెంట్స్ ఫోల్డర్ తెలియదు</translation>
-    </message>
-    <message>
-        <source>The end date cannot be before the start date</source>
-        <translation>చివరి తేదీ మొదటి తేదీ కంటే ముందు ఉండకూడదు</translation>
     </message>
     <message>
         <source>Thermal</source>
