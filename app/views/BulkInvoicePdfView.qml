@@ -63,6 +63,7 @@ NavScreen {
         ColumnLayout {
             visible: !root.mobile
             Layout.fillWidth: true
+            Layout.fillHeight: false
             spacing: 4
             Label {
                 objectName: "bulkPdf.heading"
@@ -81,6 +82,7 @@ NavScreen {
 
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.maximumWidth: 720 * Sizing.widthFactor
             spacing: 16
 

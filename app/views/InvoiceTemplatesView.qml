@@ -47,6 +47,7 @@ NavScreen {
             spacing: 0
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.leftMargin: 28 * Sizing.widthFactor
                 Layout.rightMargin: 28 * Sizing.widthFactor
                 Layout.topMargin: 24
@@ -58,11 +59,12 @@ NavScreen {
                     color: "#0F172A"
                 }
                 Label {
+                    objectName: "templates.subtitle"
                     Layout.fillWidth: true
                     text: qsTranslate("AppTranslations", "Browse and personalize the design, color, and branding for your invoices.")
                     font: MyApp.theme.bodyMedium
                     color: "#64748B"
-                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
                 }
             }
             TemplatesSection {

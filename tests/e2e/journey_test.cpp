@@ -72,6 +72,8 @@ class JourneyTest : public QObject {
                                     u"TARVELLON_FIRESTORE_URL"_s, u"TARVELLON_CLOUD_FUNCTIONS_URL"_s,
                                     u"TARVELLON_TOPUP_PAGE_URL"_s})
             env.insert(name, u"http://127.0.0.1:9"_s);
+        // Addresses and folders the program asks the URL plugin to open are written here instead.
+        env.insert(u"TARVELLON_URL_LAUNCH_LOG"_s, _dir.filePath(u"urls.log"_s));
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         return env;
     }
@@ -271,6 +273,56 @@ private slots:
         const QString next = _firstNumber.left(_firstNumber.size() - 4) + u"0002"_s;
         QVERIFY(app().waitText(u"newInvoice.draftNumber"_s, [&](const QString &t) { return t == u"Draft "_s + next; }));
         shot(u"restarted-next-number"_s);
+    }
+
+    // Invoice PDFs from the sidebar: this month's invoice written into a new folder, which goes to
+    // the file manager through the URL plugin.
+    void invoicePdfsWritten()
+    {
+        QVERIFY(app().click(u"sidebar.item.bulk_invoice_pdfs"_s));
+        QVERIFY(app().waitScreen(u"BulkInvoicePdfView"_s));
+        QVERIFY(app().waitText(u"bulkPdf.count"_s, [](const QString &t) { return t == u"1"_s; }));
+        QCOMPARE(app().text(u"bulkPdf.total"_s), u"Rs. 1,050.00"_s);
+        shot(u"invoice-pdfs"_s);
+        QVERIFY(app().click(u"bulkPdf.generate"_s));
+        QVERIFY(app().waitShown(u"bulkPdf.doneText"_s));
+        shot(u"invoice-pdfs-done"_s);
+        const QDir runs(_dir.filePath(u"home/Documents/Invoice_PDFs"_s));
+        const QStringList folders = runs.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        const QString folder = runs.filePath(folders.first());
+        const QString file = u"001_"_s + QString(_firstNumber).replace(QLatin1Char('/'), QLatin1Char('_')) + u".pdf"_s;
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
+        const std::optional<QString> info = run(u"pdfinfo"_s, {QDir(folder).filePath(file)});
+        QVERIFY(info && info->contains(u"Pages:"_s));
+        QVERIFY(waitFor([&] {
+            QFile log(_dir.filePath(u"urls.log"_s));
+            return log.open(QIODevice::ReadOnly) &&
+                   log.readAll().contains(QUrl::fromLocalFile(folder).toEncoded());
+        }));
+        QVERIFY(app().click(u"bulkPdf.doneClose"_s));
+    }
+
+    // The template gallery from the sidebar: the distributor layout in teal, saved into the profile.
+    void templatesChosenAndSaved()
+    {
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.group.settings"_s));
+        QVERIFY(app().click(u"sidebar.group.settings"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.templates"_s) ||
+                app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.templates"_s));
+        QVERIFY(app().click(u"sidebar.item.templates"_s));
+        QVERIFY(app().waitScreen(u"InvoiceTemplatesView"_s));
+        QVERIFY(app().waitShown(u"templates.card.13.area"_s));
+        shot(u"templates-1366"_s);
+        QVERIFY(app().click(u"templates.card.13.area"_s));
+        QVERIFY(app().click(u"templates.swatch.8"_s));
+        QVERIFY(app().waitText(u"templates.colorText"_s, [](const QString &t) { return t == u"#009688"_s; }));
+        QVERIFY(app().click(u"templates.save"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [](const QString &t) { return t == u"Applied: Distributor Invoice"_s; }));
+        shot(u"templates-saved"_s);
+        QCOMPARE(db().value(u"SELECT template_id || '|' || primary_color || '|' || show_logo FROM company_profiles"_s),
+                 u"13|0xFF009688|0"_s);
     }
 
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the

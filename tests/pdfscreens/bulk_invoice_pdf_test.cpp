@@ -1,15 +1,47 @@
 #include "pdfscreens/real_root.h"
 
 #include "controllers/bulk_invoice_pdf_controller.h"
+#include "services/platform_channels.h"
+#include "tarvellon_app_abi.h"
 #include "pdfscreens/bulk_test_support.h"
 #include "services/bulk_invoice_pdf_service.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QStandardPaths>
 
 using namespace BillingFixture;
 using namespace BulkTestSupport;
+
+namespace {
+
+// The host's URL channel: keeps every address it is asked to open and answers as the test says.
+struct UrlChannel {
+    QStringList launched;
+    bool answer = true;
+    TarvellonEngineContext ctx{};
+
+    static void send(void *user, const char *, const uint8_t *bytes, size_t len, TarvellonReplyFn onReply, void *replyUser)
+    {
+        auto *self = static_cast<UrlChannel *>(user);
+        const QJsonObject msg =
+            QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(len))).object();
+        self->launched << msg.value(QStringLiteral("args")).toObject().value(QStringLiteral("url")).toString();
+        const QByteArray reply = self->answer ? QByteArray("{\"result\":true}") : QByteArray("{\"result\":false}");
+        onReply(replyUser, reinterpret_cast<const uint8_t *>(reply.constData()), size_t(reply.size()));
+    }
+    void attach()
+    {
+        ctx.abi_version = TARVELLON_ABI_VERSION;
+        ctx.channel_user = this;
+        ctx.send = &UrlChannel::send;
+        PlatformChannels::instance().attach(&ctx);
+    }
+};
+
+} // namespace
 
 class BulkInvoicePdfTest : public QObject {
     Q_OBJECT
@@ -17,6 +49,7 @@ class BulkInvoicePdfTest : public QObject {
     std::unique_ptr<TestEnv> _env;
     std::unique_ptr<Toasts> _toasts;
     RealRoot _root;
+    UrlChannel _urls;
 
     // Invoices, an estimate, a credit note and a cancelled invoice over February and March 2026.
     void seedTwoMonths()
@@ -55,10 +88,13 @@ private slots:
     {
         _env = std::make_unique<TestEnv>();
         _toasts = std::make_unique<Toasts>();
+        _urls = {};
+        _urls.attach();
     }
     void cleanup()
     {
         _root.stop();
+        PlatformChannels::instance().detach();
         _toasts.reset();
         TestEnv::closeDatabase();
         _env.reset();
@@ -69,6 +105,7 @@ private slots:
     void listCountSumsAndARun()
     {
         seedTwoMonths();
+        _urls.answer = false; // no file manager takes the folder
         QVERIFY(_root.start({1280, 860}, kNow));
         QVERIFY(_root.openScreen(QStringLiteral("SalesDocumentsView")));
         QVERIFY(_root.click(QStringLiteral("sidebar.item.bulk_invoice_pdfs")));
@@ -99,12 +136,10 @@ private slots:
         auto month = [&] { return _root.item(QStringLiteral("dateRangePickerDialog.monthTitle"))->property("text").toString(); };
         QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.previous")));
         QTRY_COMPARE(month(), QStringLiteral("February 2026"));
-        QVERIFY(QQuickTest::qWaitForPolish(_root.frame.view.get()));
         QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.day.1")));
         QTRY_COMPARE(_root.item(QStringLiteral("dateRangePickerDialog.start"))->property("text").toString(), QStringLiteral("01 Feb 2026"));
         QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.next")));
         QTRY_COMPARE(month(), QStringLiteral("March 2026"));
-        QVERIFY(QQuickTest::qWaitForPolish(_root.frame.view.get()));
         QVERIFY(_root.click(QStringLiteral("dateRangePickerDialog.day.2")));
         QTRY_COMPARE(_root.item(QStringLiteral("dateRangePickerDialog.end"))->property("text").toString(), QStringLiteral("02 Mar 2026"));
         _root.shot(QStringLiteral("bulk-range-picker"));
@@ -121,8 +156,9 @@ private slots:
         int pages = 0;
         QVERIFY(validPdf(QDir(folder).filePath(QStringLiteral("001_INV_2026_0001.pdf")), &pages));
         QCOMPARE(pages, 1);
-        // Opening the folder needs the host's plugin, which a test of the app alone lacks: the run
-        // still ends as written, never as failed.
+        // The folder went to the URL plugin as a file address; the file manager answering that it could
+        // not show it still leaves the run written, never failed.
+        QTRY_COMPARE(_urls.launched, QStringList{QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
         const QStringList toasts = _toasts->take();
         QVERIFY2(!toasts.join(QLatin1Char('\n')).contains(QStringLiteral("Failed")), qPrintable(toasts.join(QLatin1Char('\n'))));
         QCOMPARE(ctl->isGenerating(), false);
