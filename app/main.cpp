@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "controllers/billing_controller.h"
+#include "controllers/purchase_controller.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/invoice_preview_route.h"
 #include "controllers/update_controller.h"
@@ -163,6 +164,7 @@ QCoro::Task<> appMain(StartupContext ctx)
         StartupStep s("controllers");
         auto *billing = Registry::put(new BillingController(BillingController::Clock{}));
         InvoicePreviewRoute::attach(billing);
+        Registry::put(new PurchaseController(PurchaseController::Clock{}, billing));
         Registry::put(new AuthService(nullptr));
         Registry::put(new SidebarController(nullptr));
     }

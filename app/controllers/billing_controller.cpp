@@ -561,13 +561,9 @@ QString BillingController::generateNextDocumentNumber(DocumentType type) const
 QCoro::Task<QString> BillingController::_nextDocNumberFromDb(DocumentType type)
 {
     const int year = now().date().year();
-    const QString series = DocumentNumbering::prefix(type) + u'/' + QString::number(year) + u'/';
-    // GLOB is case-sensitive and can use the UNIQUE index; the numeric maximum keeps 10000 after 9999.
-    auto op = db.rawQuery(
-        QStringLiteral("SELECT MAX(CAST(substr(invoice_number, ?) AS INTEGER)) FROM invoices "
-                       "WHERE invoice_number GLOB ? AND NOT invoice_number GLOB ? AND length(invoice_number) <= ?"),
-        {RecordIo::integer(series.size() + 1), DocumentNumbering::seriesGlob(type, year),
-         DocumentNumbering::nonDigitTailGlob(type, year), RecordIo::integer(series.size() + 18)});
+    const QString prefix = DocumentNumbering::prefix(type);
+    auto op = db.rawQuery(DocumentNumbering::highestSerialSql(QStringLiteral("invoices"), QStringLiteral("invoice_number")),
+                          DocumentNumbering::highestSerialArgs(prefix, year));
     const DbRows rows = co_await std::move(op);
     const qint64 highest = rows.isEmpty() || rows.first().at(0).isNull() ? 0 : rows.first().at(0).toLongLong();
     co_return DocumentNumbering::format(type, year, highest + 1);

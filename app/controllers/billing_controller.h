@@ -224,6 +224,9 @@ public:
     // ---- Stock effects ----
     static StockReversal planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
                                            const QList<QVariantMap> &logRows, DocumentType type);
+    // The same for the movements of one type ("IN", "OUT") on the lines' items, whoever wrote them.
+    static StockReversal planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
+                                           const QList<QVariantMap> &logRows, const QString &logType);
     static void _queueStockMove(DbBatch &batch, qint64 itemId, double change, const QDateTime &when,
                                 std::optional<QString> logType = {}, std::optional<QString> referenceId = {},
                                 double taxableAmount = 0, double gstAmount = 0);
@@ -232,6 +235,8 @@ public:
                                     DocumentType type, const QSet<qint64> &known, const QDateTime &when);
     static StockReversal _readStockUndo(DbExecutor &ex, const QString &number,
                                         const QList<std::optional<qint64>> &lineItemIds, DocumentType type);
+    static StockReversal _readStockUndo(DbExecutor &ex, const QString &number,
+                                        const QList<std::optional<qint64>> &lineItemIds, const QString &logType);
     static void _queueStockUndo(DbBatch &batch, const StockReversal &plan);
     QSet<qint64> _knownItemIds() const;
 

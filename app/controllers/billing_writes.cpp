@@ -196,10 +196,14 @@ void BillingController::_queueDocumentStock(DbBatch &batch, const QString &numbe
 StockReversal BillingController::planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
                                                    const QList<QVariantMap> &logRows, DocumentType type)
 {
-    StockReversal plan;
     const auto expected = logTypeOf(type);
-    if (!expected)
-        return plan;
+    return expected ? planStockReversal(lineItemIds, logRows, *expected) : StockReversal{};
+}
+
+StockReversal BillingController::planStockReversal(const QList<std::optional<qint64>> &lineItemIds,
+                                                   const QList<QVariantMap> &logRows, const QString &logType)
+{
+    StockReversal plan;
     QSet<qint64> onLines;
     for (const auto &id : lineItemIds) {
         if (id)
@@ -208,11 +212,11 @@ StockReversal BillingController::planStockReversal(const QList<std::optional<qin
     auto isInteger = [](const QVariant &v) { return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int; };
     for (const QVariantMap &row : logRows) {
         const QVariant id = row.value(QStringLiteral("id")), item = row.value(QStringLiteral("item_id"));
-        if (!isInteger(id) || !isInteger(item) || row.value(QStringLiteral("transaction_type")).toString() != *expected ||
+        if (!isInteger(id) || !isInteger(item) || row.value(QStringLiteral("transaction_type")).toString() != logType ||
             !onLines.contains(item.toLongLong()))
             continue;
         const double qty = row.value(QStringLiteral("quantity")).isNull() ? 0 : row.value(QStringLiteral("quantity")).toDouble();
-        const double change = *expected == QLatin1String("OUT") ? qty : -qty;
+        const double change = logType == QLatin1String("OUT") ? qty : -qty;
         bool found = false;
         for (auto &d : plan.itemDeltas) {
             if (d.first == item.toLongLong()) {
@@ -231,13 +235,20 @@ StockReversal BillingController::planStockReversal(const QList<std::optional<qin
 StockReversal BillingController::_readStockUndo(DbExecutor &ex, const QString &number,
                                                 const QList<std::optional<qint64>> &lineItemIds, DocumentType type)
 {
+    const auto expected = logTypeOf(type);
+    return expected ? _readStockUndo(ex, number, lineItemIds, *expected) : StockReversal{};
+}
+
+StockReversal BillingController::_readStockUndo(DbExecutor &ex, const QString &number,
+                                                const QList<std::optional<qint64>> &lineItemIds, const QString &logType)
+{
     const DbRows rows = ex.rawQuery(
         QStringLiteral("SELECT id, item_id, transaction_type, quantity FROM sys_inventory_logs WHERE reference_id = ?"),
         {number});
     QList<QVariantMap> maps;
     for (const DbRow &r : rows)
         maps.append(r.toMap());
-    return planStockReversal(lineItemIds, maps, type);
+    return planStockReversal(lineItemIds, maps, logType);
 }
 
 void BillingController::_queueStockUndo(DbBatch &batch, const StockReversal &plan)

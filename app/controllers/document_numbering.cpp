@@ -1,5 +1,7 @@
 #include "document_numbering.h"
 
+#include <optional>
+
 namespace DocumentNumbering {
 
 QString prefix(DocumentType type)
@@ -52,37 +54,74 @@ qint64 digitsValue(QStringView part, bool canonical)
     return v;
 }
 
+// The three "/"-parts of a number: the first as it stands, the year and the serial as values (-1 when
+// they are not digits as the rule wants them).
+struct Parts {
+    QStringView first;
+    qint32 year = -1;
+    qint64 serial = -1;
+};
+
+std::optional<Parts> split(QStringView number)
+{
+    const qsizetype a = number.indexOf(u'/');
+    if (a < 0)
+        return std::nullopt;
+    const qsizetype b = number.indexOf(u'/', a + 1);
+    if (b < 0 || number.indexOf(u'/', b + 1) >= 0)
+        return std::nullopt;
+    const qint64 year = digitsValue(number.sliced(a + 1, b - a - 1), true);
+    return Parts{number.first(a), year >= 0 && year <= 999999 ? qint32(year) : -1,
+                 digitsValue(number.sliced(b + 1), false)};
+}
+
 } // namespace
 
 Parsed parse(QStringView number)
 {
     Parsed p;
-    const qsizetype a = number.indexOf(u'/');
-    if (a < 0)
+    const auto parts = split(number);
+    if (!parts)
         return p;
-    const qsizetype b = number.indexOf(u'/', a + 1);
-    if (b < 0 || number.indexOf(u'/', b + 1) >= 0)
-        return p;
-    p.prefix = prefixOf(number.first(a));
-    const qint64 year = digitsValue(number.sliced(a + 1, b - a - 1), true);
-    p.year = year >= 0 && year <= 999999 ? qint32(year) : -1;
-    p.serial = digitsValue(number.sliced(b + 1), false);
+    p.prefix = prefixOf(parts->first);
+    p.year = parts->year;
+    p.serial = parts->serial;
     return p;
 }
 
-QString format(DocumentType type, int year, qint64 serial)
+Serial parseSeries(QStringView number, QStringView prefix)
 {
-    return prefix(type) + u'/' + QString::number(year) + u'/' + QString::number(serial).rightJustified(4, u'0');
+    const auto parts = split(number);
+    if (!parts || parts->first != prefix || parts->year < 0 || parts->serial < 0)
+        return {};
+    return {parts->year, parts->serial};
 }
 
-QString seriesGlob(DocumentType type, int year)
+QString format(QStringView prefix, int year, qint64 serial)
 {
-    return prefix(type) + u'/' + QString::number(year) + QStringLiteral("/[0-9]*");
+    return prefix.toString() + u'/' + QString::number(year) + u'/' + QString::number(serial).rightJustified(4, u'0');
 }
 
-QString nonDigitTailGlob(DocumentType type, int year)
+QString format(DocumentType type, int year, qint64 serial) { return format(prefix(type), year, serial); }
+
+namespace {
+
+QString series(QStringView prefix, int year) { return prefix.toString() + u'/' + QString::number(year) + u'/'; }
+
+} // namespace
+
+QString highestSerialSql(const QString &table, const QString &column)
 {
-    return prefix(type) + u'/' + QString::number(year) + QStringLiteral("/*[^0-9]*");
+    return QStringLiteral("SELECT MAX(CAST(substr(%2, ?) AS INTEGER)) FROM %1 WHERE %2 GLOB ? AND NOT %2 GLOB ? "
+                          "AND length(%2) <= ?")
+        .arg(table, column);
+}
+
+QVariantList highestSerialArgs(QStringView prefix, int year)
+{
+    const QString s = series(prefix, year);
+    return {qlonglong(s.size() + 1), s + QStringLiteral("[0-9]*"), s + QStringLiteral("*[^0-9]*"),
+            qlonglong(s.size() + 18)};
 }
 
 } // namespace DocumentNumbering
