@@ -75,6 +75,8 @@ void PurchaseController::onInit()
     }(this));
 }
 
+BillingController *PurchaseController::billing() const { return _billing; }
+
 std::optional<PurchaseOrder> PurchaseController::orderById(qint64 id) const
 {
     const int row = _orders.rowOfId(id);

@@ -72,7 +72,7 @@ public:
     PurchaseInvoiceListModel *invoiceModel() { return &_invoices; }
     ExpenseCategoryListModel *categoryModel() { return &_categories; }
     ExpenseListModel *expenseModel() { return &_expenses; }
-    BillingController *billing() const { return _billing; }
+    BillingController *billing() const;
     bool isLoading() const { return _loads > 0; }
 
     // The stored record of that id as the list holds it, if any.

@@ -79,7 +79,8 @@ QHash<int, QByteArray> PurchaseOrderListModel::roleNames() const
 {
     return {{OrderRole, "order"},        {IdRole, "orderId"},         {PoNumberRole, "poNumber"},
             {StatusRole, "status"},      {TotalAmountRole, "totalAmount"}, {LineCountRole, "lineCount"},
-            {DateLineRole, "dateLine"},  {ItemsLineRole, "itemsLine"}, {ConvertedRole, "converted"}};
+            {DateLineRole, "dateLine"},  {ItemsLineRole, "itemsLine"}, {ConvertedRole, "converted"},
+            {TotalTextRole, "totalText"}};
 }
 
 void PurchaseOrderListModel::setConverted(QSet<qint64> orderIds)
@@ -120,6 +121,8 @@ QVariant PurchaseOrderListModel::roleValue(const PurchaseOrder &order, int role)
         return QString::number(order.items.size()) + QStringLiteral(" items");
     case ConvertedRole:
         return order.id && _converted.contains(*order.id);
+    case TotalTextRole:
+        return PurchaseTexts::plainMoney(order.totalAmount);
     }
     return {};
 }

@@ -63,6 +63,7 @@ public:
         DateLineRole,
         ItemsLineRole,
         ConvertedRole,
+        TotalTextRole,
     };
     using PlacedListModel::PlacedListModel;
     QHash<int, QByteArray> roleNames() const override;

@@ -4,6 +4,7 @@
 #include "services/database_service.h"
 #include "controllers/billing_controller.h"
 #include "controllers/google_link_controller.h"
+#include "controllers/purchase_controller.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/update_controller.h"
 #include "services/cloud/activity_heartbeat_service.h"
@@ -90,6 +91,8 @@ private slots:
             QCOMPARE(_engine->singletonInstance<QObject *>(id), registered);
         };
         same("BillingController", Registry::find<BillingController>());
+        same("PurchaseController", Registry::find<PurchaseController>());
+        QCOMPARE(Registry::find<PurchaseController>()->billing(), Registry::find<BillingController>());
         same("AuthService", Registry::find<AuthService>());
         same("SidebarController", Registry::find<SidebarController>());
         same("LanguageService", LanguageService::instance());

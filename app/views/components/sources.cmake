@@ -11,4 +11,8 @@ list(APPEND APP_QML_FILES
   views/components/LanguagePicker.qml
   views/components/LanguageCard.qml
   views/components/PlainTextDelegate.qml
+  views/components/PurchaseDetailCard.qml
+  views/components/PurchaseInfoBlock.qml
+  views/components/PurchaseTotalRow.qml
+  views/components/PurchaseTableHeader.qml
 )

@@ -54,7 +54,15 @@ Item {
         "view_week": "M3 4h18v16H3z M9 4v16 M15 4v16",
         "calendar_month": "M3 5h18v16H3z M16 3v4 M8 3v4 M3 10h18 M8 14h.01 M12 14h.01 M16 14h.01 M8 17h.01 M12 17h.01 M16 17h.01",
         "date_range": "M3 5h18v16H3z M16 3v4 M8 3v4 M3 10h18 M7 15h10",
-        "download": "M21 15v4a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-4 M7 10l5 5 5-5 M12 15V3"
+        "download": "M21 15v4a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-4 M7 10l5 5 5-5 M12 15V3",
+        "send": "M22 2L11 13 M22 2l-7 20-4-9-9-4z",
+        "check_circle": "M22 11.08V12a10 10 0 1 1-5.93-9.14 M22 4L12 14.01l-3-3",
+        "cancel": "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0 M15 9l-6 6 M9 9l6 6",
+        "add_circle": "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0 M12 8v8 M8 12h8",
+        "add": "M12 5v14 M5 12h14",
+        "search": "M19 11a8 8 0 1 1-16 0a8 8 0 1 1 16 0 M21 21l-4.35-4.35",
+        "tag": "M4 9h16 M4 15h16 M10 3L8 21 M16 3l-2 18",
+        "transform": "M17 1l4 4-4 4 M3 11V9a4 4 0 0 1 4-4h14 M7 23l-4-4 4-4 M21 13v2a4 4 0 0 1-4 4H3"
     })
     readonly property bool _dots: name === "more_vert"
 

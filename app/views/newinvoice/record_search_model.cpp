@@ -17,6 +17,18 @@ int RecordSearchModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(_matches.size());
 }
 
+QVariant RecordSearchModel::data(const QModelIndex &index, int role) const
+{
+    if (!_source || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return _source->data(_source->index(sourceRow(index.row()), 0), role);
+}
+
+QHash<int, QByteArray> RecordSearchModel::roleNames() const
+{
+    return _source ? _source->roleNames() : QAbstractListModel::roleNames();
+}
+
 int RecordSearchModel::sourceRow(int row) const
 {
     return row >= 0 && row < int(_matches.size()) ? _matches[size_t(row)] : -1;
@@ -64,6 +76,8 @@ void RecordSearchModel::refilter()
     std::vector<int> matches;
     matches.reserve(size_t(n));
     for (int row = 0; row < n; ++row) {
+        if (!acceptsRow(row))
+            continue;
         if (_needle.isEmpty()) {
             matches.push_back(row);
             continue;

@@ -20,6 +20,9 @@ public:
     explicit RecordSearchModel(int keysPerRow, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // The source's roles at the matched row, unless a subclass draws its rows itself.
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
     QString query() const { return _query; }
     // Used as typed: not trimmed, and a query of blanks is not empty.
@@ -41,10 +44,16 @@ protected:
     virtual void keysOf(int sourceRow, QString *out) const = 0;
     // Recomputes the keys now (a subclass whose keys depend on more than the source calls it too).
     void rebuildKeys();
-
-private:
+    // Whether a source row may be shown at all, whatever the query (a status filter, say).
+    virtual bool acceptsRow(int sourceRow) const
+    {
+        Q_UNUSED(sourceRow);
+        return true;
+    }
+    // Matches again after what acceptsRow looks at has changed.
     void refilter();
 
+private:
     const int _keysPerRow;
     QPointer<QAbstractItemModel> _source;
     std::vector<QString> _keys; // row-major: sourceRow * keysPerRow + field
