@@ -27,6 +27,8 @@ Column {
 
     Label {
         visible: root.label !== ""
+        width: root.width
+        elide: Text.ElideRight
         text: root.label
         font: root._theme.bodyMedium
         color: root._theme.textMuted

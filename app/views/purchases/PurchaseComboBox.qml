@@ -30,6 +30,8 @@ ColumnLayout {
         objectName: root.objectName !== "" ? root.objectName + ".box" : ""
         Layout.fillWidth: true
         implicitHeight: 44
+        topInset: 0
+        bottomInset: 0
         currentIndex: root.currentRow
         leftPadding: 40
         Accessible.name: root.label

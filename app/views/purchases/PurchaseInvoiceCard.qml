@@ -15,12 +15,15 @@ ItemDelegate {
     required property string totalText
     required property PurchaseInvoicesScreen screen
 
+    // Narrow cards give the texts more of their width.
+    readonly property bool compact: width < 480
+
     signal openRequested()
     signal menuChosen(string value)
 
     objectName: "purchaseInvoices.card" + index
     Accessible.name: piNumber
-    padding: 14
+    padding: compact ? 10 : 14
     hoverEnabled: true
     onClicked: openRequested()
 
@@ -32,9 +35,13 @@ ItemDelegate {
     }
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: card.compact ? 8 : 12
 
-        LeadingTile { icon: "receipt" }
+        LeadingTile {
+            icon: "receipt"
+            implicitWidth: card.compact ? 36 : 44
+            implicitHeight: implicitWidth
+        }
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -53,7 +60,7 @@ ItemDelegate {
                 objectName: card.objectName + ".dateLine"
                 Layout.fillWidth: true
                 text: card.dateLine
-                font: MyApp.theme.bodyMedium
+                font: card.compact ? MyApp.theme.bodySmall : MyApp.theme.bodyMedium
                 color: PurchaseColors.body
                 elide: Text.ElideRight
             }

@@ -112,13 +112,13 @@ AppDialog {
             columns: dialog._mobile ? 4 : 5
             columnSpacing: 10
             rowSpacing: 10
-            // Wide: the item three parts of the row, quantity and tax one each, the price two. Mobile:
+            // Wide: item and price two and a half parts of the row each, quantity and tax one. Mobile:
             // the item on a row of its own, then the fields and the button.
             readonly property real _unit: dialog._mobile
                 ? Math.max(0, body.width - addButton.implicitWidth - 3 * columnSpacing) / 4
                 : Math.max(0, body.width - addButton.implicitWidth - 4 * columnSpacing) / 7
-            readonly property real _itemWidth: dialog._mobile ? body.width : 3 * _unit
-            readonly property real _priceWidth: 2 * _unit
+            readonly property real _itemWidth: dialog._mobile ? body.width : 2.5 * _unit
+            readonly property real _priceWidth: (dialog._mobile ? 2 : 2.5) * _unit
 
             FieldButton {
                 objectName: "piForm.itemField"

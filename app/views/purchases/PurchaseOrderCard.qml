@@ -25,7 +25,7 @@ ItemDelegate {
 
     objectName: "purchaseOrders.card" + index
     Accessible.name: poNumber
-    padding: 14
+    padding: compact ? 10 : 14
     hoverEnabled: true
     onClicked: openRequested()
 
@@ -37,9 +37,13 @@ ItemDelegate {
     }
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: card.compact ? 8 : 12
 
-        LeadingTile { icon: "shopping_bag" }
+        LeadingTile {
+            icon: "shopping_bag"
+            implicitWidth: card.compact ? 36 : 44
+            implicitHeight: implicitWidth
+        }
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -58,7 +62,7 @@ ItemDelegate {
                 objectName: card.objectName + ".dateLine"
                 Layout.fillWidth: true
                 text: card.dateLine
-                font: MyApp.theme.bodyMedium
+                font: card.compact ? MyApp.theme.bodySmall : MyApp.theme.bodyMedium
                 color: PurchaseColors.body
                 elide: Text.ElideRight
             }
