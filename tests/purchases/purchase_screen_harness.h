@@ -82,14 +82,24 @@ public:
             return false;
         }
         QQuickTest::qWaitForPolish(frame.view.get());
-        // A sheet slides in: wait until the target has come into the window.
+        // A sheet slides in: wait until the target is in the window and has come to rest.
         const auto centreOf = [&] { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)); };
         const QRectF window(QPointF(0, 0), QSizeF(frame.view->size()));
-        if (!QTest::qWaitFor([&] { return window.contains(centreOf()); }, 2000)) {
-            qWarning() << "cannot click" << name << "outside the window";
+        QPointF last(-1, -1);
+        const bool resting = QTest::qWaitFor(
+            [&] {
+                const QPointF now = centreOf();
+                const bool still = now == last && window.contains(now);
+                last = now;
+                if (!still)
+                    QTest::qWait(30);
+                return still;
+            },
+            3000);
+        if (!resting) {
+            qWarning() << "cannot click" << name << "outside the window or moving";
             return false;
         }
-        QTest::qWait(20);
         const QPoint centre = centreOf().toPoint();
         // The pointer gets there first, as a hand moves it.
         QTest::mouseMove(frame.view.get(), centre);

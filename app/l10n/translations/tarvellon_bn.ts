@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>কাগজপত্রে দেখাতে আপনার লোগো আপলোড করুন।</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>আইটেম #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ফোন: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ড্রাফট</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>সাপ্লায়ারকে পাঠানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>মাল পাওয়া গেছে</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>এডিট করুন</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>পাঠানো হয়েছে চিহ্নিত করুন</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>পাওয়া গেছে চিহ্নিত করুন</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>কেনার ইনভয়েসে বদলান</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; মুছবেন? এটা আর ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>বদলানো হচ্ছে: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items আইটেম • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>ইনভয়েস নম্বর দিন</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>নোট: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>রেফ. PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>করযোগ্য টাকা</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>সেস</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>মোট ট্যাক্স</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>পারচেজ অর্ডার এডিট – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>পারচেজ অর্ডার তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>পরিমাণ: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>মোট: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>সাপ্লায়ার বাছুন আর আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>কেনার ইনভয়েস এডিট – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>কেনার ইনভয়েস লিখুন</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>কেনা দাম (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>দাম (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>দাম (GST ছাড়া)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>ট্যাক্স সহ দাম</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>ট্যাক্স সহ</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>ট্যাক্স ছাড়া</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST ছাড়া</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% ট্যাক্স</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>ট্যাক্স: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>মোট: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>সব দরকারি তথ্য দিন</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>আইটেম</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>পাঠানো</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>পাওয়া গেছে</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>পারচেজ অর্ডার তৈরি ও সামলান</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>নতুন PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>পারচেজ অর্ডার খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>কোনো পারচেজ অর্ডার পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>সাপ্লায়ারের ইনভয়েস আর কেনাকাটার হিসাব রাখুন</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>কেনাকাটা লিখুন</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>কেনার ইনভয়েস খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>কোনো কেনার ইনভয়েস পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI-তে বদলান</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>পারচেজ অর্ডার</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>সাপ্লায়ার</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>অর্ডারের মোট</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>কেনার ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>সাপ্লায়ারের ইনভয়েস নম্বর *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>সাপ্লায়ারের ইনভয়েস নম্বর দিন</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>বদলান</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>পারচেজ অর্ডার মুছুন</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>ট্যাক্স: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ইনভয়েস নম্বর *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>সাপ্লায়ার *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>সাপ্লায়ার খুঁজে বাছুন...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>দাম দেওয়ার ধরন:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>আইটেম খুঁজে বাছুন...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ট্যাক্স %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>সাপ্লায়ার বাছুন</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>সাপ্লায়ার খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>কোনো সাপ্লায়ার পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO আপডেট করুন</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>সাপ্লায়ারের নাম দরকার</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>একটা তারিখ বাছুন</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>কেনাকাটার ডেটা লোড করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>সাপ্লায়ার সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>সাপ্লায়ার যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>সাপ্লায়ার আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>সাপ্লায়ার মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>এই সাপ্লায়ারের @cnt টি পারচেজ অর্ডার আছে।</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>এই সাপ্লায়ারের @cnt টি কেনার ইনভয়েস আছে।</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>সাপ্লায়ার সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>খরচ সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>খরচ লেখা হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>খরচ লেখা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>খরচ আপডেট হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>খরচ আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>খরচ মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>খরচ সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>ক্যাটাগরি যোগ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>ক্যাটাগরির নাম দরকার</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>ক্যাটাগরি যোগ হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>কেনার ইনভয়েসে ক্রেডিট নোটের নম্বর চলবে না</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>পারচেজ অর্ডার @poNumber সেভ হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>পারচেজ অর্ডার @poNumber সেভ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>পারচেজ অর্ডার @poNumber আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO-র স্ট্যাটাস বদলানো গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>এই পারচেজ অর্ডারের @cnt টি কেনার ইনভয়েস আছে।</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>পারচেজ অর্ডার সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>কেনার ইনভয়েস সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>কেনার ইনভয়েস @piNumber সেভ হয়েছে, কিন্তু তালিকা রিফ্রেশ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>কেনার ইনভয়েস @piNumber সেভ হয়েছে। স্টক আপডেট হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>কেনার ইনভয়েস আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>কেনার ইনভয়েস @piNumber আপডেট হয়েছে। স্টক মিলিয়ে নেওয়া হয়েছে।</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>এই পারচেজ অর্ডার আগেই বদলানো হয়ে গেছে</translation>
+    </message>
 </context>
 </TS>

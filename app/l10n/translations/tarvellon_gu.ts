@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>દસ્તાવેજો પર દેખાડવા તમારો લોગો અપલોડ કરો.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>આઇટમ #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ફોન: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ડ્રાફ્ટ</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>સપ્લાયરને મોકલ્યું</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>માલ મળી ગયો</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>રદ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>ફેરફાર કરો</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>મોકલ્યું તરીકે માર્ક કરો</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>મળી ગયું તરીકે માર્ક કરો</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>ખરીદ ઇન્વૉઇસમાં ફેરવો</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ડિલીટ કરો</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; ડિલીટ કરવું છે? આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>ફેરવાય છે: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items આઇટમ • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>કૃપા કરીને ઇન્વૉઇસ નંબર નાખો</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>નોંધ: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>સંદર્ભ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>કરપાત્ર રકમ</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>સેસ</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>કુલ ટેક્સ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>ખરીદ ઓર્ડરમાં ફેરફાર – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>ખરીદ ઓર્ડર બનાવો</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>જથ્થો: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>કુલ: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>સપ્લાયર પસંદ કરો અને આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>ખરીદ ઇન્વૉઇસમાં ફેરફાર – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>ખરીદ ઇન્વૉઇસ નોંધો</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>ખરીદ ભાવ (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>ભાવ (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>ભાવ (GST વગર)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>ટેક્સ સાથે ભાવ</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>ટેક્સ સાથે</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>ટેક્સ વગર</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST વગર</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% ટેક્સ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>ટેક્સ: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>કુલ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>બધી જરૂરી વિગતો ભરો</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>આઇટમ</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>મોકલ્યું</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>મળી ગયું</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>ખરીદ ઓર્ડર બનાવો અને સંભાળો</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>નવો PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>ખરીદ ઓર્ડર શોધો...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>કોઈ ખરીદ ઓર્ડર મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>સપ્લાયરના ઇન્વૉઇસ અને ખરીદીનો હિસાબ રાખો</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>ખરીદી નોંધો</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>ખરીદ ઇન્વૉઇસ શોધો...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>કોઈ ખરીદ ઇન્વૉઇસ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI માં ફેરવો</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>ખરીદ ઓર્ડર</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>સપ્લાયર</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ઓર્ડરનો કુલ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>ખરીદ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>સપ્લાયર ઇન્વૉઇસ નંબર *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>સપ્લાયરનો ઇન્વૉઇસ નંબર નાખો</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>ફેરવો</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>ખરીદ ઓર્ડર ડિલીટ કરો</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>ટેક્સ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ઇન્વૉઇસ નંબર *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>સપ્લાયર *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>સપ્લાયર શોધો અને પસંદ કરો...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>ભાવ કેવી રીતે નાખવો:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>આઇટમ શોધો અને પસંદ કરો...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ટેક્સ %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>સપ્લાયર પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>સપ્લાયર શોધો...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>કોઈ સપ્લાયર મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO અપડેટ કરો</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO બનાવો</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>સપ્લાયરનું નામ જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>કૃપા કરીને તારીખ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>ખરીદીનો ડેટા લોડ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>સપ્લાયર સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>સપ્લાયર ઉમેરાયો</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>સપ્લાયર અપડેટ થયો</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>સપ્લાયર ડિલીટ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>આ સપ્લાયરના @cnt ખરીદ ઓર્ડર છે.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>આ સપ્લાયરના @cnt ખરીદ ઇન્વૉઇસ છે.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>સપ્લાયર કાઢી નાખ્યો</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ખર્ચ સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ખર્ચ નોંધાયો, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ખર્ચ નોંધાયો</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ખર્ચ અપડેટ થયો, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ખર્ચ અપડેટ થયો</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ખર્ચ ડિલીટ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ખર્ચ કાઢી નાખ્યો</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>કેટેગરી ઉમેરાઈ નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>કેટેગરીનું નામ જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>કેટેગરી ઉમેરાઈ, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>ખરીદ ઇન્વૉઇસ પર ક્રેડિટ નોટનો નંબર ન હોઈ શકે</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ખરીદ ઓર્ડર @poNumber સેવ થયો, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>ખરીદ ઓર્ડર @poNumber સેવ થયો</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO અપડેટ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>ખરીદ ઓર્ડર @poNumber અપડેટ થયો</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO નું સ્ટેટસ બદલાયું નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO ડિલીટ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>આ ખરીદ ઓર્ડરના @cnt ખરીદ ઇન્વૉઇસ છે.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>ખરીદ ઓર્ડર કાઢી નાખ્યો</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>ખરીદ ઇન્વૉઇસ સેવ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ખરીદ ઇન્વૉઇસ @piNumber સેવ થયું, પણ યાદી રિફ્રેશ ન થઈ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>ખરીદ ઇન્વૉઇસ @piNumber સેવ થયું. સ્ટોક અપડેટ થયો.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>ખરીદ ઇન્વૉઇસ અપડેટ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>ખરીદ ઇન્વૉઇસ @piNumber અપડેટ થયું. સ્ટોક સરખો કર્યો.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>આ ખરીદ ઓર્ડર પહેલેથી ફેરવાઈ ગયો છે</translation>
+    </message>
 </context>
 </TS>

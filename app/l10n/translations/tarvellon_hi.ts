@@ -2095,5 +2095,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>दस्तावेज़ों पर दिखाने के लिए अपना लोगो अपलोड करें।</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>आइटम #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>फ़ोन: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ड्राफ़्ट</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>सप्लायर को भेजा गया</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>माल मिल गया</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>भेजा गया मार्क करें</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>मिल गया मार्क करें</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>खरीद इनवॉइस में बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; हटाएँ? यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>बदला जा रहा है: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items आइटम • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>कृपया इनवॉइस नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>नोट: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>संदर्भ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>टैक्सेबल राशि</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>सेस</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>कुल टैक्स</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>परचेज़ ऑर्डर बदलें – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>परचेज़ ऑर्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>मात्रा: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>कुल: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>सप्लायर चुनें और आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>खरीद इनवॉइस बदलें – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>खरीद इनवॉइस दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>खरीद मूल्य (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>मूल्य (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>मूल्य (GST के बिना)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>टैक्स सहित मूल्य</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>टैक्स सहित</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>टैक्स के बिना</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST के बिना</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% टैक्स</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>टैक्स: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>कुल: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>सभी ज़रूरी जानकारी भरें</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>आइटम</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>भेजा गया</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>मिल गया</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>परचेज़ ऑर्डर बनाएँ और सँभालें</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>नया PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>परचेज़ ऑर्डर खोजें...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>कोई परचेज़ ऑर्डर नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>सप्लायर के इनवॉइस और खरीद का हिसाब रखें</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>खरीद दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>खरीद इनवॉइस खोजें...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>कोई खरीद इनवॉइस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI में बदलें</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>परचेज़ ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>सप्लायर</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ऑर्डर का कुल</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>खरीद इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>सप्लायर इनवॉइस नंबर *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>सप्लायर का इनवॉइस नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>परचेज़ ऑर्डर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>टैक्स: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>इनवॉइस नंबर *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>सप्लायर *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>सप्लायर खोजें और चुनें...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>मूल्य कैसे डालें:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>आइटम खोजें और चुनें...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>टैक्स %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>सप्लायर चुनें</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>सप्लायर खोजें...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>कोई सप्लायर नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO बनाएँ</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>सप्लायर का नाम ज़रूरी है</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>कृपया तारीख चुनें</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>खरीद का डेटा लोड नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>सप्लायर सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>सप्लायर जुड़ गया</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>सप्लायर अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>सप्लायर हटाया नहीं जा सका: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>इस सप्लायर के @cnt परचेज़ ऑर्डर हैं।</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>इस सप्लायर के @cnt खरीद इनवॉइस हैं।</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>सप्लायर हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>खर्च सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>खर्च दर्ज हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>खर्च दर्ज हो गया</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>खर्च अपडेट हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>खर्च अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>खर्च हटाया नहीं जा सका: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>खर्च हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>कैटेगरी नहीं जुड़ सकी: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>कैटेगरी का नाम ज़रूरी है</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>कैटेगरी जुड़ गई, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>खरीद इनवॉइस पर क्रेडिट नोट का नंबर नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>परचेज़ ऑर्डर @poNumber सेव हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>परचेज़ ऑर्डर @poNumber सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO अपडेट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>परचेज़ ऑर्डर @poNumber अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO का स्टेटस नहीं बदल सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO हटाया नहीं जा सका: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>इस परचेज़ ऑर्डर के @cnt खरीद इनवॉइस हैं।</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>परचेज़ ऑर्डर हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>खरीद इनवॉइस सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>खरीद इनवॉइस @piNumber सेव हो गया, पर सूची रीफ़्रेश नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>खरीद इनवॉइस @piNumber सेव हो गया। स्टॉक अपडेट हुआ।</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>खरीद इनवॉइस अपडेट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>खरीद इनवॉइस @piNumber अपडेट हो गया। स्टॉक ठीक किया गया।</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>यह परचेज़ ऑर्डर पहले ही बदला जा चुका है</translation>
+    </message>
 </context>
 </TS>

@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>ದಾಖಲೆಗಳಲ್ಲಿ ಕಾಣಲು ನಿಮ್ಮ ಲೋಗೋ ಅಪ್‌ಲೋಡ್ ಮಾಡಿ.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>ಐಟಂ #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ಫೋನ್: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ಡ್ರಾಫ್ಟ್</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>ಪೂರೈಕೆದಾರರಿಗೆ ಕಳುಹಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>ಸರಕು ಬಂದಿದೆ</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>ರದ್ದಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>ತಿದ್ದಿ</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>ಕಳುಹಿಸಲಾಗಿದೆ ಎಂದು ಗುರುತಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>ಬಂದಿದೆ ಎಂದು ಗುರುತಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ಆಗಿ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; ಅಳಿಸಬೇಕೆ? ಇದನ್ನು ಮರಳಿ ತರಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>ಬದಲಿಸಲಾಗುತ್ತಿದೆ: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items ಐಟಂ • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>ದಯವಿಟ್ಟು ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>ಟಿಪ್ಪಣಿ: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>ಉಲ್ಲೇಖ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಡುವ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>ಸೆಸ್</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>ಒಟ್ಟು ತೆರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ ತಿದ್ದಿ – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>ಪ್ರಮಾಣ: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>ಒಟ್ಟು: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಆಯ್ಕೆಮಾಡಿ ಐಟಂಗಳನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ತಿದ್ದಿ – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>ಖರೀದಿ ಬೆಲೆ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>ಬೆಲೆ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>ಬೆಲೆ (GST ಇಲ್ಲದೆ)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>ತೆರಿಗೆ ಸಹಿತ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>ತೆರಿಗೆ ಸಹಿತ</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>ತೆರಿಗೆ ಇಲ್ಲದೆ</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST ಇಲ್ಲದೆ</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% ತೆರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>ತೆರಿಗೆ: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>ಒಟ್ಟು: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>ಅಗತ್ಯವಿರುವ ಎಲ್ಲ ವಿವರಗಳನ್ನು ತುಂಬಿ</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>ಐಟಂ</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>ಕಳುಹಿಸಿದ್ದು</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>ಬಂದಿದ್ದು</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್‌ಗಳನ್ನು ರಚಿಸಿ ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>ಹೊಸ PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್‌ಗಳು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>ಪೂರೈಕೆದಾರರ ಇನ್‌ವಾಯ್ಸ್ ಮತ್ತು ಖರೀದಿಗಳ ಲೆಕ್ಕ ಇಡಿ</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>ಖರೀದಿ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI ಆಗಿ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>ಪೂರೈಕೆದಾರ</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ಆರ್ಡರ್ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>ಪೂರೈಕೆದಾರರ ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>ಪೂರೈಕೆದಾರರ ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>ತೆರಿಗೆ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>ಪೂರೈಕೆದಾರ *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಹುಡುಕಿ ಆಯ್ಕೆಮಾಡಿ...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>ಬೆಲೆ ನಮೂದು:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>ಐಟಂ ಹುಡುಕಿ ಆಯ್ಕೆಮಾಡಿ...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ತೆರಿಗೆ %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>ಪೂರೈಕೆದಾರರು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO ಅಪ್‌ಡೇಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>ಪೂರೈಕೆದಾರರ ಹೆಸರು ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>ದಯವಿಟ್ಟು ದಿನಾಂಕ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>ಖರೀದಿ ಡೇಟಾ ಲೋಡ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಅಪ್‌ಡೇಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>ಈ ಪೂರೈಕೆದಾರರಿಗೆ @cnt ಖರೀದಿ ಆರ್ಡರ್‌ಗಳಿವೆ.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>ಈ ಪೂರೈಕೆದಾರರಿಗೆ @cnt ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿವೆ.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>ಪೂರೈಕೆದಾರರನ್ನು ತೆಗೆದುಹಾಕಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ಖರ್ಚು ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ಖರ್ಚು ದಾಖಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ಖರ್ಚು ದಾಖಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ಖರ್ಚು ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ಖರ್ಚು ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ಖರ್ಚು ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ಖರ್ಚು ತೆಗೆದುಹಾಕಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>ವರ್ಗ ಸೇರಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>ವರ್ಗದ ಹೆಸರು ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>ವರ್ಗ ಸೇರಿಸಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್‌ಗೆ ಕ್ರೆಡಿಟ್ ನೋಟ್ ಸಂಖ್ಯೆ ಇರಬಾರದು</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ @poNumber ಉಳಿಸಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ @poNumber ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO ಅಪ್‌ಡೇಟ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ @poNumber ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO ಸ್ಥಿತಿ ಬದಲಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>ಈ ಖರೀದಿ ಆರ್ಡರ್‌ಗೆ @cnt ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿವೆ.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>ಖರೀದಿ ಆರ್ಡರ್ ತೆಗೆದುಹಾಕಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ @piNumber ಉಳಿಸಲಾಗಿದೆ, ಆದರೆ ಪಟ್ಟಿ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ @piNumber ಉಳಿಸಲಾಗಿದೆ. ಸ್ಟಾಕ್ ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ ಅಪ್‌ಡೇಟ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>ಖರೀದಿ ಇನ್‌ವಾಯ್ಸ್ @piNumber ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ. ಸ್ಟಾಕ್ ಸರಿಪಡಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>ಈ ಖರೀದಿ ಆರ್ಡರ್ ಈಗಾಗಲೇ ಬದಲಿಸಲಾಗಿದೆ</translation>
+    </message>
 </context>
 </TS>

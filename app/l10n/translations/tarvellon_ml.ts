@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>രേഖകളിൽ കാണിക്കാൻ നിങ്ങളുടെ ലോഗോ അപ്‌ലോഡ് ചെയ്യുക.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>ഐറ്റം #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ഫോൺ: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ഡ്രാഫ്റ്റ്</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>സപ്ലയർക്ക് അയച്ചു</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>സാധനങ്ങൾ ലഭിച്ചു</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>റദ്ദാക്കി</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>എഡിറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>അയച്ചതായി മാർക്ക് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>ലഭിച്ചതായി മാർക്ക് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് ആക്കുക</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ഡിലീറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; ഡിലീറ്റ് ചെയ്യണോ? ഇത് തിരികെ എടുക്കാനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>മാറ്റുന്നത്: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items ഐറ്റം • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>ഇൻവോയ്സ് നമ്പർ നൽകുക</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>കുറിപ്പ്: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>റഫ. PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>നികുതി ബാധകമായ തുക</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>സെസ്</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>ആകെ നികുതി</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>പർച്ചേസ് ഓർഡർ എഡിറ്റ് – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>പർച്ചേസ് ഓർഡർ ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>അളവ്: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>ആകെ: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>സപ്ലയറെ തിരഞ്ഞെടുത്ത് ഐറ്റങ്ങൾ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് എഡിറ്റ് – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>വാങ്ങിയ വില (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>വില (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>വില (GST ഇല്ലാതെ)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>നികുതി ഉൾപ്പെടെ വില</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>നികുതി ഉൾപ്പെടെ</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>നികുതി ഇല്ലാതെ</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST ഇല്ലാതെ</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% നികുതി</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>നികുതി: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>ആകെ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>ആവശ്യമായ എല്ലാ വിവരങ്ങളും നൽകുക</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>ഐറ്റം</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>അയച്ചു</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>ലഭിച്ചു</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>പർച്ചേസ് ഓർഡറുകൾ ഉണ്ടാക്കി നോക്കിനടത്തുക</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>പുതിയ PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>പർച്ചേസ് ഓർഡറുകൾ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>പർച്ചേസ് ഓർഡറുകൾ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>സപ്ലയർ ഇൻവോയ്സുകളും വാങ്ങലുകളും ട്രാക്ക് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>വാങ്ങൽ രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സുകൾ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സുകൾ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI ആക്കുക</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>പർച്ചേസ് ഓർഡർ</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>സപ്ലയർ</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ഓർഡർ ആകെ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>സപ്ലയർ ഇൻവോയ്സ് നമ്പർ *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>സപ്ലയറുടെ ഇൻവോയ്സ് നമ്പർ നൽകുക</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>പർച്ചേസ് ഓർഡർ ഡിലീറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>നികുതി: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ഇൻവോയ്സ് നമ്പർ *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>സപ്ലയർ *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>സപ്ലയറെ തിരഞ്ഞ് തിരഞ്ഞെടുക്കുക...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>വില നൽകുന്ന രീതി:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>ഐറ്റം തിരഞ്ഞ് തിരഞ്ഞെടുക്കുക...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>നികുതി %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>ഐറ്റം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>സപ്ലയറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>സപ്ലയറെ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>സപ്ലയർമാരെ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO അപ്ഡേറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>സപ്ലയറുടെ പേര് ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>ഒരു തീയതി തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>പർച്ചേസ് വിവരങ്ങൾ ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>സപ്ലയറെ സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>സപ്ലയറെ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>സപ്ലയറെ അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>സപ്ലയറെ ഡിലീറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>ഈ സപ്ലയർക്ക് @cnt പർച്ചേസ് ഓർഡറുകൾ ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>ഈ സപ്ലയർക്ക് @cnt പർച്ചേസ് ഇൻവോയ്സുകൾ ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>സപ്ലയറെ നീക്കം ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ചെലവ് സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ചെലവ് രേഖപ്പെടുത്തി, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ചെലവ് രേഖപ്പെടുത്തി</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ചെലവ് അപ്ഡേറ്റ് ചെയ്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ചെലവ് അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ചെലവ് ഡിലീറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ചെലവ് നീക്കം ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>കാറ്റഗറി ചേർക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>കാറ്റഗറിയുടെ പേര് ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>കാറ്റഗറി ചേർത്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സിന് ക്രെഡിറ്റ് നോട്ട് നമ്പർ പാടില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>പർച്ചേസ് ഓർഡർ @poNumber സേവ് ചെയ്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>പർച്ചേസ് ഓർഡർ @poNumber സേവ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO അപ്ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>പർച്ചേസ് ഓർഡർ @poNumber അപ്ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO സ്റ്റാറ്റസ് മാറ്റാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO ഡിലീറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>ഈ പർച്ചേസ് ഓർഡറിന് @cnt പർച്ചേസ് ഇൻവോയ്സുകൾ ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>പർച്ചേസ് ഓർഡർ നീക്കം ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് @piNumber സേവ് ചെയ്തു, പക്ഷേ ലിസ്റ്റ് പുതുക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് @piNumber സേവ് ചെയ്തു. സ്റ്റോക്ക് പുതുക്കി.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് അപ്ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>പർച്ചേസ് ഇൻവോയ്സ് @piNumber അപ്ഡേറ്റ് ചെയ്തു. സ്റ്റോക്ക് ക്രമീകരിച്ചു.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>ഈ പർച്ചേസ് ഓർഡർ ഇതിനകം മാറ്റിക്കഴിഞ്ഞു</translation>
+    </message>
 </context>
 </TS>

@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>कागदपत्रांवर दिसण्यासाठी तुमचा लोगो अपलोड करा.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>वस्तू #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>फोन: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ड्राफ्ट</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>पुरवठादाराला पाठवले</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>माल मिळाला</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदला</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>पाठवले म्हणून मार्क करा</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>मिळाले म्हणून मार्क करा</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>खरेदी इनव्हॉइसमध्ये बदला</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटवा</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; हटवायचे? हे परत आणता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>बदलत आहे: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items वस्तू • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>कृपया इनव्हॉइस नंबर टाका</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>टीप: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>संदर्भ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>करपात्र रक्कम</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>सेस</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>एकूण कर</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>खरेदी ऑर्डर बदला – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>खरेदी ऑर्डर बनवा</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>नग: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>एकूण: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>पुरवठादार निवडा आणि वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>खरेदी इनव्हॉइस बदला – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>खरेदी इनव्हॉइस नोंदवा</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>खरेदी किंमत (GST सह)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>किंमत (GST सह)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>किंमत (GST शिवाय)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>करासह किंमत</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>करासह</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>कराशिवाय</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST शिवाय</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% कर</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>कर: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>एकूण: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>सर्व आवश्यक माहिती भरा</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>वस्तू</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>पाठवले</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>मिळाले</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>खरेदी ऑर्डर बनवा आणि सांभाळा</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>नवीन PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>खरेदी ऑर्डर शोधा...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>खरेदी ऑर्डर सापडले नाहीत</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>पुरवठादारांची इनव्हॉइस आणि खरेदीचा हिशोब ठेवा</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>खरेदी नोंदवा</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>खरेदी इनव्हॉइस शोधा...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>खरेदी इनव्हॉइस सापडले नाहीत</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI मध्ये बदला</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>खरेदी ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>पुरवठादार</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ऑर्डरची एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>खरेदी इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>पुरवठादार इनव्हॉइस नंबर *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>पुरवठादाराचा इनव्हॉइस नंबर टाका</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>बदला</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>खरेदी ऑर्डर हटवा</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>कर: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>इनव्हॉइस नंबर *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>पुरवठादार *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>पुरवठादार शोधा आणि निवडा...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>किंमत कशी टाकायची:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>वस्तू शोधा आणि निवडा...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>कर %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>पुरवठादार निवडा</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>पुरवठादार शोधा...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>पुरवठादार सापडले नाहीत</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO अपडेट करा</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO बनवा</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>पुरवठादाराचे नाव आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>कृपया तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>खरेदीची माहिती लोड झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>पुरवठादार सेव्ह झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>पुरवठादार जोडला</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>पुरवठादार अपडेट झाला</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>पुरवठादार हटवता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>या पुरवठादाराचे @cnt खरेदी ऑर्डर आहेत.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>या पुरवठादाराची @cnt खरेदी इनव्हॉइस आहेत.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>पुरवठादार काढला</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>खर्च सेव्ह झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>खर्च नोंदवला, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>खर्च नोंदवला</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>खर्च अपडेट झाला, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>खर्च अपडेट झाला</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>खर्च हटवता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>खर्च काढला</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>प्रकार जोडता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>प्रकाराचे नाव आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>प्रकार जोडला, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>खरेदी इनव्हॉइसला क्रेडिट नोटचा नंबर देता येत नाही</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO सेव्ह झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>खरेदी ऑर्डर @poNumber सेव्ह झाला, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>खरेदी ऑर्डर @poNumber सेव्ह झाला</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO अपडेट झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>खरेदी ऑर्डर @poNumber अपडेट झाला</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO ची स्थिती बदलता आली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO हटवता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>या खरेदी ऑर्डरची @cnt खरेदी इनव्हॉइस आहेत.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>खरेदी ऑर्डर काढला</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>खरेदी इनव्हॉइस सेव्ह झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>खरेदी इनव्हॉइस @piNumber सेव्ह झाले, पण यादी रिफ्रेश झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>खरेदी इनव्हॉइस @piNumber सेव्ह झाले. स्टॉक अपडेट झाला.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>खरेदी इनव्हॉइस अपडेट झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>खरेदी इनव्हॉइस @piNumber अपडेट झाले. स्टॉक जुळवला.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>हा खरेदी ऑर्डर आधीच बदलला आहे</translation>
+    </message>
 </context>
 </TS>

@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>ଦଲିଲରେ ଦେଖାଇବା ପାଇଁ ଆପଣଙ୍କ ଲୋଗୋ ଅପଲୋଡ୍ କରନ୍ତୁ।</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>ଆଇଟମ୍ #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ଫୋନ୍: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ଡ୍ରାଫ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>ସପ୍ଲାୟରଙ୍କୁ ପଠାଗଲା</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>ମାଲ୍ ମିଳିଗଲା</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>ବାତିଲ୍</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>ଏଡିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>ପଠାଗଲା ବୋଲି ମାର୍କ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>ମିଳିଗଲା ବୋଲି ମାର୍କ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍‌ରେ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; ଡିଲିଟ୍ କରିବେ? ଏହା ଫେରାଇ ହେବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>ବଦଳାଯାଉଛି: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items ଆଇଟମ୍ • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>ଦୟାକରି ଇନଭଏସ୍ ନମ୍ବର ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>ନୋଟ୍: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>ସନ୍ଦର୍ଭ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>କରଯୋଗ୍ୟ ରାଶି</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>ସେସ୍</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>ମୋଟ ଟ୍ୟାକ୍ସ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>କ୍ରୟ ଅର୍ଡର ଏଡିଟ୍ – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>କ୍ରୟ ଅର୍ଡର ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>ପରିମାଣ: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>ମୋଟ: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>ସପ୍ଲାୟର୍ ବାଛି ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ ଏଡିଟ୍ – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>କ୍ରୟ ମୂଲ୍ୟ (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>ମୂଲ୍ୟ (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>ମୂଲ୍ୟ (GST ବିନା)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>ଟ୍ୟାକ୍ସ ସହ ମୂଲ୍ୟ</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>ଟ୍ୟାକ୍ସ ସହ</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>ଟ୍ୟାକ୍ସ ବିନା</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST ବିନା</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% ଟ୍ୟାକ୍ସ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>ଟ୍ୟାକ୍ସ: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>ମୋଟ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>ସମସ୍ତ ଆବଶ୍ୟକ ତଥ୍ୟ ଭରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>ପଠାଗଲା</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>ମିଳିଗଲା</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>କ୍ରୟ ଅର୍ଡର ତିଆରି ଓ ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>ନୂଆ PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>କ୍ରୟ ଅର୍ଡର ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>କୌଣସି କ୍ରୟ ଅର୍ଡର ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>ସପ୍ଲାୟର୍ ଇନଭଏସ୍ ଓ କ୍ରୟର ହିସାବ ରଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>କ୍ରୟ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>କୌଣସି କ୍ରୟ ଇନଭଏସ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI ରେ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>କ୍ରୟ ଅର୍ଡର</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>ସପ୍ଲାୟର୍</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ଅର୍ଡର ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>ସପ୍ଲାୟର୍ ଇନଭଏସ୍ ନମ୍ବର *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>ସପ୍ଲାୟରଙ୍କ ଇନଭଏସ୍ ନମ୍ବର ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>କ୍ରୟ ଅର୍ଡର ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>ଟ୍ୟାକ୍ସ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ଇନଭଏସ୍ ନମ୍ବର *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>ସପ୍ଲାୟର୍ *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>ସପ୍ଲାୟର୍ ଖୋଜି ବାଛନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>ମୂଲ୍ୟ କିପରି ଦେବେ:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>ଆଇଟମ୍ ଖୋଜି ବାଛନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ଟ୍ୟାକ୍ସ %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>ଆଇଟମ୍ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>ସପ୍ଲାୟର୍ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>ସପ୍ଲାୟର୍ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>କୌଣସି ସପ୍ଲାୟର୍ ମିଳିଲେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO ଅପଡେଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>ସପ୍ଲାୟରଙ୍କ ନାମ ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>ଦୟାକରି ତାରିଖ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>କ୍ରୟ ତଥ୍ୟ ଲୋଡ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>ସପ୍ଲାୟର୍ ସେଭ୍ ହୋଇପାରିଲେ ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>ସପ୍ଲାୟର୍ ଯୋଡାଗଲେ</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>ସପ୍ଲାୟର୍ ଅପଡେଟ୍ ହେଲେ</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>ସପ୍ଲାୟର୍ ଡିଲିଟ୍ ହୋଇପାରିଲେ ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>ଏହି ସପ୍ଲାୟରଙ୍କ @cnt କ୍ରୟ ଅର୍ଡର ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>ଏହି ସପ୍ଲାୟରଙ୍କ @cnt କ୍ରୟ ଇନଭଏସ୍ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>ସପ୍ଲାୟରଙ୍କୁ କାଢ଼ିଦିଆଗଲା</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ଖର୍ଚ୍ଚ ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ଖର୍ଚ୍ଚ ଲେଖାଗଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ଖର୍ଚ୍ଚ ଲେଖାଗଲା</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ଖର୍ଚ୍ଚ ଅପଡେଟ୍ ହେଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ଖର୍ଚ୍ଚ ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ଖର୍ଚ୍ଚ ଡିଲିଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ଖର୍ଚ୍ଚ କାଢ଼ିଦିଆଗଲା</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>ବର୍ଗ ଯୋଡାଯାଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>ବର୍ଗର ନାମ ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>ବର୍ଗ ଯୋଡାଗଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍‌ରେ କ୍ରେଡିଟ୍ ନୋଟ୍ ନମ୍ବର ରହିପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>କ୍ରୟ ଅର୍ଡର @poNumber ସେଭ୍ ହେଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>କ୍ରୟ ଅର୍ଡର @poNumber ସେଭ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO ଅପଡେଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>କ୍ରୟ ଅର୍ଡର @poNumber ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO ସ୍ଥିତି ବଦଳାଯାଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO ଡିଲିଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>ଏହି କ୍ରୟ ଅର୍ଡରର @cnt କ୍ରୟ ଇନଭଏସ୍ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>କ୍ରୟ ଅର୍ଡର କାଢ଼ିଦିଆଗଲା</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ ସେଭ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ @piNumber ସେଭ୍ ହେଲା, କିନ୍ତୁ ତାଲିକା ରିଫ୍ରେସ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ @piNumber ସେଭ୍ ହେଲା। ଷ୍ଟକ୍ ଅପଡେଟ୍ ହେଲା।</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ ଅପଡେଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>କ୍ରୟ ଇନଭଏସ୍ @piNumber ଅପଡେଟ୍ ହେଲା। ଷ୍ଟକ୍ ଠିକ୍ କରାଗଲା।</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>ଏହି କ୍ରୟ ଅର୍ଡର ଆଗରୁ ବଦଳାଯାଇସାରିଛି</translation>
+    </message>
 </context>
 </TS>

@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>ਦਸਤਾਵੇਜ਼ਾਂ 'ਤੇ ਵਿਖਾਉਣ ਲਈ ਆਪਣਾ ਲੋਗੋ ਅੱਪਲੋਡ ਕਰੋ।</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>ਆਈਟਮ #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ਫ਼ੋਨ: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ਡਰਾਫ਼ਟ</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>ਸਪਲਾਇਰ ਨੂੰ ਭੇਜਿਆ</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>ਮਾਲ ਮਿਲ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>ਰੱਦ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>ਸੋਧੋ</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>ਭੇਜਿਆ ਵਜੋਂ ਮਾਰਕ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>ਮਿਲ ਗਿਆ ਵਜੋਂ ਮਾਰਕ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਵਿੱਚ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; ਮਿਟਾਉਣਾ ਹੈ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>ਬਦਲਿਆ ਜਾ ਰਿਹਾ ਹੈ: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items ਆਈਟਮ • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਇਨਵੌਇਸ ਨੰਬਰ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>ਨੋਟ: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>ਹਵਾਲਾ PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>ਟੈਕਸਯੋਗ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>ਸੈੱਸ</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>ਕੁੱਲ ਟੈਕਸ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਸੋਧੋ – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>ਮਾਤਰਾ: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>ਕੁੱਲ: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>ਸਪਲਾਇਰ ਚੁਣੋ ਅਤੇ ਆਈਟਮਾਂ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਸੋਧੋ – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>ਖਰੀਦ ਮੁੱਲ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>ਮੁੱਲ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>ਮੁੱਲ (GST ਤੋਂ ਬਿਨਾਂ)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>ਟੈਕਸ ਸਮੇਤ ਮੁੱਲ</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>ਟੈਕਸ ਸਮੇਤ</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>ਟੈਕਸ ਤੋਂ ਬਿਨਾਂ</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST ਤੋਂ ਬਿਨਾਂ</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% ਟੈਕਸ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>ਟੈਕਸ: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>ਕੁੱਲ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>ਸਾਰੀ ਜ਼ਰੂਰੀ ਜਾਣਕਾਰੀ ਭਰੋ</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>ਭੇਜਿਆ</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>ਮਿਲ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਬਣਾਓ ਅਤੇ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>ਨਵਾਂ PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>ਕੋਈ ਖਰੀਦ ਆਰਡਰ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>ਸਪਲਾਇਰ ਇਨਵੌਇਸ ਅਤੇ ਖਰੀਦ ਦਾ ਹਿਸਾਬ ਰੱਖੋ</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>ਖਰੀਦ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>ਕੋਈ ਖਰੀਦ ਇਨਵੌਇਸ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI ਵਿੱਚ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>ਸਪਲਾਇਰ</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ਆਰਡਰ ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>ਸਪਲਾਇਰ ਇਨਵੌਇਸ ਨੰਬਰ *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>ਸਪਲਾਇਰ ਦਾ ਇਨਵੌਇਸ ਨੰਬਰ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>ਟੈਕਸ: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ਇਨਵੌਇਸ ਨੰਬਰ *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>ਸਪਲਾਇਰ *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>ਸਪਲਾਇਰ ਖੋਜੋ ਅਤੇ ਚੁਣੋ...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>ਮੁੱਲ ਕਿਵੇਂ ਪਾਉਣਾ:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>ਆਈਟਮ ਖੋਜੋ ਅਤੇ ਚੁਣੋ...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>ਟੈਕਸ %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>ਆਈਟਮ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>ਸਪਲਾਇਰ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>ਸਪਲਾਇਰ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>ਕੋਈ ਸਪਲਾਇਰ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO ਅੱਪਡੇਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>ਸਪਲਾਇਰ ਦਾ ਨਾਮ ਜ਼ਰੂਰੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਤਾਰੀਖ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>ਖਰੀਦ ਦਾ ਡਾਟਾ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>ਸਪਲਾਇਰ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>ਸਪਲਾਇਰ ਜੋੜਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>ਸਪਲਾਇਰ ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>ਸਪਲਾਇਰ ਮਿਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>ਇਸ ਸਪਲਾਇਰ ਦੇ @cnt ਖਰੀਦ ਆਰਡਰ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>ਇਸ ਸਪਲਾਇਰ ਦੇ @cnt ਖਰੀਦ ਇਨਵੌਇਸ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>ਸਪਲਾਇਰ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ਖਰਚਾ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ਖਰਚਾ ਦਰਜ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ਖਰਚਾ ਦਰਜ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ਖਰਚਾ ਅੱਪਡੇਟ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ਖਰਚਾ ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ਖਰਚਾ ਮਿਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ਖਰਚਾ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>ਸ਼੍ਰੇਣੀ ਨਹੀਂ ਜੋੜੀ ਜਾ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>ਸ਼੍ਰੇਣੀ ਦਾ ਨਾਮ ਜ਼ਰੂਰੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>ਸ਼੍ਰੇਣੀ ਜੋੜੀ ਗਈ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਉੱਤੇ ਕ੍ਰੈਡਿਟ ਨੋਟ ਦਾ ਨੰਬਰ ਨਹੀਂ ਹੋ ਸਕਦਾ</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ @poNumber ਸੇਵ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ @poNumber ਸੇਵ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO ਅੱਪਡੇਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ @poNumber ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO ਦਾ ਸਟੇਟਸ ਨਹੀਂ ਬਦਲ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO ਮਿਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>ਇਸ ਖਰੀਦ ਆਰਡਰ ਦੇ @cnt ਖਰੀਦ ਇਨਵੌਇਸ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>ਖਰੀਦ ਆਰਡਰ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ @piNumber ਸੇਵ ਹੋ ਗਿਆ, ਪਰ ਸੂਚੀ ਰਿਫ੍ਰੈਸ਼ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ @piNumber ਸੇਵ ਹੋ ਗਿਆ। ਸਟਾਕ ਅੱਪਡੇਟ ਹੋਇਆ।</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ ਅੱਪਡੇਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>ਖਰੀਦ ਇਨਵੌਇਸ @piNumber ਅੱਪਡੇਟ ਹੋ ਗਿਆ। ਸਟਾਕ ਠੀਕ ਕੀਤਾ ਗਿਆ।</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>ਇਹ ਖਰੀਦ ਆਰਡਰ ਪਹਿਲਾਂ ਹੀ ਬਦਲਿਆ ਜਾ ਚੁੱਕਾ ਹੈ</translation>
+    </message>
 </context>
 </TS>

@@ -2085,5 +2085,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>ஆவணங்களில் தெரிய உங்கள் லோகோவைப் பதிவேற்றவும்.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>பொருள் #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>போன்: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>வரைவு</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>சப்ளையருக்கு அனுப்பப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>சரக்கு வந்துவிட்டது</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>ரத்தானது</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>திருத்து</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>அனுப்பியதாகக் குறி</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>வந்ததாகக் குறி</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>கொள்முதல் இன்வாய்ஸாக மாற்று</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; நீக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>மாற்றப்படுவது: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items பொருள் • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>இன்வாய்ஸ் எண்ணை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>குறிப்பு: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>குறிப்பு PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>வரிக்குரிய தொகை</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>செஸ்</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>மொத்த வரி</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>கொள்முதல் ஆர்டரைத் திருத்து – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>கொள்முதல் ஆர்டர் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>அளவு: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>மொத்தம்: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>சப்ளையரைத் தேர்ந்தெடுத்து பொருட்களைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>கொள்முதல் இன்வாய்ஸைத் திருத்து – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>கொள்முதல் இன்வாய்ஸைப் பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>வாங்கிய விலை (GST உட்பட)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>விலை (GST உட்பட)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>விலை (GST இல்லாமல்)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>வரி உட்பட விலை</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>வரியுடன்</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>வரி இல்லாமல்</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST இல்லாமல்</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% வரி</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>வரி: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>மொத்தம்: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>தேவையான எல்லா விவரங்களையும் நிரப்பவும்</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>பொருள்</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>அனுப்பியவை</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>வந்தவை</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>கொள்முதல் ஆர்டர்களை உருவாக்கி நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>புதிய PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>கொள்முதல் ஆர்டர்களைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>கொள்முதல் ஆர்டர்கள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>சப்ளையர் இன்வாய்ஸ்களையும் கொள்முதலையும் கண்காணிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>கொள்முதலைப் பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>கொள்முதல் இன்வாய்ஸ்களைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>கொள்முதல் இன்வாய்ஸ்கள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI ஆக மாற்று</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>கொள்முதல் ஆர்டர்</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>சப்ளையர்</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ஆர்டர் மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>கொள்முதல் இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>சப்ளையர் இன்வாய்ஸ் எண் *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>சப்ளையரின் இன்வாய்ஸ் எண்ணை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>மாற்று</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>கொள்முதல் ஆர்டரை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>வரி: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>இன்வாய்ஸ் எண் *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>சப்ளையர் *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>சப்ளையரைத் தேடித் தேர்ந்தெடு...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>விலை உள்ளீடு:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>பொருளைத் தேடித் தேர்ந்தெடு...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>வரி %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>பொருளைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>சப்ளையரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>சப்ளையரைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>சப்ளையர்கள் எவரும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO-ஐப் புதுப்பி</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>சப்ளையர் பெயர் தேவை</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>தேதியைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>கொள்முதல் தரவை ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>சப்ளையரைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>சப்ளையர் சேர்க்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>சப்ளையர் புதுப்பிக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>சப்ளையரை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>இந்த சப்ளையருக்கு @cnt கொள்முதல் ஆர்டர்கள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>இந்த சப்ளையருக்கு @cnt கொள்முதல் இன்வாய்ஸ்கள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>சப்ளையர் நீக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>செலவைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>செலவு பதிவானது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>செலவு பதிவானது</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>செலவு புதுப்பிக்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>செலவு புதுப்பிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>செலவை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>செலவு நீக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>வகையைச் சேர்க்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>வகையின் பெயர் தேவை</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>வகை சேர்க்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>கொள்முதல் இன்வாய்ஸுக்கு கிரெடிட் நோட் எண் இருக்கக் கூடாது</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO-ஐச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>கொள்முதல் ஆர்டர் @poNumber சேமிக்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>கொள்முதல் ஆர்டர் @poNumber சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO-ஐப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>கொள்முதல் ஆர்டர் @poNumber புதுப்பிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO நிலையை மாற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO-ஐ நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>இந்த கொள்முதல் ஆர்டருக்கு @cnt கொள்முதல் இன்வாய்ஸ்கள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>கொள்முதல் ஆர்டர் நீக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>கொள்முதல் இன்வாய்ஸைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>கொள்முதல் இன்வாய்ஸ் @piNumber சேமிக்கப்பட்டது, ஆனால் பட்டியலைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>கொள்முதல் இன்வாய்ஸ் @piNumber சேமிக்கப்பட்டது. ஸ்டாக் புதுப்பிக்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>கொள்முதல் இன்வாய்ஸைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>கொள்முதல் இன்வாய்ஸ் @piNumber புதுப்பிக்கப்பட்டது. ஸ்டாக் சரிசெய்யப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>இந்த கொள்முதல் ஆர்டர் ஏற்கனவே மாற்றப்பட்டுவிட்டது</translation>
+    </message>
 </context>
 </TS>

@@ -2081,5 +2081,445 @@ run your business.</source>
         <source>Upload your logo to appear in documents.</source>
         <translation>పత్రాలపై కనిపించేందుకు మీ లోగో అప్‌లోడ్ చేయండి.</translation>
     </message>
+    <message>
+        <source>Item #@itemId</source>
+        <translation>ఐటెమ్ #@itemId</translation>
+    </message>
+    <message>
+        <source>GSTIN: @gstin</source>
+        <translation>GSTIN: @gstin</translation>
+    </message>
+    <message>
+        <source>Ph: @phone</source>
+        <translation>ఫోన్: @phone</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>డ్రాఫ్ట్</translation>
+    </message>
+    <message>
+        <source>Sent to Supplier</source>
+        <translation>సప్లయర్‌కు పంపబడింది</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>సరుకు అందింది</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>రద్దయింది</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>మార్చు</translation>
+    </message>
+    <message>
+        <source>Mark as Sent</source>
+        <translation>పంపినట్లు గుర్తించు</translation>
+    </message>
+    <message>
+        <source>Mark as Received</source>
+        <translation>అందినట్లు గుర్తించు</translation>
+    </message>
+    <message>
+        <source>Convert to Purchase Invoice</source>
+        <translation>కొనుగోలు ఇన్వాయిస్‌గా మార్చు</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>తొలగించు</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@poNumber&quot;? This cannot be undone.</source>
+        <translation>&quot;@poNumber&quot; తొలగించాలా? దీన్ని తిరిగి తేలేరు.</translation>
+    </message>
+    <message>
+        <source>Converting: @poNumber</source>
+        <translation>మారుస్తున్నది: @poNumber</translation>
+    </message>
+    <message>
+        <source>@items item(s) • ₹@totalAmount</source>
+        <translation>@items ఐటెమ్‌లు • ₹@totalAmount</translation>
+    </message>
+    <message>
+        <source>Please enter the invoice number</source>
+        <translation>దయచేసి ఇన్వాయిస్ నంబర్ ఇవ్వండి</translation>
+    </message>
+    <message>
+        <source>Note: @notes</source>
+        <translation>గమనిక: @notes</translation>
+    </message>
+    <message>
+        <source>Ref PO: @poNumber</source>
+        <translation>సూచన PO: @poNumber</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | IGST ₹@igst</source>
+        <translation>GST @taxRate% | IGST ₹@igst</translation>
+    </message>
+    <message>
+        <source>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</source>
+        <translation>GST @taxRate% | CGST ₹@cgst + SGST ₹@sgst</translation>
+    </message>
+    <message>
+        <source>Taxable Amount</source>
+        <translation>పన్ను విధించదగిన మొత్తం</translation>
+    </message>
+    <message>
+        <source>Cess</source>
+        <translation>సెస్</translation>
+    </message>
+    <message>
+        <source>Total Tax</source>
+        <translation>మొత్తం పన్ను</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Order – @poNumber</source>
+        <translation>కొనుగోలు ఆర్డర్ మార్చు – @poNumber</translation>
+    </message>
+    <message>
+        <source>Create Purchase Order</source>
+        <translation>కొనుగోలు ఆర్డర్ సృష్టించు</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity x ₹@rate</source>
+        <translation>పరిమాణం: @quantity x ₹@rate</translation>
+    </message>
+    <message>
+        <source>Total: ₹@fold</source>
+        <translation>మొత్తం: ₹@fold</translation>
+    </message>
+    <message>
+        <source>Select a supplier and add items</source>
+        <translation>సప్లయర్‌ను ఎంచుకుని ఐటెమ్‌లు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Edit Purchase Invoice – @piNumber</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ మార్చు – @piNumber</translation>
+    </message>
+    <message>
+        <source>Record Purchase Invoice</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Purchase Price (Incl. GST)</source>
+        <translation>కొనుగోలు ధర (GST తో)</translation>
+    </message>
+    <message>
+        <source>Price (Incl. GST)</source>
+        <translation>ధర (GST తో)</translation>
+    </message>
+    <message>
+        <source>Price (Excl. GST)</source>
+        <translation>ధర (GST లేకుండా)</translation>
+    </message>
+    <message>
+        <source>Price including tax</source>
+        <translation>పన్నుతో కలిపి ధర</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>పన్నుతో</translation>
+    </message>
+    <message>
+        <source>Without tax</source>
+        <translation>పన్ను లేకుండా</translation>
+    </message>
+    <message>
+        <source>Excl. GST</source>
+        <translation>GST లేకుండా</translation>
+    </message>
+    <message>
+        <source>@m x ₹@m2 + @m3% tax</source>
+        <translation>@m x ₹@m2 + @m3% పన్ను</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@tax</source>
+        <translation>పన్ను: ₹@tax</translation>
+    </message>
+    <message>
+        <source>Total: ₹@value</source>
+        <translation>మొత్తం: ₹@value</translation>
+    </message>
+    <message>
+        <source>Fill all required fields</source>
+        <translation>అవసరమైన అన్ని వివరాలు నింపండి</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>ఐటెమ్</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>పంపినవి</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>అందినవి</translation>
+    </message>
+    <message>
+        <source>Create and manage purchase orders</source>
+        <translation>కొనుగోలు ఆర్డర్‌లు సృష్టించి నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>New PO</source>
+        <translation>కొత్త PO</translation>
+    </message>
+    <message>
+        <source>Search purchase orders...</source>
+        <translation>కొనుగోలు ఆర్డర్‌లు వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No purchase orders found</source>
+        <translation>కొనుగోలు ఆర్డర్‌లు కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Track supplier invoices and purchases</source>
+        <translation>సప్లయర్ ఇన్వాయిస్‌లు, కొనుగోళ్లను ట్రాక్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Record Purchase</source>
+        <translation>కొనుగోలు నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Search purchase invoices...</source>
+        <translation>కొనుగోలు ఇన్వాయిస్‌లు వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No purchase invoices found</source>
+        <translation>కొనుగోలు ఇన్వాయిస్‌లు కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Convert to PI</source>
+        <translation>PI గా మార్చు</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>కొనుగోలు ఆర్డర్</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>సప్లయర్</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>ఆర్డర్ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice</source>
+        <translation>కొనుగోలు ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Supplier Invoice Number *</source>
+        <translation>సప్లయర్ ఇన్వాయిస్ నంబర్ *</translation>
+    </message>
+    <message>
+        <source>Enter the supplier&apos;s invoice number</source>
+        <translation>సప్లయర్ ఇన్వాయిస్ నంబర్ ఇవ్వండి</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>మార్చు</translation>
+    </message>
+    <message>
+        <source>Delete Purchase Order</source>
+        <translation>కొనుగోలు ఆర్డర్ తొలగించు</translation>
+    </message>
+    <message>
+        <source>Tax: ₹@value</source>
+        <translation>పన్ను: ₹@value</translation>
+    </message>
+    <message>
+        <source>Invoice Number *</source>
+        <translation>ఇన్వాయిస్ నంబర్ *</translation>
+    </message>
+    <message>
+        <source>Supplier *</source>
+        <translation>సప్లయర్ *</translation>
+    </message>
+    <message>
+        <source>Search &amp; select supplier...</source>
+        <translation>సప్లయర్‌ను వెతికి ఎంచుకోండి...</translation>
+    </message>
+    <message>
+        <source>Price entry:</source>
+        <translation>ధర ఇలా ఇవ్వండి:</translation>
+    </message>
+    <message>
+        <source>Search &amp; select item...</source>
+        <translation>ఐటెమ్‌ను వెతికి ఎంచుకోండి...</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>పన్ను %</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>ఐటెమ్ జోడించు</translation>
+    </message>
+    <message>
+        <source>Select Supplier</source>
+        <translation>సప్లయర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Search supplier...</source>
+        <translation>సప్లయర్‌ను వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No suppliers found</source>
+        <translation>సప్లయర్లు కనబడలేదు</translation>
+    </message>
+    <message>
+        <source>Update PO</source>
+        <translation>PO అప్‌డేట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Create PO</source>
+        <translation>PO సృష్టించు</translation>
+    </message>
+    <message>
+        <source>Supplier name is required</source>
+        <translation>సప్లయర్ పేరు తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Please choose a date</source>
+        <translation>దయచేసి తేదీ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Failed to load purchase data: @e</source>
+        <translation>కొనుగోలు డేటా లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to save supplier: @e</source>
+        <translation>సప్లయర్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Supplier added</source>
+        <translation>సప్లయర్ జోడించబడ్డారు</translation>
+    </message>
+    <message>
+        <source>Supplier updated</source>
+        <translation>సప్లయర్ అప్‌డేట్ అయ్యారు</translation>
+    </message>
+    <message>
+        <source>Failed to delete supplier: @e</source>
+        <translation>సప్లయర్‌ను తొలగించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase order(s).</source>
+        <translation>ఈ సప్లయర్‌కు @cnt కొనుగోలు ఆర్డర్‌లు ఉన్నాయి.</translation>
+    </message>
+    <message>
+        <source>Supplier has @cnt purchase invoice(s).</source>
+        <translation>ఈ సప్లయర్‌కు @cnt కొనుగోలు ఇన్వాయిస్‌లు ఉన్నాయి.</translation>
+    </message>
+    <message>
+        <source>Supplier removed</source>
+        <translation>సప్లయర్ తొలగించబడ్డారు</translation>
+    </message>
+    <message>
+        <source>Failed to save expense: @e</source>
+        <translation>ఖర్చు సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded, but the list could not be refreshed: @e</source>
+        <translation>ఖర్చు నమోదైంది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Expense recorded</source>
+        <translation>ఖర్చు నమోదైంది</translation>
+    </message>
+    <message>
+        <source>Expense updated, but the list could not be refreshed: @e</source>
+        <translation>ఖర్చు అప్‌డేట్ అయింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Expense updated</source>
+        <translation>ఖర్చు అప్‌డేట్ అయింది</translation>
+    </message>
+    <message>
+        <source>Failed to delete expense: @e</source>
+        <translation>ఖర్చును తొలగించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Expense removed</source>
+        <translation>ఖర్చు తొలగించబడింది</translation>
+    </message>
+    <message>
+        <source>Failed to add category: @e</source>
+        <translation>కేటగిరీ జోడించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Category name is required</source>
+        <translation>కేటగిరీ పేరు తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Category added, but the list could not be refreshed: @e</source>
+        <translation>కేటగిరీ జోడించబడింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>A purchase invoice cannot carry a credit note number</source>
+        <translation>కొనుగోలు ఇన్వాయిస్‌కు క్రెడిట్ నోట్ నంబర్ ఉండకూడదు</translation>
+    </message>
+    <message>
+        <source>Failed to save PO: @e</source>
+        <translation>PO సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved, but the list could not be refreshed: @e</source>
+        <translation>కొనుగోలు ఆర్డర్ @poNumber సేవ్ అయింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber saved</source>
+        <translation>కొనుగోలు ఆర్డర్ @poNumber సేవ్ అయింది</translation>
+    </message>
+    <message>
+        <source>Failed to update PO: @e</source>
+        <translation>PO అప్‌డేట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order @poNumber updated</source>
+        <translation>కొనుగోలు ఆర్డర్ @poNumber అప్‌డేట్ అయింది</translation>
+    </message>
+    <message>
+        <source>Failed to change PO status: @e</source>
+        <translation>PO స్థితి మార్చలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete PO: @e</source>
+        <translation>PO తొలగించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Order has @cnt purchase invoice(s).</source>
+        <translation>ఈ కొనుగోలు ఆర్డర్‌కు @cnt కొనుగోలు ఇన్వాయిస్‌లు ఉన్నాయి.</translation>
+    </message>
+    <message>
+        <source>Purchase Order removed</source>
+        <translation>కొనుగోలు ఆర్డర్ తొలగించబడింది</translation>
+    </message>
+    <message>
+        <source>Failed to save Purchase Invoice: @e</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved, but the list could not be refreshed: @e</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ @piNumber సేవ్ అయింది, కానీ జాబితా రిఫ్రెష్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber saved. Stock updated.</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ @piNumber సేవ్ అయింది. స్టాక్ అప్‌డేట్ అయింది.</translation>
+    </message>
+    <message>
+        <source>Failed to update Purchase Invoice: @e</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ అప్‌డేట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Purchase Invoice @piNumber updated. Stock adjusted.</source>
+        <translation>కొనుగోలు ఇన్వాయిస్ @piNumber అప్‌డేట్ అయింది. స్టాక్ సరిచేయబడింది.</translation>
+    </message>
+    <message>
+        <source>This purchase order has already been converted</source>
+        <translation>ఈ కొనుగోలు ఆర్డర్ ఇప్పటికే మార్చబడింది</translation>
+    </message>
 </context>
 </TS>
