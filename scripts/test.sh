@@ -14,9 +14,13 @@ jobs="$(nproc)"
 xvfb-run -a -s "-screen 0 1366x768x24" \
   ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600 --repeat until-pass:3
 
-# Benchmark smoke run: the billing load at 10,000 documents (the 100,000 figures are run by hand).
+# Benchmark smoke runs: the billing load at 10,000 documents, the purchasing side at a tenth of its size
+# (the full figures are run by hand).
 if [ -x "$root/build/bench/billing/billing_bench" ]; then
   "$root/build/bench/billing/billing_bench" --documents 10000 --runs 1 --cache "$root/build/bench-cache"
+fi
+if [ -x "$root/build/bench/purchases/purchase_bench" ]; then
+  "$root/build/bench/purchases/purchase_bench" --documents 10000 --scale 0.1 --runs 1 --cache "$root/build/bench-cache"
 fi
 
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then

@@ -44,48 +44,15 @@ using Bench::statusKb;
 // The statements of refreshData, each row's every column read into locals.
 double floorMs(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const char *statements[] = {
-        "SELECT state_code, state_name FROM sys_state_codes ORDER BY state_code ASC",
-        "SELECT * FROM company_profiles ORDER BY id LIMIT 1",
-        "SELECT * FROM customers ORDER BY name ASC",
-        "SELECT * FROM items ORDER BY name ASC",
-        "SELECT * FROM invoices ORDER BY invoice_date DESC, id DESC",
-        "SELECT ii.*, i.name AS item_name, i.hsn_code FROM invoice_items ii JOIN items i ON ii.item_id = i.id "
-        "ORDER BY ii.id",
-    };
-    QElapsedTimer t;
-    t.start();
-    volatile double sink = 0;
-    for (const char *sql : statements) {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                switch (sqlite3_column_type(s, c)) {
-                case SQLITE_INTEGER:
-                    sink = sink + double(sqlite3_column_int64(s, c));
-                    break;
-                case SQLITE_FLOAT:
-                    sink = sink + sqlite3_column_double(s, c);
-                    break;
-                case SQLITE_TEXT: {
-                    const unsigned char *text = sqlite3_column_text(s, c);
-                    sink = sink + double(sqlite3_column_bytes(s, c)) + double(text ? text[0] : 0);
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-        }
-        sqlite3_finalize(s);
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    sqlite3_close(db);
-    return ms;
+    return Bench::floorMs(path, {
+                                    "SELECT state_code, state_name FROM sys_state_codes ORDER BY state_code ASC",
+                                    "SELECT * FROM company_profiles ORDER BY id LIMIT 1",
+                                    "SELECT * FROM customers ORDER BY name ASC",
+                                    "SELECT * FROM items ORDER BY name ASC",
+                                    "SELECT * FROM invoices ORDER BY invoice_date DESC, id DESC",
+                                    "SELECT ii.*, i.name AS item_name, i.hsn_code FROM invoice_items ii JOIN items i "
+                                    "ON ii.item_id = i.id ORDER BY ii.id",
+                                });
 }
 
 // Time spent in COMMIT statements, summed by SQLite's own profile callback on the worker.

@@ -1,4 +1,5 @@
 #include "billing_data.h"
+#include "bench_sql.h"
 
 #include "services/database_service.h"
 
@@ -20,47 +21,9 @@ namespace BillingData {
 
 namespace {
 
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
+using BenchSql::Stmt;
 
-void execSql(sqlite3 *db, const char *sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); }
-
-struct Stmt {
-    sqlite3 *db;
-    sqlite3_stmt *s = nullptr;
-    Stmt(sqlite3 *d, const char *sql) : db(d) { check(sqlite3_prepare_v2(d, sql, -1, &s, nullptr), d); }
-    ~Stmt() { sqlite3_finalize(s); }
-    Stmt &text(int i, const QByteArray &v)
-    {
-        sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Stmt &real(int i, double v)
-    {
-        sqlite3_bind_double(s, i, v);
-        return *this;
-    }
-    Stmt &integer(int i, qint64 v)
-    {
-        sqlite3_bind_int64(s, i, v);
-        return *this;
-    }
-    Stmt &null(int i)
-    {
-        sqlite3_bind_null(s, i);
-        return *this;
-    }
-    qint64 run()
-    {
-        check(sqlite3_step(s), db);
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        return sqlite3_last_insert_rowid(db);
-    }
-};
+void execSql(sqlite3 *db, const char *sql) { BenchSql::exec(db, sql); }
 
 void createSchema(const QString &path)
 {
