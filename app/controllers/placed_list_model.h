@@ -107,6 +107,19 @@ public:
         replaceAt(dest);
     }
 
+    // After the record of that id was read again: the first one read is placed, or, when none was (its
+    // row is gone), the record leaves the list.
+    void update(qint64 id, QList<T> reread)
+    {
+        if (!reread.isEmpty()) {
+            place(std::move(reread.first()));
+            return;
+        }
+        const int row = rowOfId(id);
+        if (row >= 0)
+            removeAt(row);
+    }
+
 protected:
     std::vector<K> _keys;
 };

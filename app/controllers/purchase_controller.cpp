@@ -195,13 +195,7 @@ QCoro::Task<> PurchaseController::_reloadExpense(qint64 id)
             return PurchaseLoading::readExpenses(ex, QStringLiteral(" WHERE e.id = ?"), {RecordIo::integer(id)});
         }));
     auto loaded = co_await std::move(op);
-    if (loaded.rows.isEmpty()) {
-        const int row = _expenses.rowOfId(id);
-        if (row >= 0)
-            _expenses.removeAt(row);
-    } else {
-        _expenses.place(std::move(loaded.rows.first()));
-    }
+    _expenses.update(id, std::move(loaded.rows));
     emit expensesChanged();
 }
 

@@ -223,37 +223,33 @@ QCoro::Task<> PurchaseController::_afterWrite(AfterWrite what, QString failText)
                                AppTranslations::fill(failText, {{QStringLiteral("e"), currentErrorText(failure)}}));
 }
 
-QCoro::Task<> PurchaseController::_reloadOrder(qint64 id)
+namespace {
+
+// One document with its lines, read again; empty when its row is gone.
+template <typename Doc>
+QCoro::Task<QList<Doc>> readDocument(DatabaseService &db, const PurchaseLoading::DocumentQueries &queries, qint64 id)
 {
-    auto op = db.withConnection<PurchaseLoading::Loaded<PurchaseOrder>>(
-        std::function<PurchaseLoading::Loaded<PurchaseOrder>(DbExecutor &)>([id](DbExecutor &ex) {
-            return PurchaseLoading::readDocuments<PurchaseOrder>(ex, PurchaseLoading::orders(), id);
+    auto op = db.withConnection<PurchaseLoading::Loaded<Doc>>(
+        std::function<PurchaseLoading::Loaded<Doc>(DbExecutor &)>([&queries, id](DbExecutor &ex) {
+            return PurchaseLoading::readDocuments<Doc>(ex, queries, id);
         }));
     auto loaded = co_await std::move(op);
-    if (loaded.rows.isEmpty()) {
-        const int row = _orders.rowOfId(id);
-        if (row >= 0)
-            _orders.removeAt(row);
-    } else {
-        _orders.place(std::move(loaded.rows.first()));
-    }
+    co_return std::move(loaded.rows);
+}
+
+} // namespace
+
+QCoro::Task<> PurchaseController::_reloadOrder(qint64 id)
+{
+    auto read = readDocument<PurchaseOrder>(db, PurchaseLoading::orders(), id);
+    _orders.update(id, co_await std::move(read));
     emit purchaseOrdersChanged();
 }
 
 QCoro::Task<> PurchaseController::_reloadInvoice(qint64 id)
 {
-    auto op = db.withConnection<PurchaseLoading::Loaded<PurchaseInvoice>>(
-        std::function<PurchaseLoading::Loaded<PurchaseInvoice>(DbExecutor &)>([id](DbExecutor &ex) {
-            return PurchaseLoading::readDocuments<PurchaseInvoice>(ex, PurchaseLoading::invoices(), id);
-        }));
-    auto loaded = co_await std::move(op);
-    if (loaded.rows.isEmpty()) {
-        const int row = _invoices.rowOfId(id);
-        if (row >= 0)
-            _invoices.removeAt(row);
-    } else {
-        _invoices.place(std::move(loaded.rows.first()));
-    }
+    auto read = readDocument<PurchaseInvoice>(db, PurchaseLoading::invoices(), id);
+    _invoices.update(id, co_await std::move(read));
     _recomputeConverted();
     emit purchaseInvoicesChanged();
 }

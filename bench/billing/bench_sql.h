@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <stdexcept>
 
 // Raw SQLite for the data generators: they write hundreds of thousands of rows and need none of the
@@ -55,5 +58,35 @@ struct Stmt {
         return sqlite3_last_insert_rowid(db);
     }
 };
+
+// Makes the cached file at `path` unless it is there: `start` lays the schema (or a copy) down at a
+// partial path, `fill` writes the rows with the synchronous setting off, and only a finished file
+// takes the final name, so an interrupted run never leaves a half-filled cache behind.
+inline void writeOnce(const QString &path, const std::function<void(const QString &partial)> &start,
+                      const std::function<void(sqlite3 *)> &fill)
+{
+    if (QFile::exists(path))
+        return;
+    const QString partial = path + QStringLiteral(".partial");
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(partial + QLatin1String(suffix));
+    start(partial);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(partial.toUtf8().constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open the generated database");
+    try {
+        exec(db, "PRAGMA journal_mode = DELETE");
+        exec(db, "PRAGMA synchronous = OFF");
+        exec(db, "PRAGMA foreign_keys = ON");
+        fill(db);
+        exec(db, "ANALYZE");
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+    if (!QFile::rename(partial, path))
+        throw std::runtime_error("cannot move the generated database into the cache");
+}
 
 } // namespace BenchSql

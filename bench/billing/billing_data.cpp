@@ -218,27 +218,7 @@ QString ensureDatabase(const Size &size, const QString &cacheDir)
 {
     QDir().mkpath(cacheDir);
     const QString path = QDir(cacheDir).filePath(QStringLiteral("billing_%1docs_v1.db").arg(size.documents));
-    if (QFile::exists(path))
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(partial + QLatin1String(suffix));
-    createSchema(partial);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(partial.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the generated database");
-    try {
-        execSql(db, "PRAGMA journal_mode = DELETE");
-        execSql(db, "PRAGMA synchronous = OFF");
-        fill(db, size);
-        execSql(db, "ANALYZE");
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
-    if (!QFile::rename(partial, path))
-        throw std::runtime_error("cannot move the generated database into the cache");
+    BenchSql::writeOnce(path, createSchema, [&size](sqlite3 *db) { fill(db, size); });
     return path;
 }
 

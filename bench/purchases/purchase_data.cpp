@@ -212,30 +212,15 @@ void fill(sqlite3 *db, const Size &size)
 QString ensureDatabase(const BillingData::Size &billing, const Size &size, const QString &cacheDir)
 {
     const QString base = BillingData::ensureDatabase(billing, cacheDir);
-    const QString path = QDir(cacheDir).filePath(QStringLiteral("purchases_%1docs_%2pi_v1.db").arg(billing.documents).arg(size.bills));
-    if (QFile::exists(path))
-        return path;
-    const QString partial = path + QStringLiteral(".partial");
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(partial + QLatin1String(suffix));
-    if (!QFile::copy(base, partial))
-        throw std::runtime_error("cannot copy the billing database");
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(partial.toUtf8().constData(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the generated database");
-    try {
-        BenchSql::exec(db, "PRAGMA journal_mode = DELETE");
-        BenchSql::exec(db, "PRAGMA synchronous = OFF");
-        BenchSql::exec(db, "PRAGMA foreign_keys = ON");
-        fill(db, size);
-        BenchSql::exec(db, "ANALYZE");
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    sqlite3_close(db);
-    if (!QFile::rename(partial, path))
-        throw std::runtime_error("cannot move the generated database into the cache");
+    const QString path =
+        QDir(cacheDir).filePath(QStringLiteral("purchases_%1docs_%2pi_v1.db").arg(billing.documents).arg(size.bills));
+    BenchSql::writeOnce(
+        path,
+        [&base](const QString &partial) {
+            if (!QFile::copy(base, partial))
+                throw std::runtime_error("cannot copy the billing database");
+        },
+        [&size](sqlite3 *db) { fill(db, size); });
     return path;
 }
 
