@@ -4,6 +4,7 @@
 #include "views/purchases/purchase_forms.h"
 #include "views/purchases/purchase_screens.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace PurchaseFixture;
@@ -300,6 +301,40 @@ private slots:
         Toasts t;
         QVERIFY(!order.submit());
         QCOMPARE(t.take(), QStringList{"Error | Select a supplier and add items"});
+    }
+
+    void searchModelsFollowWritesWithoutAReset()
+    {
+        const qint64 a = addOrder(QStringLiteral("PO/2026/0001"), _supplier, QStringLiteral("2026-03-02"));
+        const qint64 b = addOrder(QStringLiteral("PO/2026/0002"), _supplier, QStringLiteral("2026-03-03"));
+        addOrderLine(a, _pen, 1, 10);
+        addOrderLine(b, _pen, 1, 10);
+        await(_purchase->loadAll());
+        PurchaseOrderSearchModel drafts;
+        drafts.setSource(_purchase->orderModel());
+        drafts.setStatusFilter(QStringLiteral("DRAFT"));
+        QAbstractItemModelTester tester(&drafts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(drafts.count(), 2);
+        QSignalSpy resets(&drafts, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&drafts, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&drafts, &QAbstractItemModel::rowsInserted);
+        // Leaves the filter: one row out, the other kept.
+        QVERIFY(await(_purchase->updatePOStatus(b, PurchaseOrderStatus::SENT)));
+        QCOMPARE(drafts.count(), 1);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(drafts.data(drafts.index(0), PurchaseOrderListModel::PoNumberRole).toString(), QStringLiteral("PO/2026/0001"));
+        // A new draft comes in at the top.
+        PurchaseOrder po;
+        po.supplierId = _supplier;
+        QVERIFY(await(_purchase->savePurchaseOrder(po, {orderLine(_pen, 1, 5)})));
+        QCOMPARE(drafts.count(), 2);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(drafts.data(drafts.index(0), PurchaseOrderListModel::PoNumberRole).toString(), QStringLiteral("PO/2026/0003"));
+        QCOMPARE(resets.size(), 0);
+        // A keystroke that changes the matches wholly resets.
+        drafts.setQuery(QStringLiteral("0001"));
+        QCOMPARE(drafts.count(), 1);
+        QCOMPARE(drafts.data(drafts.index(0), PurchaseOrderListModel::PoNumberRole).toString(), QStringLiteral("PO/2026/0001"));
     }
 
     void detailTexts()

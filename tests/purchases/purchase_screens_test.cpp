@@ -87,9 +87,12 @@ class PurchaseScreensTest : public QObject {
         _menuButton = button;
         return _h.click(button) && QTest::qWaitFor([&] { return !menuValues(width).isEmpty(); }, 2000);
     }
+    // Picks the entry and waits for the menu to be gone.
     bool chooseMenu(const QString &value, int width)
     {
-        return _h.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) + value);
+        return _h.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) +
+                        value) &&
+               QTest::qWaitFor([&] { return menuValues(width).isEmpty(); }, 2000);
     }
     void closeMenu(int width)
     {

@@ -57,7 +57,10 @@ ToolButton {
         menu.closed.connect(function() {
             if (root && root.openMenu === menu)
                 root.openMenu = null
-            menu.destroy()
+            // A screen that closes while its menu fades (a deletion that leaves the screen) has taken
+            // the menu with it.
+            if (typeof menu.destroy === "function")
+                menu.destroy()
         })
         openMenu = menu
         menu.popup(root, 0, root.height)

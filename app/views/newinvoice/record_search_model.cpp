@@ -52,9 +52,21 @@ void RecordSearchModel::watch(QAbstractItemModel *source)
     if (source) {
         const auto changed = [this] { rebuildKeys(); };
         connect(source, &QAbstractItemModel::modelReset, this, changed);
-        connect(source, &QAbstractItemModel::rowsInserted, this, changed);
-        connect(source, &QAbstractItemModel::rowsRemoved, this, changed);
-        connect(source, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+            _edit = {SourceEdit::Insert, first, last - first + 1, 0};
+            rebuildKeys();
+        });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+            _edit = {SourceEdit::Remove, first, last - first + 1, 0};
+            rebuildKeys();
+        });
+        connect(source, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &, int start, int end, const QModelIndex &, int row) {
+                    // One row moved: where it lands once out of its old place.
+                    if (start == end)
+                        _edit = {SourceEdit::Move, start, 1, row > start ? row - 1 : row};
+                    rebuildKeys();
+                });
         connect(source, &QAbstractItemModel::layoutChanged, this, changed);
         connect(source, &QAbstractItemModel::dataChanged, this, changed);
     }
@@ -91,10 +103,81 @@ void RecordSearchModel::refilter()
         }
     }
     const int before = int(_matches.size());
-    // A changed source may have changed what the rows show, so the rows are always redrawn.
-    beginResetModel();
-    _matches = std::move(matches);
-    endResetModel();
+    std::vector<int> shown(_matches.size());
+    for (std::size_t k = 0; k < _matches.size(); ++k)
+        shown[k] = translated(_matches[k]);
+    _edit = {};
+    if (!applyNarrowChange(shown, std::move(matches))) {
+        // A changed source may have changed what the rows show, so the rows are always redrawn.
+        beginResetModel();
+        _matches = std::move(matches);
+        endResetModel();
+    }
     if (before != int(_matches.size()))
         emit countChanged();
+}
+
+int RecordSearchModel::translated(int row) const
+{
+    switch (_edit.kind) {
+    case SourceEdit::None:
+        return row;
+    case SourceEdit::Insert:
+        return row >= _edit.first ? row + _edit.count : row;
+    case SourceEdit::Remove:
+        if (row >= _edit.first + _edit.count)
+            return row - _edit.count;
+        return row >= _edit.first ? -1 : row;
+    case SourceEdit::Move:
+        if (row == _edit.first)
+            return _edit.to;
+        if (_edit.first < _edit.to && row > _edit.first && row <= _edit.to)
+            return row - 1;
+        if (_edit.to < _edit.first && row >= _edit.to && row < _edit.first)
+            return row + 1;
+        return row;
+    }
+    return row;
+}
+
+// The rows shown before (as source rows after the change, -1 for one that is gone) against the
+// matches now: the same rows, or one more, or one fewer, are told as such, so a view keeps its
+// delegates and its place (a row's menu stays open while the row's status changes). Anything else
+// is a reset.
+bool RecordSearchModel::applyNarrowChange(const std::vector<int> &before, std::vector<int> &&after)
+{
+    const std::size_t n = before.size(), m = after.size();
+    std::size_t k = 0;
+    while (k < std::min(n, m) && before[k] == after[k])
+        ++k;
+    if (m == n) {
+        if (k != n)
+            return false;
+        _matches = std::move(after);
+    } else if (m == n + 1 || m + 1 == n) {
+        const bool inserted = m > n;
+        const std::vector<int> &longer = inserted ? after : before;
+        const std::vector<int> &shorter = inserted ? before : after;
+        for (std::size_t i = k; i < shorter.size(); ++i) {
+            if (longer[i + 1] != shorter[i])
+                return false;
+        }
+        // The rows kept are the source's rows as they stand now, while the row count is still the old one.
+        _matches = before;
+        if (inserted) {
+            beginInsertRows({}, int(k), int(k));
+            _matches = std::move(after);
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, int(k), int(k));
+            _matches = std::move(after);
+            endRemoveRows();
+        }
+    } else {
+        return false;
+    }
+    // What the rows show may have changed with the source: they are drawn again.
+    if (!_matches.empty())
+        emit dataChanged(index(0), index(int(_matches.size()) - 1));
+    return true;
 }

@@ -54,6 +54,16 @@ protected:
     void refilter();
 
 private:
+    // The last change of the source, so the rows shown before can be found again after it.
+    struct SourceEdit {
+        enum Kind { None, Insert, Remove, Move } kind = None;
+        int first = 0;
+        int count = 0;
+        int to = 0; // a moved row's new row
+    };
+    int translated(int oldSourceRow) const;
+    bool applyNarrowChange(const std::vector<int> &before, std::vector<int> &&after);
+    SourceEdit _edit;
     const int _keysPerRow;
     QPointer<QAbstractItemModel> _source;
     std::vector<QString> _keys; // row-major: sourceRow * keysPerRow + field
