@@ -51,7 +51,10 @@ void RecordSearchModel::watch(QAbstractItemModel *source)
     _source = source;
     if (source) {
         const auto changed = [this] { rebuildKeys(); };
-        connect(source, &QAbstractItemModel::modelReset, this, changed);
+        connect(source, &QAbstractItemModel::modelReset, this, [this] {
+            _edit = {SourceEdit::Reset, 0, 0, 0};
+            rebuildKeys();
+        });
         connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
             _edit = {SourceEdit::Insert, first, last - first + 1, 0};
             rebuildKeys();
@@ -79,10 +82,12 @@ void RecordSearchModel::rebuildKeys()
     _keys.assign(size_t(n) * size_t(_keysPerRow), QString());
     for (int row = 0; row < n; ++row)
         keysOf(row, &_keys[size_t(row) * size_t(_keysPerRow)]);
-    refilter();
+    match(_source && _edit.kind != SourceEdit::Reset);
 }
 
-void RecordSearchModel::refilter()
+void RecordSearchModel::refilter() { match(false); }
+
+void RecordSearchModel::match(bool narrow)
 {
     const int n = int(_keys.size() / size_t(_keysPerRow));
     std::vector<int> matches;
@@ -107,7 +112,7 @@ void RecordSearchModel::refilter()
     for (std::size_t k = 0; k < _matches.size(); ++k)
         shown[k] = translated(_matches[k]);
     _edit = {};
-    if (!applyNarrowChange(shown, std::move(matches))) {
+    if (!narrow || !applyNarrowChange(shown, std::move(matches))) {
         // A changed source may have changed what the rows show, so the rows are always redrawn.
         beginResetModel();
         _matches = std::move(matches);
@@ -121,6 +126,7 @@ int RecordSearchModel::translated(int row) const
 {
     switch (_edit.kind) {
     case SourceEdit::None:
+    case SourceEdit::Reset:
         return row;
     case SourceEdit::Insert:
         return row >= _edit.first ? row + _edit.count : row;

@@ -50,18 +50,20 @@ protected:
         Q_UNUSED(sourceRow);
         return true;
     }
-    // Matches again after what acceptsRow looks at has changed.
+    // Matches again after what acceptsRow looks at has changed; the rows are shown anew.
     void refilter();
 
 private:
     // The last change of the source, so the rows shown before can be found again after it.
     struct SourceEdit {
-        enum Kind { None, Insert, Remove, Move } kind = None;
+        enum Kind { None, Insert, Remove, Move, Reset } kind = None;
         int first = 0;
         int count = 0;
         int to = 0; // a moved row's new row
     };
     int translated(int oldSourceRow) const;
+    // A new query or filter shows its rows anew; a change of the source is told as narrowly as it can be.
+    void match(bool narrow);
     bool applyNarrowChange(const std::vector<int> &before, std::vector<int> &&after);
     SourceEdit _edit;
     const int _keysPerRow;
