@@ -9,7 +9,7 @@
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/app_validators.h"
-#include "utils/decimal_input.h"
+#include "utils/value_bounds.h"
 #include "utils/perf_log.h"
 
 #include <QQmlEngine>
@@ -17,7 +17,12 @@
 #include <cmath>
 #include <stdexcept>
 
-using PurchaseLoading::errorText;
+namespace {
+QString failureText(std::exception_ptr error)
+{
+    return PurchaseLoading::failureText(error, PurchaseLoading::Record::Other);
+}
+} // namespace
 
 namespace {
 
@@ -38,10 +43,9 @@ std::optional<QString> supplierProblem(const Supplier &s)
 
 std::optional<QString> expenseProblem(const Expense &e)
 {
-    const auto bounded = [](double v) { return std::isfinite(v) && std::abs(v) <= DecimalInput::kLargest; };
-    if (!bounded(e.amount) || e.amount <= 0 || !bounded(e.taxAmount) || e.taxAmount < 0)
+    if (!ValueBounds::isPositiveAmount(e.amount) || !ValueBounds::isAmount(e.taxAmount))
         return AppTranslations::tr("Please enter a valid amount");
-    if (!e.expenseDate.isValid())
+    if (!ValueBounds::isDocumentDate(e.expenseDate))
         return AppTranslations::tr("Please choose a date");
     return std::nullopt;
 }
@@ -118,9 +122,9 @@ QCoro::Task<bool> PurchaseController::loadAll()
             try {
                 auto step = load();
                 co_await std::move(step);
-            } catch (const std::exception &e) {
+            } catch (...) {
                 if (!firstFailure)
-                    firstFailure = errorText(e);
+                    firstFailure = failureText(std::current_exception());
             }
         }
     });
@@ -219,8 +223,8 @@ QCoro::Task<bool> PurchaseController::addSupplier(Supplier supplier)
     try {
         auto op = db.insert(QStringLiteral("suppliers"), supplier.toMap());
         id = co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     // At the end until the next load puts it in its place by name.
     supplier.id = id;
@@ -242,9 +246,9 @@ QCoro::Task<bool> PurchaseController::updateSupplier(Supplier supplier)
     try {
         auto op = db.update(QStringLiteral("suppliers"), supplier.toMap(), {RecordIo::integer(*supplier.id)});
         if (co_await std::move(op) == 0)
-            throw std::runtime_error("the supplier no longer exists");
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+            throw NoRowChangedError(QStringLiteral("supplier"));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     const int row = _suppliers.rowOfId(*supplier.id);
     if (row >= 0)
@@ -270,13 +274,13 @@ QCoro::Task<bool> PurchaseController::deleteSupplier(qint64 id)
                 PurchaseLoading::count(ex, QStringLiteral("SELECT COUNT(*) FROM purchase_invoices WHERE supplier_id = ?"), id);
             if (o.orders == 0 && o.invoices == 0 &&
                 ex.remove(QStringLiteral("suppliers"), QStringLiteral("id = ?"), {RecordIo::integer(id)}) == 0)
-                throw std::runtime_error("the supplier no longer exists");
+                throw NoRowChangedError(QStringLiteral("supplier"));
             return o;
         }));
         out = co_await std::move(op);
-    } catch (const std::exception &e) {
+    } catch (...) {
         co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Failed to delete supplier: @e",
-                                                                      {{QStringLiteral("e"), errorText(e)}}));
+                                                                      {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     if (out.orders > 0 || out.invoices > 0) {
         const QString message =
@@ -308,8 +312,8 @@ QCoro::Task<bool> PurchaseController::addExpense(Expense expense)
     try {
         auto op = db.insert(QStringLiteral("expenses"), expense.toMap());
         id = co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     auto after = _afterWrite({.expenseId = id}, AppTranslations::tr("Expense recorded, but the list could not be refreshed: @e"));
     co_await std::move(after);
@@ -329,9 +333,9 @@ QCoro::Task<bool> PurchaseController::updateExpense(Expense expense)
     try {
         auto op = db.update(QStringLiteral("expenses"), expense.toMap(), {RecordIo::integer(*expense.id)});
         if (co_await std::move(op) == 0)
-            throw std::runtime_error("the expense no longer exists");
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+            throw NoRowChangedError(QStringLiteral("expense"));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     auto after = _afterWrite({.expenseId = expense.id},
                              AppTranslations::tr("Expense updated, but the list could not be refreshed: @e"));
@@ -345,10 +349,10 @@ QCoro::Task<bool> PurchaseController::deleteExpense(qint64 id)
     try {
         auto op = db.remove(QStringLiteral("expenses"), QStringLiteral("id = ?"), {RecordIo::integer(id)});
         if (co_await std::move(op) == 0)
-            throw std::runtime_error("the expense no longer exists");
-    } catch (const std::exception &e) {
+            throw NoRowChangedError(QStringLiteral("expense"));
+    } catch (...) {
         co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Failed to delete expense: @e",
-                                                                      {{QStringLiteral("e"), errorText(e)}}));
+                                                                      {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     const int row = _expenses.rowOfId(id);
     if (row >= 0)
@@ -370,16 +374,16 @@ QCoro::Task<bool> PurchaseController::addExpenseCategory(QString name)
         auto op = db.insert(QStringLiteral("expense_categories"),
                             {{QStringLiteral("name"), name}, {QStringLiteral("is_default"), 0}});
         co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     try {
         auto reload = loadExpenseCategories();
         co_await std::move(reload);
-    } catch (const std::exception &e) {
+    } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Category added, but the list could not be refreshed: @e",
-                                                   {{QStringLiteral("e"), errorText(e)}}));
+                                                   {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     co_return true;
 }
@@ -413,11 +417,15 @@ double PurchaseController::getTotalRevenue(std::optional<QDateTime> start, std::
 {
     if (!_billing)
         return 0.0;
-    const qint64 from = start ? start->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-    const qint64 to = end ? end->toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    // The documents are kept newest first: the range is one run of rows, found by two searches.
+    const DocumentIndex &index = _billing->invoiceModel()->documentIndex();
+    const int first = end ? index.rowsDatedFrom(end->toMSecsSinceEpoch() + 1) : 0;
+    const int last = start ? index.rowsDatedFrom(start->toMSecsSinceEpoch()) : index.size();
+    const QList<Invoice> &docs = _billing->invoices();
     double sum = 0.0;
-    for (const DocumentKey &k : _billing->invoiceModel()->keys()) {
-        if (k.type == DocumentType::INVOICE && !k.cancelled && k.dateMs >= from && k.dateMs <= to)
+    for (int row = first; row < last; ++row) {
+        const DocumentKey &k = index.at(row);
+        if (k.type == DocumentType::INVOICE && docs.at(row).status != InvoiceStatus::CANCELLED)
             sum += k.grandTotal;
     }
     return sum;

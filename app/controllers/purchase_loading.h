@@ -2,7 +2,9 @@
 
 #include "purchase_list_models.h"
 
+#include "l10n/app_translations.h"
 #include "services/db_executor.h"
+#include "utils/error_text.h"
 
 #include <QHash>
 
@@ -15,7 +17,20 @@
 // reads one document again after a write.
 namespace PurchaseLoading {
 
-inline QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+// The failure's text for a toast, whatever was thrown; a row that was gone (deleted meanwhile) has
+// words of its own: an order's or an invoice's, or a supplier's or an expense's.
+enum class Record { Document, Other };
+inline QString failureText(std::exception_ptr error, Record record)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const NoRowChangedError &) {
+        return record == Record::Document ? AppTranslations::tr("This document no longer exists")
+                                          : AppTranslations::tr("This record no longer exists");
+    } catch (...) {
+    }
+    return errorText(error);
+}
 
 template <typename T>
 struct Loaded {

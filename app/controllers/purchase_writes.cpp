@@ -8,12 +8,17 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
-#include "utils/decimal_input.h"
+#include "utils/value_bounds.h"
 
 #include <cmath>
 #include <stdexcept>
 
-using PurchaseLoading::errorText;
+namespace {
+QString failureText(std::exception_ptr error)
+{
+    return PurchaseLoading::failureText(error, PurchaseLoading::Record::Document);
+}
+} // namespace
 
 namespace {
 
@@ -26,17 +31,6 @@ public:
     explicit Refusal(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
     QString text;
 };
-
-QString currentErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return errorText(e);
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 QList<std::optional<qint64>> itemIdsOf(const QList<PurchaseOrderItem> &lines)
 {
@@ -83,10 +77,9 @@ QVariantMap lineRow(const PurchaseOrderItem &line, const QString &parentColumn, 
 
 std::optional<QString> PurchaseController::lineProblem(const PurchaseOrderItem &l)
 {
-    const auto amount = [](double v) { return std::isfinite(v) && v >= 0 && v <= DecimalInput::kLargest; };
-    if (!amount(l.quantity) || l.quantity <= 0 || !amount(l.rate) || !std::isfinite(l.taxRate) || l.taxRate < 0 ||
-        l.taxRate > 100 || !amount(l.taxableValue) || !amount(l.cgst) || !amount(l.sgst) || !amount(l.igst) ||
-        !amount(l.cess) || !amount(l.total))
+    using namespace ValueBounds;
+    if (!isPositiveAmount(l.quantity) || !isAmount(l.rate) || !isRate(l.taxRate) || !isAmount(l.taxableValue) ||
+        !isAmount(l.cgst) || !isAmount(l.sgst) || !isAmount(l.igst) || !isAmount(l.cess) || !isAmount(l.total))
         return AppTranslations::tr("Please enter a valid amount");
     return std::nullopt;
 }
@@ -143,7 +136,7 @@ bool PurchaseController::_supplierIsInterState(DbExecutor &ex, qint64 supplierId
     const DbRows rows =
         ex.rawQuery(QStringLiteral("SELECT state_code, gstin FROM suppliers WHERE id = ?"), {RecordIo::integer(supplierId)});
     if (rows.isEmpty())
-        throw std::runtime_error("the supplier no longer exists");
+        throw NoRowChangedError(QStringLiteral("supplier"));
     return isInterState(businessState, textOrNone(rows.first().at(0)), textOrNone(rows.first().at(1)));
 }
 
@@ -193,7 +186,7 @@ qint64 PurchaseController::_writeNewInvoice(DbExecutor &ex, PurchaseInvoice invo
     if (invoice.poId &&
         ex.rawUpdate(QStringLiteral("UPDATE purchase_orders SET status = ? WHERE id = ?"),
                      {RecordEnums::name(PurchaseOrderStatus::RECEIVED), RecordIo::integer(*invoice.poId)}) == 0)
-        throw std::runtime_error("the purchase order no longer exists");
+        throw NoRowChangedError(QStringLiteral("purchase order"));
     return id;
 }
 
@@ -220,7 +213,7 @@ QCoro::Task<> PurchaseController::_afterWrite(AfterWrite what, QString failText)
         co_await attempt(_billing->_refreshItemStock(what.stockItemIds));
     if (failure)
         AppToast::showSnackbar(QStringLiteral("Error"),
-                               AppTranslations::fill(failText, {{QStringLiteral("e"), currentErrorText(failure)}}));
+                               AppTranslations::fill(failText, {{QStringLiteral("e"), failureText(failure)}}));
 }
 
 namespace {
@@ -277,6 +270,8 @@ QCoro::Task<bool> PurchaseController::savePurchaseOrder(PurchaseOrder order, QLi
     const QDateTime when = now();
     if (!order.orderDate.isValid())
         order.orderDate = when;
+    if (!ValueBounds::isDocumentDate(order.orderDate))
+        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Please choose a date"));
     order.totalAmount = sumTotals(lines);
     const int year = when.date().year();
     std::pair<qint64, QString> saved;
@@ -302,8 +297,8 @@ QCoro::Task<bool> PurchaseController::savePurchaseOrder(PurchaseOrder order, QLi
                 return std::pair<qint64, QString>{id, number};
             }));
         saved = co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Failed to save PO: @e", {{QStringLiteral("e"), errorText(e)}}));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Failed to save PO: @e", {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     const TrParams number{{QStringLiteral("poNumber"), saved.second}};
     auto after = _afterWrite({.orderId = saved.first},
@@ -337,7 +332,7 @@ QCoro::Task<bool> PurchaseController::updatePurchaseOrder(PurchaseOrder order, Q
             const DbRows stored =
                 ex.rawQuery(QStringLiteral("SELECT po_number FROM purchase_orders WHERE id = ?"), {RecordIo::integer(id)});
             if (stored.isEmpty())
-                throw std::runtime_error("the purchase order no longer exists");
+                throw NoRowChangedError(QStringLiteral("purchase order"));
             DbBatch batch;
             batch.update(QStringLiteral("purchase_orders"), values, QStringLiteral("id = ?"), {RecordIo::integer(id)});
             batch.remove(QStringLiteral("purchase_order_items"), QStringLiteral("po_id = ?"), {RecordIo::integer(id)});
@@ -347,8 +342,8 @@ QCoro::Task<bool> PurchaseController::updatePurchaseOrder(PurchaseOrder order, Q
             return stored.first().at(0).toString();
         }));
         number = co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     const TrParams params{{QStringLiteral("poNumber"), number}};
     auto after = _afterWrite({.orderId = id},
@@ -364,10 +359,10 @@ QCoro::Task<bool> PurchaseController::updatePOStatus(qint64 id, PurchaseOrderSta
         auto op = db.update(QStringLiteral("purchase_orders"), {{QStringLiteral("status"), RecordEnums::name(status)}},
                             {RecordIo::integer(id)});
         if (co_await std::move(op) == 0)
-            throw std::runtime_error("the purchase order no longer exists");
-    } catch (const std::exception &e) {
+            throw NoRowChangedError(QStringLiteral("purchase order"));
+    } catch (...) {
         co_return _refuse(QStringLiteral("Error"),
-                          AppTranslations::tr("Failed to change PO status: @e", {{QStringLiteral("e"), errorText(e)}}));
+                          AppTranslations::tr("Failed to change PO status: @e", {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     const auto stored = orderById(id);
     auto after = _afterWrite(
@@ -388,13 +383,13 @@ QCoro::Task<bool> PurchaseController::deletePurchaseOrder(qint64 id)
                 return named;
             ex.remove(QStringLiteral("purchase_order_items"), QStringLiteral("po_id = ?"), {RecordIo::integer(id)});
             if (ex.remove(QStringLiteral("purchase_orders"), QStringLiteral("id = ?"), {RecordIo::integer(id)}) == 0)
-                throw std::runtime_error("the purchase order no longer exists");
+                throw NoRowChangedError(QStringLiteral("purchase order"));
             return qint64(0);
         }));
         invoices = co_await std::move(op);
-    } catch (const std::exception &e) {
+    } catch (...) {
         co_return _refuse(QStringLiteral("Error"),
-                          AppTranslations::tr("Failed to delete PO: @e", {{QStringLiteral("e"), errorText(e)}}));
+                          AppTranslations::tr("Failed to delete PO: @e", {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     if (invoices > 0) {
         AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
@@ -428,6 +423,8 @@ QCoro::Task<bool> PurchaseController::savePurchaseInvoice(PurchaseInvoice invoic
     const QDateTime when = now();
     if (!invoice.invoiceDate.isValid())
         invoice.invoiceDate = when;
+    if (!ValueBounds::isDocumentDate(invoice.invoiceDate))
+        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Please choose a date"));
     const QString business = _businessState();
     qint64 id = 0;
     try {
@@ -435,9 +432,9 @@ QCoro::Task<bool> PurchaseController::savePurchaseInvoice(PurchaseInvoice invoic
             return _writeNewInvoice(ex, invoice, lines, business, when);
         }));
         id = co_await std::move(op);
-    } catch (const std::exception &e) {
+    } catch (...) {
         co_return _refuse(QStringLiteral("Error"),
-                          AppTranslations::tr("Failed to save Purchase Invoice: @e", {{QStringLiteral("e"), errorText(e)}}));
+                          AppTranslations::tr("Failed to save Purchase Invoice: @e", {{QStringLiteral("e"), failureText(std::current_exception())}}));
     }
     const TrParams number{{QStringLiteral("piNumber"), invoice.piNumber}};
     auto after = _afterWrite(
@@ -476,7 +473,7 @@ QCoro::Task<bool> PurchaseController::updatePurchaseInvoice(PurchaseInvoice invo
                 const DbRows stored = ex.rawQuery(QStringLiteral("SELECT pi_number FROM purchase_invoices WHERE id = ?"),
                                                   {RecordIo::integer(id)});
                 if (stored.isEmpty())
-                    throw std::runtime_error("the purchase invoice no longer exists");
+                    throw NoRowChangedError(QStringLiteral("purchase invoice"));
                 const QString storedNumber = stored.first().at(0).toString();
                 QList<std::optional<qint64>> storedItems;
                 for (const DbRow &r : ex.rawQuery(QStringLiteral("SELECT item_id FROM purchase_invoice_items WHERE pi_id = ?"),
@@ -508,8 +505,8 @@ QCoro::Task<bool> PurchaseController::updatePurchaseInvoice(PurchaseInvoice invo
                 return storedItems;
             }));
         oldItems = co_await std::move(op);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     const TrParams number{{QStringLiteral("piNumber"), invoice.piNumber}};
     auto after = _afterWrite(
@@ -549,7 +546,7 @@ QCoro::Task<bool> PurchaseController::convertPOToPurchaseInvoice(PurchaseOrder o
                 const DbRows stored = ex.rawQuery(QStringLiteral("SELECT supplier_id FROM purchase_orders WHERE id = ?"),
                                                   {RecordIo::integer(orderId)});
                 if (stored.isEmpty())
-                    throw std::runtime_error("the purchase order no longer exists");
+                    throw NoRowChangedError(QStringLiteral("purchase order"));
                 if (PurchaseLoading::count(ex, QStringLiteral("SELECT COUNT(*) FROM purchase_invoices WHERE po_id = ?"),
                                            orderId) > 0)
                     throw Refusal(converted);
@@ -586,8 +583,8 @@ QCoro::Task<bool> PurchaseController::convertPOToPurchaseInvoice(PurchaseOrder o
         written = co_await std::move(op);
     } catch (const Refusal &r) {
         co_return _refuse(QStringLiteral("Error"), r.text);
-    } catch (const std::exception &e) {
-        co_return _refuse(QStringLiteral("Error"), failed(errorText(e)));
+    } catch (...) {
+        co_return _refuse(QStringLiteral("Error"), failed(failureText(std::current_exception())));
     }
     const TrParams params{{QStringLiteral("piNumber"), number}};
     auto after = _afterWrite(

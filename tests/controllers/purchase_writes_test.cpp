@@ -506,7 +506,7 @@ private slots:
         QVERIFY(t.take().isEmpty());
 
         QVERIFY(!await(pc().updatePOStatus(po + 1, PurchaseOrderStatus::SENT)));
-        QCOMPARE(t.take(), QStringList{"Error | Failed to change PO status: the purchase order no longer exists"});
+        QCOMPARE(t.take(), QStringList{"Error | Failed to change PO status: This document no longer exists"});
 
         QVERIFY(await(pc().deletePurchaseOrder(po)));
         QCOMPARE(cli("SELECT COUNT(*) FROM purchase_orders"), QStringLiteral("0"));
@@ -514,7 +514,7 @@ private slots:
         QCOMPARE(t.take(), QStringList{"Deleted | Purchase Order removed"});
         QVERIFY(pc().purchaseOrders().isEmpty());
         QVERIFY(!await(pc().deletePurchaseOrder(po)));
-        QCOMPARE(t.take(), QStringList{"Error | Failed to delete PO: the purchase order no longer exists"});
+        QCOMPARE(t.take(), QStringList{"Error | Failed to delete PO: This document no longer exists"});
     }
 
     void orderLinesRefused_data()

@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>এই পারচেজ অর্ডার আগেই বদলানো হয়ে গেছে</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>এই রেকর্ডটি আর নেই</translation>
+    </message>
 </context>
 </TS>

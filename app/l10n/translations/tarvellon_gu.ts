@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>આ ખરીદ ઓર્ડર પહેલેથી ફેરવાઈ ગયો છે</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>આ રેકોર્ડ હવે નથી</translation>
+    </message>
 </context>
 </TS>

@@ -2535,5 +2535,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>यह परचेज़ ऑर्डर पहले ही बदला जा चुका है</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>यह रिकॉर्ड अब मौजूद नहीं है</translation>
+    </message>
 </context>
 </TS>

@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>ಈ ಖರೀದಿ ಆರ್ಡರ್ ಈಗಾಗಲೇ ಬದಲಿಸಲಾಗಿದೆ</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ಈ ದಾಖಲೆ ಈಗ ಇಲ್ಲ</translation>
+    </message>
 </context>
 </TS>

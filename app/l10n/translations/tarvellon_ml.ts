@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>ഈ പർച്ചേസ് ഓർഡർ ഇതിനകം മാറ്റിക്കഴിഞ്ഞു</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ഈ റെക്കോർഡ് ഇപ്പോൾ നിലവിലില്ല</translation>
+    </message>
 </context>
 </TS>

@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>हा खरेदी ऑर्डर आधीच बदलला आहे</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ही नोंद आता अस्तित्वात नाही</translation>
+    </message>
 </context>
 </TS>

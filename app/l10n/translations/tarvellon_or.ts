@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>ଏହି କ୍ରୟ ଅର୍ଡର ଆଗରୁ ବଦଳାଯାଇସାରିଛି</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ଏହି ରେକର୍ଡ ଆଉ ନାହିଁ</translation>
+    </message>
 </context>
 </TS>

@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>ਇਹ ਖਰੀਦ ਆਰਡਰ ਪਹਿਲਾਂ ਹੀ ਬਦਲਿਆ ਜਾ ਚੁੱਕਾ ਹੈ</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ਇਹ ਰਿਕਾਰਡ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
 </context>
 </TS>

@@ -2525,5 +2525,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>இந்த கொள்முதல் ஆர்டர் ஏற்கனவே மாற்றப்பட்டுவிட்டது</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>இந்தப் பதிவு இப்போது இல்லை</translation>
+    </message>
 </context>
 </TS>

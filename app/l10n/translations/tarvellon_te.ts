@@ -2521,5 +2521,9 @@ run your business.</source>
         <source>This purchase order has already been converted</source>
         <translation>ఈ కొనుగోలు ఆర్డర్ ఇప్పటికే మార్చబడింది</translation>
     </message>
+    <message>
+        <source>This record no longer exists</source>
+        <translation>ఈ రికార్డ్ ఇప్పుడు లేదు</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
+#include "utils/scope_guard.h"
 
 using T = AppTranslations;
 
@@ -134,12 +135,20 @@ bool PurchaseFormBase::submit()
 
 QCoro::Task<> PurchaseFormBase::runWrite(QPointer<PurchaseFormBase> self)
 {
-    auto writing = self->write();
-    const bool ok = co_await std::move(writing);
-    if (!self)
-        co_return;
-    self->setBusy(false);
-    emit self->finished(ok);
+    // However the write ends, the form takes input again.
+    const ScopeGuard idle([self] {
+        if (self)
+            self->setBusy(false);
+    });
+    bool ok = false;
+    try {
+        auto writing = self->write();
+        ok = co_await std::move(writing);
+    } catch (...) {
+        // The controller reports its failures itself; the form only stays open.
+    }
+    if (self)
+        emit self->finished(ok);
 }
 
 // ---- Purchase order form ----
