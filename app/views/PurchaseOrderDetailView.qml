@@ -37,10 +37,11 @@ Page {
         objectName: "purchaseOrderDetail.appBar"
         title: orderDetail.poNumber
 
-        AppButton {
+        PurchaseActionButton {
             objectName: "purchaseOrderDetail.convert"
             visible: orderDetail.showConvert
-            variant: "text"
+            flat: true
+            iconName: "receipt"
             text: qsTranslate("AppTranslations", "Convert to PI")
             onClicked: convertDialog.start(orderDetail.orderId)
         }

@@ -2,11 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Tarvellon
 
-// A filled button with an icon before its text ("New PO", "Record Purchase").
+// A button with an icon before its text: filled ("New PO", "Record Purchase"), or flat in a bar
+// ("Convert to PI").
 AppButton {
     id: root
 
     property string iconName: "add"
+    // Button's own `flat` picks the look.
+    readonly property color _ink: flat ? MyApp.theme.textButtonText : MyApp.theme.onPrimary
+
+    variant: flat ? "text" : "filled"
 
     contentItem: Item {
         implicitWidth: row.implicitWidth
@@ -18,14 +23,14 @@ AppButton {
             NavIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.iconName
-                color: MyApp.theme.onPrimary
+                color: root._ink
                 size: 18
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
                 font: root.font
-                color: MyApp.theme.onPrimary
+                color: root._ink
             }
         }
     }
