@@ -7,6 +7,7 @@
 
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
+#include "services/import_service.h"
 #include "utils/app_toast.h"
 #include "utils/app_validators.h"
 #include "utils/value_bounds.h"
@@ -69,10 +70,24 @@ PurchaseController *PurchaseController::create(QQmlEngine *, QJSEngine *)
     return c;
 }
 
+namespace {
+QCoro::Task<> reloadSuppliersOf(QPointer<PurchaseController> self)
+{
+    if (!self)
+        co_return;
+    auto load = self->loadSuppliers();
+    co_await std::move(load);
+}
+} // namespace
+
 void PurchaseController::onInit()
 {
     if (_initialLoad.isValid())
         return;
+    // A supplier import writes its rows itself and then has the list read again. The hook outlives
+    // nothing: once the controller is gone it reloads nothing, and it is never cleared from here,
+    // since the import's own storage may already be gone when the registry lets this go at exit.
+    ImportService::setSuppliersReload([self = QPointer<PurchaseController>(this)] { return reloadSuppliersOf(self); });
     _initialLoad = SharedCompletion::start([](PurchaseController *self) -> QCoro::Task<> {
         auto all = self->loadAll();
         co_await std::move(all);

@@ -57,7 +57,8 @@ public:
 
     static PurchaseController *create(QQmlEngine *, QJSEngine *);
 
-    // Starts loadAll without waiting for it; its outcome is initialLoad().
+    // Starts loadAll without waiting for it (its outcome is initialLoad()) and has the supplier import
+    // reload the suppliers through loadSuppliers.
     void onInit() override;
     SharedCompletion initialLoad() const { return _initialLoad; }
 

@@ -1,5 +1,7 @@
 #include "purchase_fixture.h"
 
+#include "services/import_service.h"
+
 #include <QSignalSpy>
 
 using namespace PurchaseFixture;
@@ -304,6 +306,26 @@ private slots:
         // QML's form: an undefined bound is none.
         QCOMPARE(pc().totalRevenue(start.isValid() ? QVariant(start) : QVariant(), end.isValid() ? QVariant(end) : QVariant()),
                  revenue);
+    }
+
+    void aSupplierImportReloadsTheRegisteredList()
+    {
+        addShop();
+        auto *billing = Registry::put(new BillingController([] { return at(2026, 3, 31, 10); }));
+        auto *purchase = Registry::put(new PurchaseController([] { return at(2026, 3, 31, 10); }, billing));
+        await(billing->initialLoad().wait());
+        await(purchase->initialLoad().wait());
+        QVERIFY(purchase->suppliers().isEmpty());
+        // The template's sample row, imported as a user would import a filled-in sheet.
+        const auto path = await(ImportService::writeTemplate(MasterEntity::suppliers));
+        QVERIFY(path);
+        const auto report = await(ImportService::importFile(MasterEntity::suppliers, *path));
+        QCOMPARE(report->inserted, 1);
+        QCOMPARE(purchase->suppliers().size(), 1);
+        QCOMPARE(purchase->suppliers().first().name, cli("SELECT name FROM suppliers"));
+        Registry::clear();
+        // Gone with its controller: a later import reloads nothing that is gone.
+        QCOMPARE(await(ImportService::importFile(MasterEntity::suppliers, *path))->inserted, 0);
     }
 
     void registeredInstanceIsUsedWithoutAnExplicitBillingController()
