@@ -121,6 +121,9 @@ private slots:
         QVERIFY(db().exec(u"INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
                           u"current_stock, reorder_level) VALUES ('Basmati Rice 5kg', '1006', 'BAG', 5, 0, 400, 500, "
                           u"40, 5)"_s));
+        // So is the one supplier: the suppliers screen does not exist yet either.
+        QVERIFY(db().exec(u"INSERT INTO suppliers (name, state_code, phone) VALUES ('Mehta Grain Mart', '27', "
+                          u"'9822012345')"_s));
 
         _program = std::make_unique<Program>(_display, binary, programSettings(), _dir.filePath(u"probe"_s));
         QVERIFY(app().start());
@@ -323,6 +326,71 @@ private slots:
         shot(u"templates-saved"_s);
         QCOMPARE(db().value(u"SELECT template_id || '|' || primary_color || '|' || show_logo FROM company_profiles"_s),
                  u"13|0xFF009688|0"_s);
+    }
+
+    // Purchases: an order for ten bags of the rice from the supplier, through the order form, with its
+    // tax-inclusive price prefilled.
+    void ordersFromTheSupplier()
+    {
+        // The gallery left the sidebar scrolled down to the settings.
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.group.purchases"_s, -1));
+        QVERIFY(app().click(u"sidebar.group.purchases"_s));
+        QVERIFY(app().waitScreen(u"SupplierView"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.purchases"_s, u"sidebar.item.purchase_orders"_s));
+        QVERIFY(app().click(u"sidebar.item.purchase_orders"_s));
+        QVERIFY(app().waitScreen(u"PurchaseOrderView"_s));
+        QVERIFY(app().waitShown(u"purchaseOrders.empty"_s));
+        QVERIFY(app().click(u"purchaseOrders.new"_s));
+        QVERIFY(app().click(u"poForm.supplier.box"_s));
+        QVERIFY(app().click(u"poForm.supplier.option0"_s));
+        QVERIFY(app().click(u"poForm.item.box"_s));
+        QVERIFY(app().click(u"poForm.item.option0"_s));
+        // 400 before tax at 5 %.
+        QVERIFY(app().waitText(u"poForm.price.input"_s, [](const QString &t) { return t == u"420.00"_s; }));
+        QVERIFY(app().type(u"poForm.quantity"_s, u"10"_s));
+        QVERIFY(app().click(u"poForm.add"_s));
+        QVERIFY(app().waitText(u"poForm.total"_s, [](const QString &t) { return t == u"Total: ₹4000.00"_s; }));
+        shot(u"purchase-order-form"_s);
+        QVERIFY(app().click(u"poForm.confirm"_s));
+        const QString year = _firstNumber.section(u'/', 1, 1);
+        QVERIFY(app().waitText(u"purchaseOrders.card0.number"_s, [&](const QString &t) { return t == u"PO/"_s + year + u"/0001"_s; }));
+        QCOMPARE(db().value(u"SELECT po_number || '|' || status || '|' || total_amount FROM purchase_orders"_s),
+                 u"PO/"_s + year + u"/0001|DRAFT|4000.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"38.0"_s);
+        shot(u"purchase-orders"_s);
+    }
+
+    // Sent, received, and converted from its own screen into the supplier's bill, which brings the
+    // bags into stock.
+    void convertsTheReceivedOrder()
+    {
+        for (const QString &move : {u"sent"_s, u"received"_s}) {
+            QVERIFY(app().click(u"purchaseOrders.card0.menu"_s));
+            QVERIFY(app().click(u"appMenuPopup.entry."_s + move));
+            QVERIFY(app().waitText(u"purchaseOrders.card0.status.text"_s,
+                                   [&](const QString &t) { return t == move.toUpper(); }));
+        }
+        QVERIFY(app().click(u"purchaseOrders.card0"_s));
+        QVERIFY(app().waitScreen(u"PurchaseOrderDetailView"_s));
+        QVERIFY(app().waitText(u"purchaseOrderDetail.banner.text"_s, [](const QString &t) { return t == u"Goods Received"_s; }));
+        QVERIFY(app().click(u"purchaseOrderDetail.convert"_s));
+        QVERIFY(app().type(u"convertDialog.number"_s, u"MGM/881"_s));
+        shot(u"convert-order"_s);
+        QVERIFY(app().click(u"convertDialog.convert"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [](const QString &t) { return t == u"Purchase Invoice MGM/881 saved. Stock updated."_s; }));
+        // 10 × 400 at 5 % from a supplier of the same state: CGST and SGST of 100 each.
+        QCOMPARE(db().value(u"SELECT pi_number || '|' || total_taxable || '|' || total_cgst || '|' || total_sgst || '|' || "
+                            u"grand_total FROM purchase_invoices"_s),
+                 u"MGM/881|4000.0|100.0|100.0|4200.0"_s);
+        QCOMPARE(db().value(u"SELECT quantity || '|' || reference_id FROM sys_inventory_logs WHERE transaction_type = 'IN'"_s),
+                 u"10.0|MGM/881"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"48.0"_s);
+        QCOMPARE(db().value(u"SELECT status FROM purchase_orders"_s), u"RECEIVED"_s);
+        QVERIFY(waitFor([&] { return !app().shown(u"purchaseOrderDetail.convert"_s); }));
+        shot(u"order-converted"_s);
+        QVERIFY(app().click(u"purchaseOrderDetail.appBar.back"_s));
+        QVERIFY(app().waitScreen(u"PurchaseOrderView"_s));
     }
 
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the

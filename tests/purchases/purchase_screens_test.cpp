@@ -37,26 +37,15 @@ class PurchaseScreensTest : public QObject {
 
     static bool mobile(int width) { return width < 600; }
 
-    // Opens a screen of the Purchases group as a user does: on wide windows through the group's
-    // sidebar; on mobile the drawer's entry, which the sidebar controller carries out.
     bool openFromSidebar(int width, const QString &key, const QString &screen)
     {
-        if (!_h.start({width, mobile(width) ? 844 : 800}))
-            return false;
-        if (mobile(width)) {
-            Registry::find<SidebarController>()->openItem(key);
-            return _h.waitScreen(screen);
-        }
-        // The group's first screen, then the entry in its sidebar.
-        Registry::find<SidebarController>()->openItem(QStringLiteral("suppliers"));
-        return _h.waitScreen(QStringLiteral("SupplierView")) && _h.click(QStringLiteral("sidebar.item.") + key) &&
-               _h.waitScreen(screen);
+        return _h.start({width, mobile(width) ? 844 : 800}) && _h.openPurchases(key, screen, mobile(width));
     }
 
     int cards(const QString &prefix) const
     {
         int n = 0;
-        while (_h.item(prefix + QString::number(n)))
+        while (_h.w.item(prefix + QString::number(n)))
             ++n;
         return n;
     }
@@ -67,12 +56,12 @@ class PurchaseScreensTest : public QObject {
         const QString prefix = mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.");
         QList<QQuickItem *> found;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
-            if (i->objectName().startsWith(prefix) && PurchaseScreenHarness::shownOnScreen(i))
+            if (i->objectName().startsWith(prefix) && AppWindow::shown(i))
                 found << i;
             for (QQuickItem *c : i->childItems())
                 walk(c);
         };
-        walk(_h.frame.view->contentItem());
+        walk(_h.w.view()->contentItem());
         std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
         });
@@ -85,20 +74,20 @@ class PurchaseScreensTest : public QObject {
     bool openMenu(const QString &button, int width)
     {
         _menuButton = button;
-        return _h.click(button) && QTest::qWaitFor([&] { return !menuValues(width).isEmpty(); }, 2000);
+        return _h.w.click(button) && QTest::qWaitFor([&] { return !menuValues(width).isEmpty(); }, 2000);
     }
     // Picks the entry and waits for the menu to be gone.
     bool chooseMenu(const QString &value, int width)
     {
-        return _h.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) +
+        return _h.w.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) +
                         value) &&
                QTest::qWaitFor([&] { return menuValues(width).isEmpty(); }, 2000);
     }
     void closeMenu(int width)
     {
-        QTest::keyClick(_h.frame.view.get(), Qt::Key_Escape);
+        QTest::keyClick(_h.w.view(), Qt::Key_Escape);
         // Gone once its button has let it go, not when its entries start to fade.
-        QQuickItem *button = _h.item(_menuButton);
+        QQuickItem *button = _h.w.item(_menuButton);
         if (!QTest::qWaitFor([&] { return menuValues(width).isEmpty() && button && button->property("openMenu").isNull(); },
                              2000))
             qWarning("the menu did not close");
@@ -107,16 +96,16 @@ class PurchaseScreensTest : public QObject {
 
     bool pickCombo(const QString &combo, int row)
     {
-        return _h.click(combo + QStringLiteral(".box")) &&
-               _h.click(combo + QStringLiteral(".option") + QString::number(row));
+        return _h.w.click(combo + QStringLiteral(".box")) &&
+               _h.w.click(combo + QStringLiteral(".option") + QString::number(row));
     }
 
     bool pick(const QString &field, const QString &picker, const QString &query)
     {
-        if (!_h.click(field + QStringLiteral(".button")) || !_h.waitOpened(picker))
+        if (!_h.w.click(field + QStringLiteral(".button")) || !_h.w.waitOpened(picker))
             return false;
-        _h.keys(query); // the search field has the focus
-        return _h.click(picker + QStringLiteral(".row0")) && _h.waitClosed(picker);
+        _h.w.keyClicks(query); // the search field has the focus
+        return _h.w.click(picker + QStringLiteral(".row0")) && _h.waitClosed(picker);
     }
 
 private slots:
@@ -151,31 +140,31 @@ private slots:
         QFETCH(int, width);
         seed();
         QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
-        auto *screen = _h.top()->findChild<PurchaseOrdersScreen *>(QStringLiteral("purchaseOrders.screen"));
+        auto *screen = _h.w.top()->findChild<PurchaseOrdersScreen *>(QStringLiteral("purchaseOrders.screen"));
         QVERIFY(screen);
         QAbstractItemModelTester tester(screen->orders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
-        QCOMPARE(_h.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
-        QCOMPARE(_h.text("purchaseOrders.card0.dateLine"), QStringLiteral("20 Mar 2026 • ₹200.00"));
-        QCOMPARE(_h.text("purchaseOrders.card0.itemsLine"), QStringLiteral("1 items"));
-        QCOMPARE(_h.text("purchaseOrders.card0.status.text"), QStringLiteral("RECEIVED"));
-        _h.shot(QStringLiteral("orders-%1").arg(width));
+        QCOMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
+        QCOMPARE(_h.w.text("purchaseOrders.card0.dateLine"), QStringLiteral("20 Mar 2026 • ₹200.00"));
+        QCOMPARE(_h.w.text("purchaseOrders.card0.itemsLine"), QStringLiteral("1 items"));
+        QCOMPARE(_h.w.text("purchaseOrders.card0.status.text"), QStringLiteral("RECEIVED"));
+        _h.w.shot(QStringLiteral("orders-%1").arg(width));
 
-        QVERIFY(_h.click(QStringLiteral("purchaseOrders.chip.CANCELLED")));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.chip.CANCELLED")));
         QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 1);
-        QCOMPARE(_h.text("purchaseOrders.card0.number"), QStringLiteral("PO/2025/0009"));
-        QVERIFY(_h.click(QStringLiteral("purchaseOrders.chip.ALL")));
+        QCOMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2025/0009"));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.chip.ALL")));
         QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
 
         // The search waits for the typing to pause.
-        QVERIFY(_h.type(QStringLiteral("purchaseOrders.search"), QStringLiteral("po/2026")));
+        QVERIFY(_h.w.type(QStringLiteral("purchaseOrders.search"), QStringLiteral("po/2026")));
         QCOMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
         QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 3);
-        _h.keys(QStringLiteral("/0002"));
+        _h.w.keyClicks(QStringLiteral("/0002"));
         QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 1);
-        _h.keys(QStringLiteral("x"));
-        QTRY_VERIFY(_h.visible(QStringLiteral("purchaseOrders.empty")));
-        QCOMPARE(_h.text("purchaseOrders.empty.text"), QStringLiteral("No purchase orders found"));
+        _h.w.keyClicks(QStringLiteral("x"));
+        QTRY_VERIFY(_h.w.shown(QStringLiteral("purchaseOrders.empty")));
+        QCOMPARE(_h.w.text("purchaseOrders.empty.text"), QStringLiteral("No purchase orders found"));
     }
 
     void menusFollowTheStatus_data() { widths_data(); }
@@ -192,19 +181,19 @@ private slots:
             QVERIFY(openMenu(QStringLiteral("purchaseOrders.card%1.menu").arg(i), width));
             QCOMPARE(menuValues(width), expected.at(i));
             if (i == 0 && mobile(width)) {
-                QCOMPARE(_h.text("appMenuSheet.title"), QStringLiteral("PO/2026/0003"));
-                QCOMPARE(_h.text("appMenuSheet.subtitle"), QStringLiteral("₹200.00"));
-                _h.shot(QStringLiteral("order-sheet-%1").arg(width));
+                QCOMPARE(_h.w.text("appMenuSheet.title"), QStringLiteral("PO/2026/0003"));
+                QCOMPARE(_h.w.text("appMenuSheet.subtitle"), QStringLiteral("₹200.00"));
+                _h.w.shot(QStringLiteral("order-sheet-%1").arg(width));
             }
             if (i == 2 && !mobile(width))
-                _h.shot(QStringLiteral("order-menu-%1").arg(width));
+                _h.w.shot(QStringLiteral("order-menu-%1").arg(width));
             closeMenu(width);
         }
         // Mark as Sent on the draft: written, and the card follows.
         QVERIFY(openMenu(QStringLiteral("purchaseOrders.card2.menu"), width));
         QVERIFY(chooseMenu(QStringLiteral("sent"), width));
         QTRY_COMPARE(cli(QStringLiteral("SELECT status FROM purchase_orders WHERE id = %1").arg(_draft)), QStringLiteral("SENT"));
-        QTRY_COMPARE(_h.text("purchaseOrders.card2.status.text"), QStringLiteral("SENT"));
+        QTRY_COMPARE(_h.w.text("purchaseOrders.card2.status.text"), QStringLiteral("SENT"));
         QVERIFY(openMenu(QStringLiteral("purchaseOrders.card2.menu"), width));
         QCOMPARE(menuValues(width), (QStringList{"received", "cancelled", "delete"}));
         closeMenu(width);
@@ -219,18 +208,18 @@ private slots:
         Toasts toasts;
         QVERIFY(openMenu(QStringLiteral("purchaseOrders.card0.menu"), width));
         QVERIFY(chooseMenu(QStringLiteral("convert"), width));
-        QVERIFY(_h.waitOpened(QStringLiteral("convertDialog")));
-        QCOMPARE(_h.text("convertDialog.converting"), QStringLiteral("Converting: PO/2026/0003"));
-        QCOMPARE(_h.text("convertDialog.summary"), QStringLiteral("1 item(s) • ₹200.00"));
-        QCOMPARE(_h.text("convertDialog.number.input"), QStringLiteral("PIN/2026/0001"));
-        _h.shot(QStringLiteral("convert-%1").arg(width));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("convertDialog")));
+        QCOMPARE(_h.w.text("convertDialog.converting"), QStringLiteral("Converting: PO/2026/0003"));
+        QCOMPARE(_h.w.text("convertDialog.summary"), QStringLiteral("1 item(s) • ₹200.00"));
+        QCOMPARE(_h.w.text("convertDialog.number.input"), QStringLiteral("PIN/2026/0001"));
+        _h.w.shot(QStringLiteral("convert-%1").arg(width));
         // A blank number is refused and the dialog stays.
-        QVERIFY(_h.type(QStringLiteral("convertDialog.number"), QStringLiteral("   ")));
-        QVERIFY(_h.click(QStringLiteral("convertDialog.convert")));
+        QVERIFY(_h.w.type(QStringLiteral("convertDialog.number"), QStringLiteral("   ")));
+        QVERIFY(_h.w.click(QStringLiteral("convertDialog.convert")));
         QCOMPARE(toasts.take(), QStringList{"Required | Please enter the invoice number"});
-        QVERIFY(_h.opened(QStringLiteral("convertDialog")));
-        QVERIFY(_h.type(QStringLiteral("convertDialog.number"), QStringLiteral(" KS/881 ")));
-        QVERIFY(_h.click(QStringLiteral("convertDialog.convert")));
+        QVERIFY(_h.w.opened(QStringLiteral("convertDialog")));
+        QVERIFY(_h.w.type(QStringLiteral("convertDialog.number"), QStringLiteral(" KS/881 ")));
+        QVERIFY(_h.w.click(QStringLiteral("convertDialog.convert")));
         QVERIFY(_h.waitClosed(QStringLiteral("convertDialog")));
         QTRY_COMPARE(cli("SELECT pi_number, po_id, total_taxable, total_cgst, total_igst, grand_total FROM purchase_invoices"),
                      QStringLiteral("KS/881|%1|200.0|0.0|36.0|236.0").arg(_received));
@@ -249,35 +238,35 @@ private slots:
         seed();
         QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         Toasts toasts;
-        QVERIFY(_h.click(QStringLiteral("purchaseOrders.new")));
-        QVERIFY(_h.waitOpened(QStringLiteral("poForm")));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.new")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("poForm")));
         // Nothing chosen: refused, and the form stays.
-        QVERIFY(_h.click(QStringLiteral("poForm.confirm")));
+        QVERIFY(_h.w.click(QStringLiteral("poForm.confirm")));
         QCOMPARE(toasts.take(), QStringList{"Error | Select a supplier and add items"});
-        QVERIFY(_h.opened(QStringLiteral("poForm")));
+        QVERIFY(_h.w.opened(QStringLiteral("poForm")));
 
         QVERIFY(pickCombo(QStringLiteral("poForm.supplier"), 1)); // Mehta Paper Mart (after Karnataka)
         QVERIFY(pickCombo(QStringLiteral("poForm.item"), 0));     // Ink Bottle: 100 at 18 %
-        QCOMPARE(_h.text("poForm.price.input"), QStringLiteral("118.00"));
+        QCOMPARE(_h.w.text("poForm.price.input"), QStringLiteral("118.00"));
         for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("1,000"), QStringLiteral("0")}) {
-            QVERIFY(_h.type(QStringLiteral("poForm.quantity"), bad));
-            QVERIFY(_h.click(QStringLiteral("poForm.add")));
+            QVERIFY(_h.w.type(QStringLiteral("poForm.quantity"), bad));
+            QVERIFY(_h.w.click(QStringLiteral("poForm.add")));
             QCOMPARE(toasts.take(), QStringList{"Error | Please enter a valid amount"});
-            QVERIFY(!_h.item(QStringLiteral("poForm.line0")));
+            QVERIFY(!_h.w.item(QStringLiteral("poForm.line0")));
         }
-        QVERIFY(_h.type(QStringLiteral("poForm.quantity"), QStringLiteral("2")));
-        QVERIFY(_h.click(QStringLiteral("poForm.add")));
-        QTRY_COMPARE(_h.text("poForm.line0.caption"), QStringLiteral("Qty: 2.0 x ₹100.00"));
-        QCOMPARE(_h.text("poForm.line0.amount"), QStringLiteral("₹200.00"));
+        QVERIFY(_h.w.type(QStringLiteral("poForm.quantity"), QStringLiteral("2")));
+        QVERIFY(_h.w.click(QStringLiteral("poForm.add")));
+        QTRY_COMPARE(_h.w.text("poForm.line0.caption"), QStringLiteral("Qty: 2.0 x ₹100.00"));
+        QCOMPARE(_h.w.text("poForm.line0.amount"), QStringLiteral("₹200.00"));
         // The entry row starts again; the same item again, at 100 including GST.
-        QCOMPARE(_h.text("poForm.quantity.input"), QStringLiteral("1"));
+        QCOMPARE(_h.w.text("poForm.quantity.input"), QStringLiteral("1"));
         QVERIFY(pickCombo(QStringLiteral("poForm.item"), 0));
-        QVERIFY(_h.type(QStringLiteral("poForm.price"), QStringLiteral("100")));
-        QVERIFY(_h.click(QStringLiteral("poForm.add")));
-        QTRY_COMPARE(_h.text("poForm.line1.caption"), QStringLiteral("Qty: 1.0 x ₹84.75"));
-        QCOMPARE(_h.text("poForm.total"), QStringLiteral("Total: ₹284.75"));
-        _h.shot(QStringLiteral("po-form-%1").arg(width));
-        QVERIFY(_h.click(QStringLiteral("poForm.confirm")));
+        QVERIFY(_h.w.type(QStringLiteral("poForm.price"), QStringLiteral("100")));
+        QVERIFY(_h.w.click(QStringLiteral("poForm.add")));
+        QTRY_COMPARE(_h.w.text("poForm.line1.caption"), QStringLiteral("Qty: 1.0 x ₹84.75"));
+        QCOMPARE(_h.w.text("poForm.total"), QStringLiteral("Total: ₹284.75"));
+        _h.w.shot(QStringLiteral("po-form-%1").arg(width));
+        QVERIFY(_h.w.click(QStringLiteral("poForm.confirm")));
         QVERIFY(_h.waitClosed(QStringLiteral("poForm")));
         QCOMPARE(toasts.take(), QStringList{"Success | Purchase Order PO/2026/0004 saved"});
         QCOMPARE(cli("SELECT supplier_id, status, order_date, round(total_amount, 6) FROM purchase_orders WHERE po_number = "
@@ -287,7 +276,7 @@ private slots:
                      "(SELECT id FROM purchase_orders WHERE po_number = 'PO/2026/0004')"),
                  QStringLiteral("2.0x100.0 1.0x84.745763"));
         QCOMPARE(cli("SELECT COUNT(*) FROM sys_inventory_logs"), QStringLiteral("0"));
-        QTRY_COMPARE(_h.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0004"));
+        QTRY_COMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0004"));
     }
 
     void theInvoiceFormPricesBothWays_data() { widths_data(); }
@@ -296,45 +285,45 @@ private slots:
         QFETCH(int, width);
         seed();
         QVERIFY(openFromSidebar(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
-        QVERIFY(_h.visible(QStringLiteral("purchaseInvoices.empty")));
+        QVERIFY(_h.w.shown(QStringLiteral("purchaseInvoices.empty")));
         Toasts toasts;
-        QVERIFY(_h.click(QStringLiteral("purchaseInvoices.new")));
-        QVERIFY(_h.waitOpened(QStringLiteral("piForm")));
-        QCOMPARE(_h.text("piForm.number.input"), QStringLiteral("PIN/2026/0001"));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.new")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("piForm")));
+        QCOMPARE(_h.w.text("piForm.number.input"), QStringLiteral("PIN/2026/0001"));
         QVERIFY(pick(QStringLiteral("piForm.supplierField"), QStringLiteral("supplierPicker"), QStringLiteral("meh")));
         // Including GST: 2 x 118 at 18 % is 200 + 36 = 236.
         QVERIFY(pick(QStringLiteral("piForm.itemField"), QStringLiteral("itemPicker"), QStringLiteral("ink")));
-        QCOMPARE(_h.text("piForm.price.input"), QStringLiteral("118.00"));
-        QVERIFY(_h.type(QStringLiteral("piForm.quantity"), QStringLiteral("2")));
-        QVERIFY(_h.click(QStringLiteral("piForm.add")));
-        QTRY_COMPARE(_h.text("piForm.line0.caption"), QStringLiteral("2.0 x ₹100.00 + 18.0% tax"));
-        QCOMPARE(_h.text("piForm.line0.amount"), QStringLiteral("₹236.00"));
+        QCOMPARE(_h.w.text("piForm.price.input"), QStringLiteral("118.00"));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.quantity"), QStringLiteral("2")));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.add")));
+        QTRY_COMPARE(_h.w.text("piForm.line0.caption"), QStringLiteral("2.0 x ₹100.00 + 18.0% tax"));
+        QCOMPARE(_h.w.text("piForm.line0.amount"), QStringLiteral("₹236.00"));
         // Excluding GST: 3 x 250 at 12 % is 750 + 90 = 840.
-        QVERIFY(_h.click(QStringLiteral("piForm.exclusive")));
-        QCOMPARE(_h.text("piForm.price.input"), QString());
+        QVERIFY(_h.w.click(QStringLiteral("piForm.exclusive")));
+        QCOMPARE(_h.w.text("piForm.price.input"), QString());
         QVERIFY(pick(QStringLiteral("piForm.itemField"), QStringLiteral("itemPicker"), QStringLiteral("pen")));
-        QVERIFY(_h.type(QStringLiteral("piForm.tax"), QStringLiteral("101")));
-        QVERIFY(_h.click(QStringLiteral("piForm.add")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.tax"), QStringLiteral("101")));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.add")));
         QCOMPARE(toasts.take(), QStringList{"Error | Please enter a valid amount"});
-        QVERIFY(_h.type(QStringLiteral("piForm.tax"), QStringLiteral("12")));
-        QVERIFY(_h.type(QStringLiteral("piForm.price"), QStringLiteral("250")));
-        QVERIFY(_h.type(QStringLiteral("piForm.quantity"), QStringLiteral("3")));
-        QVERIFY(_h.click(QStringLiteral("piForm.add")));
-        QTRY_COMPARE(_h.text("piForm.line1.caption"), QStringLiteral("3.0 x ₹250.00 + 12.0% tax"));
-        QCOMPARE(_h.text("piForm.line1.amount"), QStringLiteral("₹840.00"));
-        QCOMPARE(_h.text("piForm.taxSummary"), QStringLiteral("Tax: ₹126.00"));
-        QCOMPARE(_h.text("piForm.totalSummary"), QStringLiteral("Total: ₹1076.00"));
-        _h.shot(QStringLiteral("pi-form-%1").arg(width));
-        QVERIFY(_h.click(QStringLiteral("piForm.confirm")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.tax"), QStringLiteral("12")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.price"), QStringLiteral("250")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.quantity"), QStringLiteral("3")));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.add")));
+        QTRY_COMPARE(_h.w.text("piForm.line1.caption"), QStringLiteral("3.0 x ₹250.00 + 12.0% tax"));
+        QCOMPARE(_h.w.text("piForm.line1.amount"), QStringLiteral("₹840.00"));
+        QCOMPARE(_h.w.text("piForm.taxSummary"), QStringLiteral("Tax: ₹126.00"));
+        QCOMPARE(_h.w.text("piForm.totalSummary"), QStringLiteral("Total: ₹1076.00"));
+        _h.w.shot(QStringLiteral("pi-form-%1").arg(width));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.confirm")));
         QVERIFY(_h.waitClosed(QStringLiteral("piForm")));
         QCOMPARE(toasts.take(), QStringList{"Success | Purchase Invoice PIN/2026/0001 saved. Stock updated."});
         QCOMPARE(cli("SELECT supplier_id, total_taxable, total_cgst, total_sgst, total_igst, grand_total FROM purchase_invoices"),
                  QStringLiteral("%1|950.0|63.0|63.0|0.0|1076.0").arg(_mehta));
         QCOMPARE(cli("SELECT group_concat(current_stock, '|') FROM items"), QStringLiteral("13.0|7.0"));
-        QTRY_COMPARE(_h.text("purchaseInvoices.card0.number"), QStringLiteral("PIN/2026/0001"));
-        QCOMPARE(_h.text("purchaseInvoices.card0.taxLine"), QStringLiteral("Tax: ₹126.00"));
-        QCOMPARE(_h.text("purchaseInvoices.card0.total"), QStringLiteral("₹1076.00"));
-        _h.shot(QStringLiteral("invoices-%1").arg(width));
+        QTRY_COMPARE(_h.w.text("purchaseInvoices.card0.number"), QStringLiteral("PIN/2026/0001"));
+        QCOMPARE(_h.w.text("purchaseInvoices.card0.taxLine"), QStringLiteral("Tax: ₹126.00"));
+        QCOMPARE(_h.w.text("purchaseInvoices.card0.total"), QStringLiteral("₹1076.00"));
+        _h.w.shot(QStringLiteral("invoices-%1").arg(width));
     }
 
     void aRefusedSaveKeepsTheForm()
@@ -343,27 +332,27 @@ private slots:
         addBill(QStringLiteral("KS/881"), _karnataka, QStringLiteral("2026-03-01"));
         QVERIFY(openFromSidebar(1280, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
         Toasts toasts;
-        QVERIFY(_h.click(QStringLiteral("purchaseInvoices.new")));
-        QVERIFY(_h.waitOpened(QStringLiteral("piForm")));
-        QVERIFY(_h.type(QStringLiteral("piForm.number"), QStringLiteral("KS/881")));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.new")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("piForm")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.number"), QStringLiteral("KS/881")));
         QVERIFY(pick(QStringLiteral("piForm.supplierField"), QStringLiteral("supplierPicker"), QStringLiteral("kar")));
         QVERIFY(pick(QStringLiteral("piForm.itemField"), QStringLiteral("itemPicker"), QStringLiteral("pen")));
-        QVERIFY(_h.click(QStringLiteral("piForm.add")));
-        QTRY_VERIFY(_h.item(QStringLiteral("piForm.line0")));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.add")));
+        QTRY_VERIFY(_h.w.item(QStringLiteral("piForm.line0")));
         const QString before = purchaseSnapshot();
-        QVERIFY(_h.click(QStringLiteral("piForm.confirm")));
-        QTRY_VERIFY(_h.item(QStringLiteral("piForm.confirm"))->isEnabled());
+        QVERIFY(_h.w.click(QStringLiteral("piForm.confirm")));
+        QTRY_VERIFY(_h.w.item(QStringLiteral("piForm.confirm"))->isEnabled());
         const QStringList refused = toasts.take();
         QCOMPARE(refused.size(), 1);
         QVERIFY2(refused.first().startsWith("Error | Failed to save Purchase Invoice: UNIQUE constraint failed"),
                  qPrintable(refused.first()));
-        QVERIFY(_h.opened(QStringLiteral("piForm")));
-        QCOMPARE(_h.text("piForm.number.input"), QStringLiteral("KS/881"));
-        QVERIFY(_h.item(QStringLiteral("piForm.line0")));
+        QVERIFY(_h.w.opened(QStringLiteral("piForm")));
+        QCOMPARE(_h.w.text("piForm.number.input"), QStringLiteral("KS/881"));
+        QVERIFY(_h.w.item(QStringLiteral("piForm.line0")));
         QCOMPARE(purchaseSnapshot(), before);
         // Renamed, the same form saves.
-        QVERIFY(_h.type(QStringLiteral("piForm.number"), QStringLiteral("KS/882")));
-        QVERIFY(_h.click(QStringLiteral("piForm.confirm")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.number"), QStringLiteral("KS/882")));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.confirm")));
         QVERIFY(_h.waitClosed(QStringLiteral("piForm")));
         QCOMPARE(cli("SELECT COUNT(*) FROM purchase_invoices WHERE pi_number = 'KS/882'"), QStringLiteral("1"));
     }
@@ -379,52 +368,52 @@ private slots:
         cli(QStringLiteral("INSERT INTO purchase_order_items (po_id, item_id, quantity, rate, total) VALUES "
                            "((SELECT id FROM purchase_orders WHERE po_number = 'PO/2026/0005'), 1, 0.5, 2.5, 1.25)"));
         QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
-        QVERIFY(_h.click(QStringLiteral("purchaseOrders.card0")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseOrderDetailView")));
-        QCOMPARE(_h.text("purchaseOrderDetail.appBar.title"), QStringLiteral("PO/2026/0005"));
-        QCOMPARE(_h.text("purchaseOrderDetail.banner.text"), QStringLiteral("Draft"));
-        QCOMPARE(_h.text("purchaseOrderDetail.supplierBlock.line0"), QStringLiteral("Unknown"));
-        QVERIFY(!_h.item(QStringLiteral("purchaseOrderDetail.supplierBlock.line1")));
-        QCOMPARE(_h.text("purchaseOrderDetail.orderBlock.line2"), QStringLiteral("Note: Call before delivery"));
-        QCOMPARE(_h.text("purchaseOrderDetail.row0.quantity"), QStringLiteral("0.50"));
-        QCOMPARE(_h.text("purchaseOrderDetail.row0.rate"), QStringLiteral("₹ 2.50"));
-        QVERIFY(!_h.visible(QStringLiteral("purchaseOrderDetail.convert")));
-        _h.shot(QStringLiteral("order-detail-unknown-%1").arg(width));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.card0")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseOrderDetailView")));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.appBar.title"), QStringLiteral("PO/2026/0005"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.banner.text"), QStringLiteral("Draft"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.supplierBlock.line0"), QStringLiteral("Unknown"));
+        QVERIFY(!_h.w.item(QStringLiteral("purchaseOrderDetail.supplierBlock.line1")));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.orderBlock.line2"), QStringLiteral("Note: Call before delivery"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.row0.quantity"), QStringLiteral("0.50"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.row0.rate"), QStringLiteral("₹ 2.50"));
+        QVERIFY(!_h.w.shown(QStringLiteral("purchaseOrderDetail.convert")));
+        _h.w.shot(QStringLiteral("order-detail-unknown-%1").arg(width));
         // Deleted from here: back to the list, without it.
         QVERIFY(openMenu(QStringLiteral("purchaseOrderDetail.menu"), width));
         if (mobile(width)) {
-            QCOMPARE(_h.text("appMenuSheet.title"), QStringLiteral("PO/2026/0005"));
-            QVERIFY(!_h.visible(QStringLiteral("appMenuSheet.subtitle")));
+            QCOMPARE(_h.w.text("appMenuSheet.title"), QStringLiteral("PO/2026/0005"));
+            QVERIFY(!_h.w.shown(QStringLiteral("appMenuSheet.subtitle")));
         }
         QCOMPARE(menuValues(width), (QStringList{"edit", "sent", "cancelled", "delete"}));
         QVERIFY(chooseMenu(QStringLiteral("delete"), width));
-        QVERIFY(_h.waitOpened(QStringLiteral("deleteOrderDialog")));
-        QCOMPARE(_h.text("deleteOrderDialog.message"), QStringLiteral("Delete \"PO/2026/0005\"? This cannot be undone."));
-        QVERIFY(_h.click(QStringLiteral("deleteOrderDialog.delete")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("deleteOrderDialog")));
+        QCOMPARE(_h.w.text("deleteOrderDialog.message"), QStringLiteral("Delete \"PO/2026/0005\"? This cannot be undone."));
+        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.delete")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseOrderView")));
         QCOMPARE(cli("SELECT COUNT(*) FROM purchase_orders WHERE po_number = 'PO/2026/0005'"), QStringLiteral("0"));
-        QTRY_COMPARE(_h.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
+        QTRY_COMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
 
         // The received order: its supplier, its table and total, and Convert to PI at the top.
-        QVERIFY(_h.click(QStringLiteral("purchaseOrders.card0")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseOrderDetailView")));
-        QCOMPARE(_h.text("purchaseOrderDetail.banner.text"), QStringLiteral("Goods Received"));
-        QCOMPARE(_h.text("purchaseOrderDetail.supplierBlock.line0"), QStringLiteral("Karnataka Stationers"));
-        QCOMPARE(_h.text("purchaseOrderDetail.row0.item"), QStringLiteral("Ink Bottle"));
-        QCOMPARE(_h.text("purchaseOrderDetail.row0.quantity"), QStringLiteral("2"));
-        QCOMPARE(_h.text("purchaseOrderDetail.row0.total"), QStringLiteral("₹ 200.00"));
-        QCOMPARE(_h.text("purchaseOrderDetail.total.value"), QStringLiteral("₹ 200.00"));
-        QVERIFY(_h.visible(QStringLiteral("purchaseOrderDetail.convert")));
-        _h.shot(QStringLiteral("order-detail-%1").arg(width));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.card0")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseOrderDetailView")));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.banner.text"), QStringLiteral("Goods Received"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.supplierBlock.line0"), QStringLiteral("Karnataka Stationers"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.row0.item"), QStringLiteral("Ink Bottle"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.row0.quantity"), QStringLiteral("2"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.row0.total"), QStringLiteral("₹ 200.00"));
+        QCOMPARE(_h.w.text("purchaseOrderDetail.total.value"), QStringLiteral("₹ 200.00"));
+        QVERIFY(_h.w.shown(QStringLiteral("purchaseOrderDetail.convert")));
+        _h.w.shot(QStringLiteral("order-detail-%1").arg(width));
         // A bill names it now: the delete is refused and the screen stays.
         addBill(QStringLiteral("B-9"), _karnataka, QStringLiteral("2026-03-21"), _received);
         await(_h.purchase->loadPurchaseInvoices());
-        QTRY_VERIFY(!_h.visible(QStringLiteral("purchaseOrderDetail.convert")));
+        QTRY_VERIFY(!_h.w.shown(QStringLiteral("purchaseOrderDetail.convert")));
         Toasts toasts;
         QVERIFY(openMenu(QStringLiteral("purchaseOrderDetail.menu"), width));
         QVERIFY(chooseMenu(QStringLiteral("delete"), width));
-        QVERIFY(_h.waitOpened(QStringLiteral("deleteOrderDialog")));
-        QVERIFY(_h.click(QStringLiteral("deleteOrderDialog.delete")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("deleteOrderDialog")));
+        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.delete")));
         QStringList shown;
         QTRY_VERIFY((shown += toasts.take()).size() >= 1);
         QCOMPARE(shown, QStringList{"Cannot Delete | Purchase Order has 1 purchase invoice(s)."});
@@ -445,43 +434,43 @@ private slots:
         cli(QStringLiteral("INSERT INTO purchase_invoices (pi_number, supplier_id, invoice_date, total_taxable, grand_total) "
                            "VALUES ('LOST-1', 999, '2026-01-02', 40, 40)"));
         QVERIFY(openFromSidebar(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
-        QCOMPARE(_h.text("purchaseInvoices.card0.dateLine"), QStringLiteral("05 Mar 2026 • ₹236.00"));
-        QVERIFY(_h.click(QStringLiteral("purchaseInvoices.card0")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseInvoiceDetailView")));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.appBar.title"), QStringLiteral("KS/881"));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.invoiceBlock.line1"), QStringLiteral("05 Mar 2026"));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.invoiceBlock.line2"), QStringLiteral("Ref PO: PO/2026/0003"));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.row0.gst"), QStringLiteral("GST 18% | IGST ₹36.00"));
+        QCOMPARE(_h.w.text("purchaseInvoices.card0.dateLine"), QStringLiteral("05 Mar 2026 • ₹236.00"));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.card0")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseInvoiceDetailView")));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.appBar.title"), QStringLiteral("KS/881"));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.invoiceBlock.line1"), QStringLiteral("05 Mar 2026"));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.invoiceBlock.line2"), QStringLiteral("Ref PO: PO/2026/0003"));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.row0.gst"), QStringLiteral("GST 18% | IGST ₹36.00"));
         QStringList totals;
-        for (int i = 0; _h.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i)); ++i) {
-            QQuickItem *row = _h.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i));
+        for (int i = 0; _h.w.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i)); ++i) {
+            QQuickItem *row = _h.w.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i));
             if (row->isVisible())
                 totals << row->property("label").toString() + '=' + row->property("value").toString();
         }
         QCOMPARE(totals, (QStringList{"Taxable Amount=₹ 200.00", "IGST=₹ 36.00", "Total Tax=₹ 36.00",
                                       "Grand Total=₹ 236.00"}));
-        _h.shot(QStringLiteral("invoice-detail-%1").arg(width));
+        _h.w.shot(QStringLiteral("invoice-detail-%1").arg(width));
 
         // The detail screen's edit form: drop-downs, prices with GST; a new line of Pen, and the
         // screen shows the update.
         Toasts toasts;
         QVERIFY(openMenu(QStringLiteral("purchaseInvoiceDetail.menu"), width));
         if (mobile(width))
-            QCOMPARE(_h.text("appMenuSheet.subtitle"), QStringLiteral("Karnataka Stationers"));
+            QCOMPARE(_h.w.text("appMenuSheet.subtitle"), QStringLiteral("Karnataka Stationers"));
         QVERIFY(chooseMenu(QStringLiteral("edit"), width));
-        QVERIFY(_h.waitOpened(QStringLiteral("piForm")));
-        QVERIFY(!_h.visible(QStringLiteral("piForm.inclusive")));
-        QCOMPARE(_h.text("piForm.line0.caption"), QStringLiteral("2.0 x ₹100.00 + 18.0% tax"));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("piForm")));
+        QVERIFY(!_h.w.shown(QStringLiteral("piForm.inclusive")));
+        QCOMPARE(_h.w.text("piForm.line0.caption"), QStringLiteral("2.0 x ₹100.00 + 18.0% tax"));
         QVERIFY(pickCombo(QStringLiteral("piForm.item"), 1)); // Pen
-        QCOMPARE(_h.text("piForm.price.input"), QStringLiteral("59.00"));
-        QVERIFY(_h.click(QStringLiteral("piForm.add")));
-        QVERIFY(_h.type(QStringLiteral("piForm.number"), QStringLiteral("KS/881-A")));
-        _h.shot(QStringLiteral("invoice-edit-%1").arg(width));
-        QVERIFY(_h.click(QStringLiteral("piForm.confirm")));
+        QCOMPARE(_h.w.text("piForm.price.input"), QStringLiteral("59.00"));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.add")));
+        QVERIFY(_h.w.type(QStringLiteral("piForm.number"), QStringLiteral("KS/881-A")));
+        _h.w.shot(QStringLiteral("invoice-edit-%1").arg(width));
+        QVERIFY(_h.w.click(QStringLiteral("piForm.confirm")));
         QVERIFY(_h.waitClosed(QStringLiteral("piForm")));
         QCOMPARE(toasts.take(), QStringList{"Success | Purchase Invoice KS/881-A updated. Stock adjusted."});
-        QTRY_COMPARE(_h.text("purchaseInvoiceDetail.appBar.title"), QStringLiteral("KS/881-A"));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.row1.item"), QStringLiteral("Pen"));
+        QTRY_COMPARE(_h.w.text("purchaseInvoiceDetail.appBar.title"), QStringLiteral("KS/881-A"));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.row1.item"), QStringLiteral("Pen"));
         // Karnataka is another state: IGST on both lines, 36 + 9.
         QCOMPARE(cli("SELECT total_taxable, total_cgst, total_igst, grand_total FROM purchase_invoices WHERE id = " +
                      QString::number(bill)),
@@ -489,15 +478,15 @@ private slots:
         QCOMPARE(movements(), QStringLiteral("2:2.0:KS/881-A 1:1.0:KS/881-A"));
 
         // The lost supplier's bill.
-        QVERIFY(_h.click(QStringLiteral("purchaseInvoiceDetail.appBar.back")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseInvoiceView")));
-        QVERIFY(_h.click(QStringLiteral("purchaseInvoices.card1")));
-        QVERIFY(_h.waitScreen(QStringLiteral("PurchaseInvoiceDetailView")));
-        QCOMPARE(_h.text("purchaseInvoiceDetail.supplierBlock.line0"), QStringLiteral("Unknown"));
-        QVERIFY(!_h.item(QStringLiteral("purchaseInvoiceDetail.invoiceBlock.line2")));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseInvoiceDetail.appBar.back")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseInvoiceView")));
+        QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.card1")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseInvoiceDetailView")));
+        QCOMPARE(_h.w.text("purchaseInvoiceDetail.supplierBlock.line0"), QStringLiteral("Unknown"));
+        QVERIFY(!_h.w.item(QStringLiteral("purchaseInvoiceDetail.invoiceBlock.line2")));
         totals.clear();
-        for (int i = 0; _h.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i)); ++i) {
-            QQuickItem *row = _h.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i));
+        for (int i = 0; _h.w.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i)); ++i) {
+            QQuickItem *row = _h.w.item(QStringLiteral("purchaseInvoiceDetail.total%1").arg(i));
             if (row->isVisible())
                 totals << row->property("label").toString();
         }

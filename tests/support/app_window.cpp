@@ -115,9 +115,19 @@ QObject *AppWindow::object(const QString &name) const
 {
     if (!_view)
         return nullptr;
-    if (QObject *o = _view->rootObject()->findChild<QObject *>(name))
-        return o;
-    return _view->contentItem()->findChild<QObject *>(name);
+    // Screens below the top one keep their own dialogs of the same name: the one on show wins.
+    QList<QObject *> all = _view->rootObject()->findChildren<QObject *>(name);
+    for (QObject *o : _view->contentItem()->findChildren<QObject *>(name)) {
+        if (!all.contains(o))
+            all << o;
+    }
+    for (const char *state : {"opened", "visible"}) {
+        for (QObject *o : all) {
+            if (o->property(state).toBool())
+                return o;
+        }
+    }
+    return all.isEmpty() ? nullptr : all.first();
 }
 
 bool AppWindow::opened(const QString &popup) const
