@@ -180,6 +180,9 @@ private:
     bool _refuse(const QString &title, const QString &message);
     // The refusal of a purchase invoice's number, or none.
     std::optional<QString> _invoiceNumberProblem(const QString &number) const;
+    // Why an order or an invoice with these lines cannot be written, checked before any write; or none.
+    std::optional<QString> _orderProblem(const PurchaseOrder &order, const QList<PurchaseOrderItem> &lines) const;
+    std::optional<QString> _invoiceProblem(const PurchaseInvoice &invoice, const QList<PurchaseOrderItem> &lines) const;
     QString _businessState() const;
     QString _nextNumber(const std::vector<DatedKey> &keys, const QString &prefix) const;
     double _total(const std::vector<DatedKey> &keys, const std::optional<QDateTime> &start,

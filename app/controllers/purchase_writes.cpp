@@ -129,6 +129,32 @@ std::optional<QString> PurchaseController::_invoiceNumberProblem(const QString &
     return std::nullopt;
 }
 
+std::optional<QString> PurchaseController::_orderProblem(const PurchaseOrder &order,
+                                                        const QList<PurchaseOrderItem> &lines) const
+{
+    if (order.supplierId <= 0 || lines.isEmpty())
+        return AppTranslations::tr("Select a supplier and add items");
+    for (const PurchaseOrderItem &l : lines) {
+        if (auto problem = lineProblem(l))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PurchaseController::_invoiceProblem(const PurchaseInvoice &invoice,
+                                                          const QList<PurchaseOrderItem> &lines) const
+{
+    if (invoice.piNumber.trimmed().isEmpty() || invoice.supplierId <= 0 || lines.isEmpty())
+        return AppTranslations::tr("Fill all required fields");
+    if (auto problem = _invoiceNumberProblem(invoice.piNumber.trimmed()))
+        return problem;
+    for (const PurchaseOrderItem &l : lines) {
+        if (auto problem = lineProblem(l))
+            return problem;
+    }
+    return std::nullopt;
+}
+
 // ---- Worker side ----
 
 bool PurchaseController::_supplierIsInterState(DbExecutor &ex, qint64 supplierId, const QString &businessState)
@@ -261,12 +287,8 @@ void PurchaseController::_recomputeConverted()
 
 QCoro::Task<bool> PurchaseController::savePurchaseOrder(PurchaseOrder order, QList<PurchaseOrderItem> lines)
 {
-    if (order.supplierId <= 0 || lines.isEmpty())
-        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Select a supplier and add items"));
-    for (const PurchaseOrderItem &l : std::as_const(lines)) {
-        if (const auto problem = lineProblem(l))
-            co_return _refuse(QStringLiteral("Error"), *problem);
-    }
+    if (const auto problem = _orderProblem(order, lines))
+        co_return _refuse(QStringLiteral("Error"), *problem);
     const QDateTime when = now();
     if (!order.orderDate.isValid())
         order.orderDate = when;
@@ -316,12 +338,8 @@ QCoro::Task<bool> PurchaseController::updatePurchaseOrder(PurchaseOrder order, Q
     // Without an id the lines would be written to no order at all.
     if (!order.id)
         co_return _refuse(QStringLiteral("Error"), failed(QStringLiteral("the purchase order has not been saved yet")));
-    if (order.supplierId <= 0 || lines.isEmpty())
-        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Select a supplier and add items"));
-    for (const PurchaseOrderItem &l : std::as_const(lines)) {
-        if (const auto problem = lineProblem(l))
-            co_return _refuse(QStringLiteral("Error"), *problem);
-    }
+    if (const auto problem = _orderProblem(order, lines))
+        co_return _refuse(QStringLiteral("Error"), *problem);
     const qint64 id = *order.id;
     // The form changes the supplier and the lines; number, date, status and notes stay as stored.
     const QVariantMap values{{QStringLiteral("supplier_id"), RecordIo::integer(order.supplierId)},
@@ -411,14 +429,8 @@ QCoro::Task<bool> PurchaseController::deletePurchaseOrder(qint64 id)
 QCoro::Task<bool> PurchaseController::savePurchaseInvoice(PurchaseInvoice invoice, QList<PurchaseOrderItem> lines)
 {
     invoice.piNumber = invoice.piNumber.trimmed();
-    if (invoice.piNumber.isEmpty() || invoice.supplierId <= 0 || lines.isEmpty())
-        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Fill all required fields"));
-    if (const auto problem = _invoiceNumberProblem(invoice.piNumber))
+    if (const auto problem = _invoiceProblem(invoice, lines))
         co_return _refuse(QStringLiteral("Error"), *problem);
-    for (const PurchaseOrderItem &l : std::as_const(lines)) {
-        if (const auto problem = lineProblem(l))
-            co_return _refuse(QStringLiteral("Error"), *problem);
-    }
     invoice.id.reset();
     const QDateTime when = now();
     if (!invoice.invoiceDate.isValid())
@@ -455,14 +467,8 @@ QCoro::Task<bool> PurchaseController::updatePurchaseInvoice(PurchaseInvoice invo
     if (!invoice.id)
         co_return _refuse(QStringLiteral("Error"), failed(QStringLiteral("the purchase invoice has not been saved yet")));
     invoice.piNumber = invoice.piNumber.trimmed();
-    if (invoice.piNumber.isEmpty() || invoice.supplierId <= 0 || lines.isEmpty())
-        co_return _refuse(QStringLiteral("Error"), AppTranslations::tr("Fill all required fields"));
-    if (const auto problem = _invoiceNumberProblem(invoice.piNumber))
+    if (const auto problem = _invoiceProblem(invoice, lines))
         co_return _refuse(QStringLiteral("Error"), *problem);
-    for (const PurchaseOrderItem &l : std::as_const(lines)) {
-        if (const auto problem = lineProblem(l))
-            co_return _refuse(QStringLiteral("Error"), *problem);
-    }
     const qint64 id = *invoice.id;
     const QDateTime when = now();
     const QString business = _businessState();
