@@ -2,6 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "controllers/purchase_controller.h"
+#include "controllers/salary_controller.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/invoice_preview_route.h"
 #include "controllers/update_controller.h"
@@ -165,6 +166,7 @@ QCoro::Task<> appMain(StartupContext ctx)
         auto *billing = Registry::put(new BillingController(BillingController::Clock{}));
         InvoicePreviewRoute::attach(billing);
         Registry::put(new PurchaseController(PurchaseController::Clock{}, billing));
+        Registry::put(new SalaryController(SalaryController::Clock{}));
         Registry::put(new AuthService(nullptr));
         Registry::put(new SidebarController(nullptr));
     }

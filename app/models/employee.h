@@ -39,9 +39,12 @@ public:
     QVariantMap toMap() const;
     // is_active reads true for 1 and for none, false for anything else.
     static Employee fromMap(const QVariantMap &row);
+    static RecordIo::StatementColumns<Employee> resolveColumns(const DbStatement &stmt);
+    static Employee fromStatement(const DbStatement &stmt, const RecordIo::StatementColumns<Employee> &columns);
 
     bool operator==(const Employee &) const = default;
 
 private:
     QVariant qmlId() const { return RecordIo::nullable(id); }
 };
+using EmployeeColumns = RecordIo::StatementColumns<Employee>;

@@ -12,6 +12,25 @@ constexpr std::array<std::string_view, 11> kColumns = {
     "deductions", "net_salary",  "payment_mode", "payment_reference", "notes",
 };
 consteval int col(std::string_view name) { return columnIndex(kColumns, name); }
+
+SalaryRecord decode(const RowSource &src, const std::optional<Employee> &employee)
+{
+    const RowReader r(src);
+    SalaryRecord s;
+    s.id = r.optionalInt(col("id"));
+    s.employeeId = r.requiredInt(col("employee_id"));
+    s.salaryMonth = r.requiredText(col("salary_month"));
+    s.payDate = r.requiredDate(col("pay_date"));
+    s.basicSalary = r.realOr(col("basic_salary"), 0);
+    s.allowances = r.realOr(col("allowances"), 0);
+    s.deductions = r.realOr(col("deductions"), 0);
+    s.netSalary = r.optionalReal(col("net_salary")).value_or(s.basicSalary + s.allowances - s.deductions);
+    s.paymentMode = r.textOr(col("payment_mode"), QStringLiteral("CASH"));
+    s.paymentReference = r.optionalText(col("payment_reference"));
+    s.notes = r.optionalText(col("notes"));
+    s.employee = employee;
+    return s;
+}
 } // namespace
 
 QVariantMap SalaryRecord::toMap() const
@@ -33,22 +52,15 @@ QVariantMap SalaryRecord::toMap() const
 
 SalaryRecord SalaryRecord::fromMap(const QVariantMap &row, const std::optional<Employee> &employee)
 {
-    const MapSource src(row, "SalaryRecord", kColumns);
-    const RowReader r(src);
-    SalaryRecord s;
-    s.id = r.optionalInt(col("id"));
-    s.employeeId = r.requiredInt(col("employee_id"));
-    s.salaryMonth = r.requiredText(col("salary_month"));
-    s.payDate = r.requiredDate(col("pay_date"));
-    s.basicSalary = r.realOr(col("basic_salary"), 0);
-    s.allowances = r.realOr(col("allowances"), 0);
-    s.deductions = r.realOr(col("deductions"), 0);
-    s.netSalary = r.optionalReal(col("net_salary")).value_or(s.basicSalary + s.allowances - s.deductions);
-    s.paymentMode = r.textOr(col("payment_mode"), QStringLiteral("CASH"));
-    s.paymentReference = r.optionalText(col("payment_reference"));
-    s.notes = r.optionalText(col("notes"));
-    s.employee = employee;
-    return s;
+    return decode(MapSource(row, "SalaryRecord", kColumns), employee);
+}
+
+SalaryRecordColumns SalaryRecord::resolveColumns(const DbStatement &stmt) { return {resolveIndexes(stmt, kColumns)}; }
+
+SalaryRecord SalaryRecord::fromStatement(const DbStatement &stmt, const SalaryRecordColumns &columns,
+                                         const std::optional<Employee> &employee)
+{
+    return decode(StatementSource(stmt, columns.index, "SalaryRecord", kColumns), employee);
 }
 
 QString SalaryRecord::monthKey(const QDateTime &date)
@@ -56,13 +68,31 @@ QString SalaryRecord::monthKey(const QDateTime &date)
     return QLocale::c().toString(date.toLocalTime().date(), QStringLiteral("yyyy-MM"));
 }
 
-QString SalaryRecord::formattedSalaryMonth() const
+namespace {
+// Month names are English whatever the interface language.
+QString monthTitle(const QString &month, const QString &format)
 {
-    const std::optional<QDateTime> first = IsoDate::parse(QString(salaryMonth + QStringLiteral("-01")));
+    const std::optional<QDateTime> first = IsoDate::parse(QString(month + QStringLiteral("-01")));
     if (!first)
-        return salaryMonth;
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(first->date(), QStringLiteral("MMMM yyyy"));
+        return month;
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(first->date(), format);
 }
+} // namespace
+
+bool SalaryRecord::isMonthKey(const QString &month)
+{
+    if (month.size() != 7 || month.at(4) != QLatin1Char('-'))
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6})
+        if (month.at(i) < QLatin1Char('0') || month.at(i) > QLatin1Char('9'))
+            return false;
+    const int m = month.mid(5, 2).toInt();
+    return m >= 1 && m <= 12 && IsoDate::parse(QString(month + QStringLiteral("-01"))).has_value();
+}
+
+QString SalaryRecord::shortMonthTitle(const QString &month) { return monthTitle(month, QStringLiteral("MMM yyyy")); }
+
+QString SalaryRecord::formattedSalaryMonth() const { return monthTitle(salaryMonth, QStringLiteral("MMMM yyyy")); }
 
 QString SalaryRecord::slipNumber() const
 {

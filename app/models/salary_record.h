@@ -43,9 +43,16 @@ public:
     QVariantMap toMap() const;
     // A null net_salary reads as basic + allowances - deductions.
     static SalaryRecord fromMap(const QVariantMap &row, const std::optional<Employee> &employee = std::nullopt);
+    static RecordIo::StatementColumns<SalaryRecord> resolveColumns(const DbStatement &stmt);
+    static SalaryRecord fromStatement(const DbStatement &stmt, const RecordIo::StatementColumns<SalaryRecord> &columns,
+                                      const std::optional<Employee> &employee = std::nullopt);
 
     // "2024-03" of a date.
     static QString monthKey(const QDateTime &date);
+    // Four Latin digits, "-" and a month 01 to 12, nothing around them.
+    static bool isMonthKey(const QString &month);
+    // "Mar 2024" of a stored month; the text unchanged when it is not one.
+    static QString shortMonthTitle(const QString &month);
     // "March 2024"; the stored month unchanged when it is not "yyyy-MM".
     QString formattedSalaryMonth() const;
     // "PAY-202403-0007": the month without "-", then the id (or the employee id) padded to four digits.
@@ -56,3 +63,4 @@ public:
 private:
     QVariant qmlId() const { return RecordIo::nullable(id); }
 };
+using SalaryRecordColumns = RecordIo::StatementColumns<SalaryRecord>;

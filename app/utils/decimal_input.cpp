@@ -36,4 +36,20 @@ std::optional<double> read(const QString &text)
     return value;
 }
 
+double toPaise(double rupees)
+{
+    // The product's binary error (1.005 * 100 = 100.49999…) must not decide a half: nudge by a
+    // tolerance far below a paisa before rounding.
+    const double scaled = rupees * 100;
+    return std::round(scaled + std::copysign(1e-7, scaled)) / 100;
+}
+
+std::optional<double> readPaise(const QString &text)
+{
+    const std::optional<double> value = read(text);
+    if (!value)
+        return std::nullopt;
+    return toPaise(*value);
+}
+
 } // namespace DecimalInput

@@ -16,4 +16,9 @@ inline constexpr double kLargest = 1e11;
 // size is above kLargest.
 std::optional<double> read(const QString &text);
 
+// An amount of money as stored: rounded to whole paise, halves away from zero.
+double toPaise(double rupees);
+// read(), then toPaise().
+std::optional<double> readPaise(const QString &text);
+
 } // namespace DecimalInput
