@@ -20,7 +20,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libqrencode-dev libxlsxwriter-dev libzip-dev nlohmann-json3-dev libssl-dev
   libbenchmark-dev
-  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-dejavu-core fontconfig libfontconfig-dev
+  fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
   libharfbuzz-dev libharfbuzz-bin
   libxcb1-dev
   poppler-utils zbar-tools

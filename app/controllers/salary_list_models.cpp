@@ -3,14 +3,9 @@
 #include "l10n/app_translations.h"
 #include "utils/number_text.h"
 
-#include <QLocale>
 
 QString payrollAmountText(double amount) { return QStringLiteral("Rs. ") + NumberText::fixed(amount, 2); }
 
-QString payrollDateText(const QDateTime &date)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.date(), QStringLiteral("dd MMM yyyy"));
-}
 
 // ---- Employees ----
 
@@ -94,7 +89,7 @@ QString SalaryRecordListModel::employeeNameOf(const SalaryRecord &r)
 
 QString SalaryRecordListModel::subtitleOf(const SalaryRecord &r)
 {
-    QString out = r.formattedSalaryMonth() + QStringLiteral(" | ") + payrollDateText(r.payDate);
+    QString out = r.formattedSalaryMonth() + QStringLiteral(" | ") + SalaryRecord::dayText(r.payDate);
     if (r.employee && !r.employee->employeeCode.isEmpty())
         out += QStringLiteral(" | ") + r.employee->employeeCode;
     return out;

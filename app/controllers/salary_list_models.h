@@ -77,5 +77,3 @@ private:
 
 // "Rs. 1500.00": screen amounts of the payroll, two decimals, no grouping.
 QString payrollAmountText(double amount);
-// "05 Apr 2024", in English whatever the interface language.
-QString payrollDateText(const QDateTime &date);

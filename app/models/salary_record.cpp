@@ -90,6 +90,11 @@ bool SalaryRecord::isMonthKey(const QString &month)
     return m >= 1 && m <= 12 && IsoDate::parse(QString(month + QStringLiteral("-01"))).has_value();
 }
 
+QString SalaryRecord::dayText(const QDateTime &date)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date.date(), QStringLiteral("dd MMM yyyy"));
+}
+
 QString SalaryRecord::shortMonthTitle(const QString &month) { return monthTitle(month, QStringLiteral("MMM yyyy")); }
 
 QString SalaryRecord::formattedSalaryMonth() const { return monthTitle(salaryMonth, QStringLiteral("MMMM yyyy")); }

@@ -51,6 +51,8 @@ public:
     static QString monthKey(const QDateTime &date);
     // Four Latin digits, "-" and a month 01 to 12, nothing around them.
     static bool isMonthKey(const QString &month);
+    // "05 Apr 2024", in English whatever the interface language.
+    static QString dayText(const QDateTime &date);
     // "Mar 2024" of a stored month; the text unchanged when it is not one.
     static QString shortMonthTitle(const QString &month);
     // "March 2024"; the stored month unchanged when it is not "yyyy-MM".

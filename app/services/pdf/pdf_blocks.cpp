@@ -744,6 +744,113 @@ private:
     BoxStyle _style;
 };
 
+class Wrap : public Block {
+public:
+    Wrap(Blocks children, qreal spacing, qreal runSpacing)
+        : _children(std::move(children)), _spacing(spacing), _runSpacing(runSpacing)
+    {
+    }
+
+    qreal naturalWidth(const Theme &t) const override
+    {
+        qreal w = 0;
+        for (const BlockPtr &c : _children)
+            w += c->naturalWidth(t);
+        return w + _spacing * qreal(std::max<std::size_t>(_children.size(), 1) - 1);
+    }
+    qreal minWidth(const Theme &t) const override
+    {
+        qreal w = 0;
+        for (const BlockPtr &c : _children)
+            w = std::max(w, c->minWidth(t));
+        return w;
+    }
+    qreal height(const Theme &t, qreal width) const override
+    {
+        const Layout &l = layout(t, width);
+        qreal h = 0;
+        for (const Run &r : l.runs)
+            h += r.height;
+        return h + _runSpacing * qreal(std::max<std::size_t>(l.runs.size(), 1) - 1);
+    }
+    void paint(const Paint &p, const QRectF &rect) const override
+    {
+        const Layout &l = layout(p.theme, rect.width());
+        qreal y = rect.top();
+        for (const Run &r : l.runs) {
+            qreal x = rect.left();
+            for (std::size_t i = r.first; i < r.last; ++i) {
+                const qreal w = l.widths[i];
+                _children[i]->paint(p, QRectF(x, y, w, _children[i]->height(p.theme, w)));
+                x += w + _spacing;
+            }
+            y += r.height + _runSpacing;
+        }
+    }
+    bool splittable() const override { return _children.size() > 1; }
+    Split split(const Theme &t, qreal width, qreal available, qreal) const override
+    {
+        const Layout &l = layout(t, width);
+        qreal used = 0;
+        std::size_t runs = 0;
+        while (runs < l.runs.size() && used + l.runs[runs].height <= available + kEpsilon)
+            used += l.runs[runs++].height + _runSpacing;
+        if (runs == 0 || runs == l.runs.size())
+            return {};
+        const auto cut = qsizetype(l.runs[runs].first);
+        return {std::make_shared<Wrap>(Blocks(_children.begin(), _children.begin() + cut), _spacing, _runSpacing),
+                std::make_shared<Wrap>(Blocks(_children.begin() + cut, _children.end()), _spacing, _runSpacing)};
+    }
+
+private:
+    struct Run {
+        std::size_t first, last;
+        qreal height;
+    };
+    struct Layout {
+        std::vector<qreal> widths;
+        std::vector<Run> runs;
+    };
+
+    const Layout &layout(const Theme &t, qreal width) const
+    {
+        if (width == _layoutFor)
+            return _layout;
+        Layout l;
+        qreal x = 0;
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            const qreal w = _children[i]->widthIn(t, width);
+            if (l.runs.empty() || x + _spacing + w > width + kEpsilon) {
+                l.runs.push_back({i, i, 0});
+                x = w;
+            } else {
+                x += _spacing + w;
+            }
+            Run &run = l.runs.back();
+            run.last = i + 1;
+            run.height = std::max(run.height, _children[i]->height(t, w));
+            l.widths.push_back(w);
+        }
+        _layout = std::move(l);
+        _layoutFor = width;
+        return _layout;
+    }
+
+    Blocks _children;
+    qreal _spacing;
+    qreal _runSpacing;
+    mutable qreal _layoutFor = -1;
+    mutable Layout _layout;
+};
+
+class FillRest : public Block {
+public:
+    qreal naturalWidth(const Theme &) const override { return 0; }
+    qreal height(const Theme &, qreal) const override { return 0; }
+    void paint(const Paint &, const QRectF &) const override {}
+    bool fillsRestOfPage() const override { return true; }
+};
+
 // ---- tables ----------------------------------------------------------------------------------------
 
 class Table : public Block {
@@ -1035,6 +1142,11 @@ BlockPtr sized(BlockPtr child, qreal width)
     return box(std::move(child), s);
 }
 BlockPtr table(TableSpec spec) { return std::make_shared<Table>(std::move(spec)); }
+BlockPtr wrap(Blocks children, qreal spacing, qreal runSpacing)
+{
+    return std::make_shared<Wrap>(std::move(children), spacing, runSpacing);
+}
+BlockPtr fillRest() { return std::make_shared<FillRest>(); }
 BlockPtr qrCode(const QString &payload, qreal size, const QColor &color)
 {
     return std::make_shared<QrBlock>(payload, size, color);

@@ -56,6 +56,9 @@ public:
     // Splits only when it is taller than a whole page: a kept part that fits a page moves whole.
     virtual bool breakable() const { return splittable(); }
     virtual Split split(const Theme &, qreal /*width*/, qreal /*available*/, qreal /*page*/) const { return {}; }
+
+    // A space that takes whatever height its page leaves under the blocks after it (see fillRest()).
+    virtual bool fillsRestOfPage() const { return false; }
 };
 
 struct Span {
@@ -133,6 +136,13 @@ BlockPtr aligned(BlockPtr child, Align align);
 // Exactly `width` wide, whatever its content wants.
 BlockPtr sized(BlockPtr child, qreal width);
 BlockPtr table(TableSpec spec);
+// The children side by side, each at its own width, `spacing` apart; one that does not fit on the line
+// starts the next, `runSpacing` below. Splits between its lines.
+BlockPtr wrap(Blocks children, qreal spacing, qreal runSpacing);
+// Among the blocks of a page flow: the blocks after it end at the bottom margin of their page (a footer
+// pinned to the foot of the last page). When they do not fit under what is above, they move to the
+// next page and stand at its foot. In a single page it takes the room left; on a roll it takes none.
+BlockPtr fillRest();
 BlockPtr qrCode(const QString &payload, qreal size, const QColor &color = Qt::black);
 
 } // namespace pdf

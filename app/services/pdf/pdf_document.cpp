@@ -2,6 +2,7 @@
 
 #include "services/pdf/pdf_error.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace pdf {
@@ -9,6 +10,16 @@ namespace pdf {
 namespace {
 
 constexpr qreal kEpsilon = 0.01;
+
+// The blocks one under the other at their own widths.
+template <class List>
+qreal stackedHeight(const List &blocks, const Theme &theme, qreal width, bool stretch = false)
+{
+    qreal h = 0;
+    for (const BlockPtr &b : blocks)
+        h += b->height(theme, stretch ? width : b->widthIn(theme, width));
+    return h;
+}
 
 void layOutFlowing(const PageFormat &f, const Blocks &blocks, const Theme &theme, Canvas &canvas)
 {
@@ -26,6 +37,16 @@ void layOutFlowing(const PageFormat &f, const Blocks &blocks, const Theme &theme
     while (!queue.empty()) {
         const BlockPtr b = queue.front();
         queue.pop_front();
+        if (b->fillsRestOfPage()) {
+            const qreal rest = stackedHeight(queue, theme, width);
+            if (y + rest <= bottom + kEpsilon) {
+                y = std::max(y, bottom - rest);
+            } else if (rest <= bottom - top + kEpsilon) {
+                nextPage();
+                y = bottom - rest;
+            }
+            continue;
+        }
         const qreal w = b->widthIn(theme, width);
         const qreal h = b->height(theme, w);
         if (y + h <= bottom + kEpsilon) {
@@ -62,7 +83,13 @@ void layOutStacked(const PageFormat &f, const Blocks &blocks, const Theme &theme
     const qreal width = f.contentWidth();
     canvas.beginPage(QSizeF(f.size.width(), pageHeight));
     qreal y = f.margin;
-    for (const BlockPtr &b : blocks) {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const BlockPtr &b = blocks[i];
+        if (b->fillsRestOfPage()) {
+            const qreal rest = stackedHeight(Blocks(blocks.begin() + qsizetype(i) + 1, blocks.end()), theme, width, stretch);
+            y = std::max(y, pageHeight - f.margin - rest);
+            continue;
+        }
         const qreal w = stretch ? width : b->widthIn(theme, width);
         const qreal h = b->height(theme, w);
         b->paint(p, QRectF(f.margin, y, w, h));
@@ -72,11 +99,7 @@ void layOutStacked(const PageFormat &f, const Blocks &blocks, const Theme &theme
 
 qreal stackedHeight(const PageFormat &f, const Blocks &blocks, const Theme &theme, bool stretch)
 {
-    const qreal width = f.contentWidth();
-    qreal h = 0;
-    for (const BlockPtr &b : blocks)
-        h += b->height(theme, stretch ? width : b->widthIn(theme, width));
-    return h;
+    return stackedHeight(blocks, theme, f.contentWidth(), stretch);
 }
 
 } // namespace

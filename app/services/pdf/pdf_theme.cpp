@@ -35,12 +35,13 @@ constexpr int kSymbols2 = 23; // Noto Sans Symbols 2, regular only
 
 } // namespace
 
-std::shared_ptr<const Theme> Theme::load(const QString &folder)
+std::shared_ptr<const Theme> Theme::load(const QString &folder, const LayoutFaces &faces)
 {
     std::shared_ptr<Theme> theme(new Theme);
     theme->_folder = folder;
+    const char *const layoutFiles[3] = {faces.regular, faces.bold, faces.italic};
     for (int i = 0; i < 3; ++i) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(kFontFiles[i]);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(layoutFiles[i]);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw PdfError(QStringLiteral("Unable to load font asset \"%1\": %2").arg(path, file.errorString()));

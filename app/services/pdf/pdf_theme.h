@@ -30,6 +30,18 @@ inline TextStyle regular(qreal size, const QColor &color = Qt::black) { return {
 inline TextStyle bold(qreal size, const QColor &color = Qt::black) { return {size, FontFace::Bold, color, 0}; }
 inline TextStyle italic(qreal size, const QColor &color = Qt::black) { return {size, FontFace::Italic, color, 0}; }
 
+// The three layout faces of a theme, as file names in its font folder.
+struct LayoutFaces {
+    const char *regular;
+    const char *bold;
+    const char *italic;
+};
+inline constexpr LayoutFaces kRobotoFaces{"Roboto-Regular.ttf", "Roboto-Bold.ttf", "Roboto-Italic.ttf"};
+// Liberation Sans has Helvetica's widths for every printable ASCII character, so a document drawn for
+// the standard base fonts keeps its measures; unlike them it is embedded, so every viewer shows it.
+inline constexpr LayoutFaces kLiberationSansFaces{"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                                  "LiberationSans-Italic.ttf"};
+
 // The height of a line of one text style, in points.
 class LineMetrics {
 public:
@@ -47,24 +59,25 @@ private:
 // own code rather than the platform's font system: the PDF writer embeds exactly the glyphs shaped
 // here, so widths agree to the last digit and nothing depends on which fonts the machine has.
 //
-// Every text goes through shape(): a character the style's Roboto face lacks is set in the Noto Sans
+// Every text goes through shape(): a character the style's layout face lacks is set in the Noto Sans
 // face of its script (Devanagari, Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada,
 // Malayalam; bold for bold, regular for regular and italic), else in DejaVu Sans, else in Noto Sans
-// Symbols 2; one that none has prints Roboto's missing-glyph box. Layouts need no script handling.
+// Symbols 2; one that none has prints the layout face's missing-glyph box. Layouts need no script handling.
 class Theme {
 public:
     // Face numbers, as the PDF writer names its fonts. The first three are the layout faces.
     static constexpr int kFontCount = 24;
 
-    // Loads Roboto-Regular.ttf, Roboto-Bold.ttf and Roboto-Italic.ttf from the folder (throws PdfError
-    // naming the first that does not load); the fallback faces are read from it when first needed.
-    static std::shared_ptr<const Theme> load(const QString &folder);
+    // Loads the three layout faces from the folder (throws PdfError naming the first that does not
+    // load); the fallback faces are read from it when first needed.
+    static std::shared_ptr<const Theme> load(const QString &folder, const LayoutFaces &faces = kRobotoFaces);
     Theme(const Theme &) = delete;
     Theme &operator=(const Theme &) = delete;
 
     const TrueTypeFace &face(FontFace f) const { return *_fonts[int(f)]; }
     // The face with the number, read on first use; nullptr when its file is missing or damaged.
     const TrueTypeFace *font(int number) const;
+    // The file of a face number in the Roboto theme.
     static QString fontFile(int number);
 
     // The style's layout face; a line is at least this tall.
