@@ -219,6 +219,88 @@ private slots:
         QVERIFY(qAbs(end->rect.right() - (kA4.width() - 32)) < 0.01);
     }
 
+    // ---- Wrapped fields and the space that pins what follows to the page foot ----
+
+    void wrapStartsRunsWhereFieldsNoLongerFit_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QList<QPointF>>("corners");
+        // Five fields of 150 x 20, 24 apart, lines 8 apart: 498 points hold three, 495 only two.
+        QTest::newRow("three fit") << 498.0 << QList<QPointF>{{0, 0}, {174, 0}, {348, 0}, {0, 28}, {174, 28}};
+        QTest::newRow("two fit") << 495.0 << QList<QPointF>{{0, 0}, {174, 0}, {0, 28}, {174, 28}, {0, 56}};
+        QTest::newRow("one per line") << 160.0 << QList<QPointF>{{0, 0}, {0, 28}, {0, 56}, {0, 84}, {0, 112}};
+    }
+    void wrapStartsRunsWhereFieldsNoLongerFit()
+    {
+        QFETCH(qreal, width);
+        QFETCH(QList<QPointF>, corners);
+        Blocks fields;
+        for (int i = 0; i < 5; ++i)
+            fields.push_back(box(nullptr, {.fill = Qt::gray, .width = 150, .height = 20}));
+        RecordingCanvas canvas;
+        const qreal margin = (kA4.width() - width) / 2;
+        layOut({kA4, margin, PageKind::Flowing}, {wrap(fields, 24, 8), box(nullptr, {.fill = Qt::red, .width = 5, .height = 5})},
+               *_theme, canvas);
+        QList<QPointF> drawn;
+        qreal below = 0;
+        for (const auto &op : canvas.ops()) {
+            if (op.fill == QColor(Qt::gray))
+                drawn << op.rect.topLeft() - QPointF(margin, margin);
+            else
+                below = op.rect.top() - margin;
+        }
+        QCOMPARE(drawn, corners);
+        // The block after the wrap starts right under its last line.
+        QCOMPARE(below, corners.last().y() + 20);
+    }
+
+    void wrapSplitsBetweenLines()
+    {
+        Blocks fields;
+        for (int i = 0; i < 4; ++i)
+            fields.push_back(box(nullptr, {.fill = Qt::gray, .width = 300, .height = 20}));
+        RecordingCanvas canvas;
+        // 30 points are left under the gap: one line of fields fits, the other three go over.
+        const qreal room = kA4.height() - 64;
+        layOut(kFlowA4, {gap(room - 30), wrap(fields, 24, 8)}, *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        QList<QPair<int, qreal>> placed;
+        for (const auto &op : canvas.ops())
+            placed << qMakePair(op.page, op.rect.top());
+        QCOMPARE(placed, (QList<QPair<int, qreal>>{{0, 32 + room - 30}, {1, 32}, {1, 60}, {1, 88}}));
+    }
+
+    void fillRestPinsTheFollowingBlocks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qreal>("above");
+        QTest::addColumn<int>("footerPage");
+        QTest::addColumn<qreal>("footerTop");
+        const qreal foot = kA4.height() - 32 - 50;
+        QTest::newRow("room left: at the foot of the page") << int(PageKind::Flowing) << 100.0 << 0 << foot;
+        QTest::newRow("no room left: at the foot of the next page") << int(PageKind::Flowing) << 750.0 << 1 << foot;
+        QTest::newRow("exactly filled: stays") << int(PageKind::Flowing) << kA4.height() - 64 - 50 << 0 << foot;
+        QTest::newRow("single page: at its foot") << int(PageKind::Single) << 100.0 << 0 << foot;
+        QTest::newRow("roll: right under") << int(PageKind::Roll) << 100.0 << 0 << 132.0;
+    }
+    void fillRestPinsTheFollowingBlocks()
+    {
+        QFETCH(int, kind);
+        QFETCH(qreal, above);
+        QFETCH(int, footerPage);
+        QFETCH(qreal, footerTop);
+        RecordingCanvas canvas;
+        const BlockPtr footer = keepTogether({box(nullptr, {.fill = Qt::red, .height = 30}), gap(20)}, CrossAlign::Stretch);
+        layOut({kA4, 32, PageKind(kind)}, {box(nullptr, {.fill = Qt::gray, .height = above}), fillRest(), footer},
+               *_theme, canvas);
+        const auto red = std::find_if(canvas.ops().begin(), canvas.ops().end(),
+                                      [](const auto &op) { return op.fill == QColor(Qt::red); });
+        QVERIFY(red != canvas.ops().end());
+        QCOMPARE(red->page, footerPage);
+        QVERIFY2(qAbs(red->rect.top() - footerTop) < 0.01, qPrintable(QString::number(red->rect.top())));
+        QCOMPARE(int(canvas.pages().size()), footerPage + 1);
+    }
+
     void embedsExactlyTheThreeFacesAndDecodableQr()
     {
         const QString payload = QStringLiteral("upi://pay?pa=shop@upi&pn=A%20%26%20B&am=1180.00&cu=INR");
