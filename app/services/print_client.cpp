@@ -27,3 +27,14 @@ QCoro::Task<bool> PrintClient::printPdf(QByteArray pdf, QString jobName)
         QString::fromLatin1(PlatformChannels::kPrintChannel), QStringLiteral("printPdf"), args);
     co_return result && result->toBool();
 }
+
+QCoro::Task<bool> PrintClient::sharePdf(QByteArray pdf, QString fileName)
+{
+    if (pdf.isEmpty())
+        co_return false;
+    const QJsonObject args{{QStringLiteral("fileName"), fileName},
+                           {QStringLiteral("pdfBase64"), QString::fromLatin1(pdf.toBase64())}};
+    const auto result = co_await PlatformChannels::instance().invoke(
+        QString::fromLatin1(PlatformChannels::kPrintChannel), QStringLiteral("sharePdf"), args);
+    co_return result && result->toBool();
+}

@@ -17,4 +17,6 @@ public:
     // True once the document went to the printer; false when the user cancelled, the document was
     // refused or there is no printing plugin. An error reply throws PlatformChannelError.
     static QCoro::Task<bool> printPdf(QByteArray pdf, QString jobName);
+    // Hands the document to the platform's share sheet as a file of that name; true once it was shared.
+    static QCoro::Task<bool> sharePdf(QByteArray pdf, QString fileName);
 };

@@ -8,17 +8,19 @@ import Tarvellon
 Rectangle {
     id: root
 
-    required property InvoicePreviewController controller
+    required property PdfPreviewController controller
+    // Names the parts for tests and for reading the screen: "<prefix>.pages", "<prefix>.page0", …
+    property string namePrefix: "invoicePreview"
 
     readonly property var _theme: MyApp.theme
-    readonly property bool _failed: controller.status === InvoicePreviewController.Failed
+    readonly property bool _failed: controller.status === PdfPreviewController.Failed
 
     color: "#E2E8F0"
     clip: true
 
     ListView {
         id: pages
-        objectName: "invoicePreview.pages"
+        objectName: root.namePrefix + ".pages"
         anchors.fill: parent
         visible: !root._failed && root.controller.hasPdf
         model: root.controller.pageCount
@@ -57,9 +59,9 @@ Rectangle {
                 radius: 2
             }
 
-            InvoicePdfPage {
+            PdfPageItem {
                 id: page
-                objectName: "invoicePreview.page" + pageSlot.index
+                objectName: root.namePrefix + ".page" + pageSlot.index
                 controller: root.controller
                 page: pageSlot.index
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -73,9 +75,9 @@ Rectangle {
     }
 
     ColumnLayout {
-        objectName: "invoicePreview.rendering"
+        objectName: root.namePrefix + ".rendering"
         anchors.centerIn: parent
-        visible: root.controller.status === InvoicePreviewController.Rendering && !root.controller.hasPdf
+        visible: root.controller.status === PdfPreviewController.Rendering && !root.controller.hasPdf
         spacing: 12
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
@@ -91,7 +93,7 @@ Rectangle {
 
     AppCard {
         id: failure
-        objectName: "invoicePreview.error"
+        objectName: root.namePrefix + ".error"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 460)
         visible: root._failed
@@ -124,7 +126,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             Label {
-                objectName: "invoicePreview.errorText"
+                objectName: root.namePrefix + ".errorText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.controller.errorText
@@ -133,7 +135,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             AppButton {
-                objectName: "invoicePreview.retry"
+                objectName: root.namePrefix + ".retry"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 6
                 variant: "outlined"

@@ -9,13 +9,14 @@ import Tarvellon
 Rectangle {
     id: root
 
-    required property InvoicePreviewController controller
+    required property PdfPreviewController controller
+    property string namePrefix: "invoicePreview"
     signal saveAsRequested()
 
     readonly property var _theme: MyApp.theme
     readonly property bool _mobile: ResponsiveLayout.mobile
 
-    objectName: "invoicePreview.toolbar"
+    objectName: root.namePrefix + ".toolbar"
     implicitHeight: 64
     color: _theme.surface
 
@@ -30,7 +31,7 @@ Rectangle {
         spacing: 12
 
         Label {
-            objectName: "invoicePreview.pageCount"
+            objectName: root.namePrefix + ".pageCount"
             visible: root.controller.hasPdf
             text: Tr.fill(qsTranslate("AppTranslations", "@count page(s)"), {count: root.controller.pageCount})
             font: root._theme.bodyMedium
@@ -40,15 +41,15 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         Label {
-            visible: !root._mobile
+            visible: root.controller.offersPageFormats && !root._mobile
             text: qsTranslate("AppTranslations", "Paper")
             font: root._theme.bodyMedium
             color: root._theme.textMuted
         }
         ComboBox {
-            visible: !root._mobile
             id: formatBox
-            objectName: "invoicePreview.pageFormat"
+            objectName: root.namePrefix + ".pageFormat"
+            visible: root.controller.offersPageFormats && !root._mobile
             Accessible.name: qsTranslate("AppTranslations", "Page format")
             model: root.controller.pageFormats
             currentIndex: Math.max(0, model.indexOf(root.controller.pageFormat))
@@ -56,8 +57,8 @@ Rectangle {
             onActivated: (index) => root.controller.pageFormat = model[index]
         }
         Switch {
-            visible: !root._mobile
-            objectName: "invoicePreview.landscape"
+            objectName: root.namePrefix + ".landscape"
+            visible: root.controller.offersPageFormats && !root._mobile
             text: qsTranslate("AppTranslations", "Landscape")
             Accessible.name: text
             checked: root.controller.landscape
@@ -65,8 +66,8 @@ Rectangle {
         }
 
         AppMenuButton {
-            objectName: "invoicePreview.paperMenu"
-            visible: root._mobile
+            objectName: root.namePrefix + ".paperMenu"
+            visible: root.controller.offersPageFormats && root._mobile
             tooltip: qsTranslate("AppTranslations", "Paper")
             sheetTitle: qsTranslate("AppTranslations", "Paper")
             itemBuilder: function() {
@@ -92,14 +93,22 @@ Rectangle {
         }
 
         AppButton {
-            objectName: "invoicePreview.saveAs"
+            objectName: root.namePrefix + ".saveAs"
             variant: root.controller.canPrint ? "outlined" : "filled"
             text: qsTranslate("AppTranslations", "Save as…")
             enabled: root.controller.hasPdf
             onClicked: root.saveAsRequested()
         }
         AppButton {
-            objectName: "invoicePreview.print"
+            objectName: root.namePrefix + ".share"
+            visible: root.controller.canShare
+            variant: "outlined"
+            text: qsTranslate("AppTranslations", "Share")
+            enabled: root.controller.hasPdf
+            onClicked: root.controller.share()
+        }
+        AppButton {
+            objectName: root.namePrefix + ".print"
             visible: root.controller.canPrint
             text: qsTranslate("AppTranslations", "Print")
             enabled: root.controller.hasPdf && !root.controller.isPrinting
