@@ -35,13 +35,36 @@ Button {
     font: _theme.buttonFont
     opacity: enabled ? 1 : 0.5
 
-    contentItem: Label {
-        text: root.text
-        font: root.font
-        color: root._ink
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    // A line icon before the text, by its NavIcon name; none when empty.
+    property string iconName: ""
+
+    contentItem: Item {
+        implicitWidth: (icon.visible ? icon.width + 8 : 0) + label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, icon.visible ? icon.height : 0)
+        Row {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.implicitWidth)
+            spacing: 8
+            NavIcon {
+                id: icon
+                visible: root.iconName !== ""
+                name: root.iconName
+                color: root._ink
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: label
+                width: parent.width - (icon.visible ? icon.width + 8 : 0)
+                text: root.text
+                font: root.font
+                color: root._ink
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
     }
 
     background: Rectangle {

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// One salary record: the employee, the month, pay date and code, the net salary, the slip's PDF and
+// the row's menu.
+ItemDelegate {
+    id: root
+
+    required property int index
+    required property var record
+    required property string employeeName
+    required property string subtitle
+    required property string netText
+    required property string monthTitle
+
+    signal openSlip(var record)
+    signal edit(var record)
+    signal remove(var record)
+
+    objectName: "salaryRecordTile." + index
+    hoverEnabled: true
+    padding: 12
+    Accessible.name: employeeName + " " + monthTitle
+
+    background: Rectangle {
+        color: root.hovered ? MyApp.theme.tableRowHover : MyApp.theme.surface
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: MyApp.theme.outline
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 10
+            color: "#ECFDF3"
+            NavIcon {
+                anchors.centerIn: parent
+                name: "receipt"
+                color: "#16A34A"
+                size: 20
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                objectName: root.objectName + ".name"
+                Layout.fillWidth: true
+                text: root.employeeName
+                font.family: MyApp.theme.titleMedium.family
+                font.pixelSize: MyApp.theme.titleMedium.pixelSize
+                font.bold: true
+                color: MyApp.theme.onSurface
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: root.objectName + ".subtitle"
+                Layout.fillWidth: true
+                text: root.subtitle
+                font: MyApp.theme.bodySmall
+                color: MyApp.theme.textMuted
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+        Label {
+            objectName: root.objectName + ".net"
+            text: root.netText
+            font.family: MyApp.theme.titleSmall.family
+            font.pixelSize: MyApp.theme.titleSmall.pixelSize
+            font.bold: true
+            color: "#16A34A"
+        }
+        ToolButton {
+            objectName: root.objectName + ".pdf"
+            Accessible.name: qsTranslate("AppTranslations", "View Salary Slip PDF")
+            ToolTip.visible: hovered
+            ToolTip.delay: 300
+            ToolTip.text: Accessible.name
+            contentItem: NavIcon { name: "pdf_file"; color: "#DC2626"; size: 20 }
+            onClicked: root.openSlip(root.record)
+        }
+        AppMenuButton {
+            objectName: root.objectName + ".menu"
+            sheetTitle: root.employeeName
+            sheetSubtitle: root.monthTitle
+            itemBuilder: function() {
+                return [
+                    {value: "edit", label: qsTranslate("AppTranslations", "Edit"), icon: "edit"},
+                    {value: "delete", label: qsTranslate("AppTranslations", "Delete"), icon: "delete",
+                     color: "#DC2626", dividerBefore: true}
+                ]
+            }
+            onSelected: (value) => {
+                if (value === "edit")
+                    root.edit(root.record)
+                else if (value === "delete")
+                    root.remove(root.record)
+            }
+        }
+    }
+}
