@@ -1,7 +1,6 @@
 #include "salary_controller.h"
 
 #include "l10n/app_translations.h"
-#include "l10n/language_service.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/decimal_input.h"
@@ -115,12 +114,6 @@ SalaryController::SalaryController(Clock clock, QObject *parent)
     : QObject(parent), db(DatabaseService::instance()),
       _clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
-    if (LanguageService *language = LanguageService::instance()) {
-        connect(language, &LanguageService::currentLanguageChanged, this, [this] {
-            _employees.retranslate();
-            _records.retranslate();
-        });
-    }
 }
 
 SalaryController::~SalaryController() = default;

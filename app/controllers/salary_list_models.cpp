@@ -34,12 +34,6 @@ QString EmployeeListModel::initialOf(const Employee &e)
     return e.name.left(length).toUpper();
 }
 
-void EmployeeListModel::retranslate()
-{
-    if (!_rows.isEmpty())
-        emit dataChanged(index(0), index(int(_rows.size()) - 1), {SubtitleRole});
-}
-
 QVariant EmployeeListModel::roleValue(const Employee &e, int role) const
 {
     switch (role) {
@@ -93,12 +87,6 @@ QString SalaryRecordListModel::subtitleOf(const SalaryRecord &r)
     if (r.employee && !r.employee->employeeCode.isEmpty())
         out += QStringLiteral(" | ") + r.employee->employeeCode;
     return out;
-}
-
-void SalaryRecordListModel::retranslate()
-{
-    if (!_rows.isEmpty())
-        emit dataChanged(index(0), index(int(_rows.size()) - 1), {EmployeeNameRole});
 }
 
 QVariant SalaryRecordListModel::roleValue(const SalaryRecord &r, int role) const

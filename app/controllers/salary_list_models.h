@@ -32,8 +32,6 @@ public:
     static QString subtitleOf(const Employee &e);
     // The first character of the name in upper case, "?" for an empty name.
     static QString initialOf(const Employee &e);
-    // Translated texts are shown again in the new language.
-    void retranslate();
 
 protected:
     QVariant roleValue(const Employee &e, int role) const override;
@@ -66,7 +64,6 @@ public:
     static QString employeeNameOf(const SalaryRecord &r);
     // The month title, the pay date as "dd MMM yyyy" and, when known, the employee code, joined by " | ".
     static QString subtitleOf(const SalaryRecord &r);
-    void retranslate();
 
 protected:
     QVariant roleValue(const SalaryRecord &r, int role) const override;

@@ -242,14 +242,15 @@ NavScreen {
             }
         }
 
-        StackLayout {
+        Item {
             visible: !root._failed
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabs.currentIndex
 
             // ---- Employees ----
             ColumnLayout {
+                anchors.fill: parent
+                visible: tabs.currentIndex === 0
                 spacing: 12
                 AppTextField {
                     objectName: "salaryView.employeeSearch"
@@ -267,6 +268,7 @@ NavScreen {
                         id: employeeList
                         objectName: "salaryView.employeeList"
                         anchors.fill: parent
+                        anchors.margins: 1
                         visible: count > 0
                         model: view.employees
                         boundsBehavior: Flickable.StopAtBounds
@@ -297,6 +299,8 @@ NavScreen {
 
             // ---- Salary records ----
             ColumnLayout {
+                anchors.fill: parent
+                visible: tabs.currentIndex === 1
                 spacing: 12
                 RowLayout {
                     Layout.fillWidth: true
@@ -355,6 +359,7 @@ NavScreen {
                         id: recordList
                         objectName: "salaryView.recordList"
                         anchors.fill: parent
+                        anchors.margins: 1
                         visible: count > 0
                         model: view.records
                         boundsBehavior: Flickable.StopAtBounds

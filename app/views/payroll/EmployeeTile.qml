@@ -50,18 +50,20 @@ ItemDelegate {
             }
         }
         ColumnLayout {
+            // Takes what the badge and the trailing parts leave, however long the texts.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
             spacing: 2
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
                 Label {
                     objectName: root.objectName + ".name"
-                    Layout.fillWidth: implicitWidth > width
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillHeight: false
+                    // As wide as the name, less when the row is short of room.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                     text: root.name
-                    font.family: MyApp.theme.titleMedium.family
                     font.pixelSize: MyApp.theme.titleMedium.pixelSize
                     font.bold: true
                     color: root.isActive ? MyApp.theme.onSurface : MyApp.theme.textMuted
@@ -82,7 +84,17 @@ ItemDelegate {
                         color: "#6B7280"
                     }
                 }
-                Item { Layout.fillWidth: true }
+                Label {
+                    objectName: root.objectName + ".salary"
+                    // Whatever room is left, the amount kept whole at its right end.
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
+                    horizontalAlignment: Text.AlignRight
+                    text: root.salaryText
+                    font.pixelSize: MyApp.theme.titleSmall.pixelSize
+                    font.bold: true
+                    color: root.isActive ? MyApp.theme.onSurface : MyApp.theme.textMuted
+                }
             }
             Label {
                 objectName: root.objectName + ".subtitle"
@@ -93,14 +105,6 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-        }
-        Label {
-            objectName: root.objectName + ".salary"
-            text: root.salaryText
-            font.family: MyApp.theme.titleSmall.family
-            font.pixelSize: MyApp.theme.titleSmall.pixelSize
-            font.bold: true
-            color: root.isActive ? MyApp.theme.onSurface : MyApp.theme.textMuted
         }
         AppMenuButton {
             objectName: root.objectName + ".menu"

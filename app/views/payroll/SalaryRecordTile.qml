@@ -49,17 +49,30 @@ ItemDelegate {
             }
         }
         ColumnLayout {
+            // Takes what the badge and the trailing parts leave, however long the texts.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
             spacing: 2
-            Label {
-                objectName: root.objectName + ".name"
+            RowLayout {
                 Layout.fillWidth: true
-                text: root.employeeName
-                font.family: MyApp.theme.titleMedium.family
-                font.pixelSize: MyApp.theme.titleMedium.pixelSize
-                font.bold: true
-                color: MyApp.theme.onSurface
-                elide: Text.ElideRight
+                spacing: 8
+                Label {
+                    objectName: root.objectName + ".name"
+                    Layout.fillWidth: true
+                    text: root.employeeName
+                    font.pixelSize: MyApp.theme.titleMedium.pixelSize
+                    font.bold: true
+                    color: MyApp.theme.onSurface
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: root.objectName + ".net"
+                    text: root.netText
+                    font.pixelSize: MyApp.theme.titleSmall.pixelSize
+                    font.bold: true
+                    color: "#16A34A"
+                }
             }
             Label {
                 objectName: root.objectName + ".subtitle"
@@ -70,14 +83,6 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-        }
-        Label {
-            objectName: root.objectName + ".net"
-            text: root.netText
-            font.family: MyApp.theme.titleSmall.family
-            font.pixelSize: MyApp.theme.titleSmall.pixelSize
-            font.bold: true
-            color: "#16A34A"
         }
         ToolButton {
             objectName: root.objectName + ".pdf"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_search_model.h"
+#include "views/newinvoice/record_search_model.h"
 
 #include "controllers/salary_list_models.h"
 

@@ -171,9 +171,16 @@ QString SalaryRecordFormController::netText() const
 
 QVariantList SalaryRecordFormController::paymentModes()
 {
+    // Each mode shows in the user's language; the code itself is stored.
+    static const char *const labels[] = {QT_TRANSLATE_NOOP("AppTranslations", "CASH"),
+                                         QT_TRANSLATE_NOOP("AppTranslations", "UPI"),
+                                         QT_TRANSLATE_NOOP("AppTranslations", "BANK"),
+                                         QT_TRANSLATE_NOOP("AppTranslations", "CARD"),
+                                         QT_TRANSLATE_NOOP("AppTranslations", "CHEQUE")};
     QVariantList out;
-    for (const QString &code : kPaymentModes)
-        out.append(QVariantMap{{QStringLiteral("value"), code}, {QStringLiteral("text"), AppTranslations::translate(code)}});
+    for (int i = 0; i < kPaymentModes.size(); ++i)
+        out.append(QVariantMap{{QStringLiteral("value"), kPaymentModes.at(i)},
+                               {QStringLiteral("text"), AppTranslations::translate(QString::fromLatin1(labels[i]))}});
     return out;
 }
 
