@@ -45,6 +45,18 @@ inline QString recordRows()
                               "net_salary, payment_mode, payment_reference, notes FROM salary_records ORDER BY id"));
 }
 
+// The toasts shown from now on, waiting until `count` of them have come (at most 5 s).
+inline QStringList toastsUntil(Toasts &toasts, int count)
+{
+    QStringList all;
+    if (!QTest::qWaitFor([&] {
+            all += toasts.take();
+            return all.size() >= count;
+        }))
+        all += toasts.take();
+    return all;
+}
+
 class Fixture {
 public:
     QDateTime now = at(2025, 3, 15, 10);
