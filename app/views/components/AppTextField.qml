@@ -28,7 +28,7 @@ Column {
     Label {
         visible: root.label !== ""
         width: root.width
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         text: root.label
         font: root._theme.bodyMedium
         color: root._theme.textMuted

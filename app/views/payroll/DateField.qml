@@ -19,6 +19,8 @@ Column {
 
     Label {
         visible: root.label !== ""
+        width: root.width
+        wrapMode: Text.Wrap
         text: root.label
         font: MyApp.theme.bodyMedium
         color: MyApp.theme.textMuted

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Fields side by side in equal widths, 12 apart.
+// Fields side by side in equal widths, 12 apart, their boxes level when one label takes two lines.
 RowLayout {
     spacing: 12
     Layout.fillWidth: true
@@ -11,7 +11,7 @@ RowLayout {
         for (let i = 0; i < children.length; ++i) {
             children[i].Layout.fillWidth = true
             children[i].Layout.preferredWidth = 1
-            children[i].Layout.alignment = Qt.AlignTop
+            children[i].Layout.alignment = Qt.AlignBottom
         }
     }
 }

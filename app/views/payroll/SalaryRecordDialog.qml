@@ -116,6 +116,8 @@ AppDialog {
             Column {
                 spacing: 4
                 Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     text: qsTranslate("AppTranslations", "Payment Mode")
                     font: MyApp.theme.bodyMedium
                     color: MyApp.theme.textMuted
