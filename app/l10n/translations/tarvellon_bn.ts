@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>এই রেকর্ডটি আর নেই</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>বেতন স্লিপ: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>কর্মচারী বদলান</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>কর্মচারী যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>কর্মচারী কোড *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>নাম *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>পদ</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>বিভাগ</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>মাসিক বেতন *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>যোগদানের তারিখ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>ব্যাঙ্কের নাম</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>অ্যাকাউন্ট নম্বর</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC কোড</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>সক্রিয় কর্মচারী</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>বেতন যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>বেতন রেকর্ড বদলান</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>বেতন রেকর্ড যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>কর্মচারী *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>কর্মচারী বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>বেতনের মাস (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>পেমেন্টের তারিখ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>মূল বেতন *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ভাতা</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>কাটতি</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>পেমেন্ট রেফারেন্স</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>নোট</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>বেতন স্লিপ PDF দেখুন</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>কর্মচারী মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee কে মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>বেতন রেকর্ড মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth এর বেতন রেকর্ড মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>কর্মচারী, বেতন রেকর্ড ও বেতন স্লিপ PDF সামলান</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>কর্মচারী</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>বেতন</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>কর্মচারীরা</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>মাসিক বেতন খরচ</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>এই মাসে দেওয়া</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>বেতন রেকর্ড</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>বেতনের ডেটা লোড করা গেল না</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>কর্মচারী খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>কোনো কর্মচারী পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>বেতন রেকর্ড খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>কোনো বেতন রেকর্ড পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>শেয়ার করুন</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>অজানা কর্মচারী</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>বেতনের ডেটা লোড করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>কর্মচারী কোড, নাম ও বেতন দরকার</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>কর্মচারী, বেতনের মাস ও বেতনের পরিমাণ দরকার</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>কর্মচারী যোগ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>কর্মচারী যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>এই কর্মচারী আর নেই</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>কর্মচারী আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>কর্মচারী আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>এই কর্মচারীর @count টি বেতন রেকর্ড আছে।</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>কর্মচারী মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>কর্মচারী মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>এই বেতন রেকর্ড আর নেই</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>বেতন রেকর্ড সেভ হয়নি। এই মাসের রেকর্ড আগে থেকেই আছে কিনা দেখুন।</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>বেতন রেকর্ড সেভ হয়নি: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>বেতন রেকর্ড যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>বেতন রেকর্ড আপডেট হয়েছে</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>বেতন রেকর্ড মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>বেতন রেকর্ড মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>কর্মচারীর রেকর্ড পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>আগে একজন কর্মচারী যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>নিট বেতন: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>নগদ</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>ব্যাঙ্ক</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>কার্ড</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>চেক</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF শেয়ার করা গেল না: @e</translation>
+    </message>
 </context>
 </TS>

@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>આ રેકોર્ડ હવે નથી</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>પગાર સ્લિપ: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>કર્મચારી બદલો</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>કર્મચારી ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>કર્મચારી કોડ *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>નામ *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>હોદ્દો</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>વિભાગ</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>માસિક પગાર *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>જોડાયાની તારીખ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>બેંકનું નામ</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>ખાતા નંબર</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC કોડ</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>સક્રિય કર્મચારી</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>પગાર ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>પગાર રેકોર્ડ બદલો</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>પગાર રેકોર્ડ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>કર્મચારી *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>કર્મચારી પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>પગારનો મહિનો (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>ચુકવણીની તારીખ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>મૂળ પગાર *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ભથ્થાં</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>કપાત</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>ચુકવણી રેફરન્સ</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>નોંધ</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>પગાર સ્લિપ PDF જુઓ</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>કર્મચારી કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee ને કાઢી નાખવા છે?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>પગાર રેકોર્ડ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth નો પગાર રેકોર્ડ કાઢી નાખવો છે?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>કર્મચારીઓ, પગાર રેકોર્ડ અને પગાર સ્લિપ PDF સંભાળો</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>કર્મચારી</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>પગાર</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>કર્મચારીઓ</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>માસિક પગાર ખર્ચ</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>આ મહિને ચૂકવેલ</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>પગાર રેકોર્ડ</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>પગારનો ડેટા લોડ ન થઈ શક્યો</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>કર્મચારી શોધો...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>કોઈ કર્મચારી મળ્યા નથી</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>પગાર રેકોર્ડ શોધો...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>કોઈ પગાર રેકોર્ડ મળ્યા નથી</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>શેર કરો</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>સામાન્ય</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>અજાણ્યા કર્મચારી</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>પગારનો ડેટા લોડ ન થઈ શક્યો: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>કર્મચારી કોડ, નામ અને પગાર જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>કર્મચારી, પગારનો મહિનો અને પગારની રકમ જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>કર્મચારી ઉમેરી શકાયા નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>કર્મચારી ઉમેરાયા</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>આ કર્મચારી હવે નથી</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>કર્મચારી અપડેટ ન થઈ શક્યા: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>કર્મચારી અપડેટ થયા</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>આ કર્મચારીના @count પગાર રેકોર્ડ છે.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>કર્મચારી કાઢી શકાયા નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>કર્મચારી કાઢી નાખ્યા</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>આ પગાર રેકોર્ડ હવે નથી</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>પગાર રેકોર્ડ સેવ ન થયો. આ મહિનાનો રેકોર્ડ પહેલેથી છે કે નહીં તે તપાસો.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>પગાર રેકોર્ડ સેવ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>પગાર રેકોર્ડ ઉમેરાયો</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>પગાર રેકોર્ડ અપડેટ થયો</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>પગાર રેકોર્ડ કાઢી શકાયો નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>પગાર રેકોર્ડ કાઢી નાખ્યો</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>કર્મચારીનો રેકોર્ડ મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>પહેલા કર્મચારી ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>ચોખ્ખો પગાર: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>રોકડ</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>બેંક</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>કાર્ડ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ચેક</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF શેર ન થઈ શકી: @e</translation>
+    </message>
 </context>
 </TS>

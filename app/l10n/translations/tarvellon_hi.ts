@@ -2539,5 +2539,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>यह रिकॉर्ड अब मौजूद नहीं है</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>सैलरी स्लिप: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>कर्मचारी बदलें</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>कर्मचारी जोड़ें</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>कर्मचारी कोड *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>नाम *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>पद</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>विभाग</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>मासिक वेतन *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>जॉइनिंग की तारीख</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>बैंक का नाम</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>खाता नंबर</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC कोड</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>सक्रिय कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>वेतन जोड़ें</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>वेतन रिकॉर्ड बदलें</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>वेतन रिकॉर्ड जोड़ें</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>कर्मचारी *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>कर्मचारी चुनें</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>वेतन का महीना (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>भुगतान की तारीख</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>मूल वेतन *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>भत्ते</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>कटौती</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>भुगतान रेफरेंस</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>सैलरी स्लिप PDF देखें</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>कर्मचारी हटाएं</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee को हटाएं?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>वेतन रिकॉर्ड हटाएं</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth का वेतन रिकॉर्ड हटाएं?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>कर्मचारी, वेतन रिकॉर्ड और सैलरी स्लिप PDF संभालें</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>वेतन</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>मासिक वेतन खर्च</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>इस महीने दिया गया</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>वेतन रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>वेतन का डेटा लोड नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>कर्मचारी खोजें...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>कोई कर्मचारी नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>वेतन रिकॉर्ड खोजें...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>कोई वेतन रिकॉर्ड नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>अज्ञात कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>वेतन का डेटा लोड नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>कर्मचारी कोड, नाम और वेतन ज़रूरी हैं</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>कर्मचारी, वेतन का महीना और वेतन राशि ज़रूरी हैं</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>कर्मचारी नहीं जुड़ सका: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>कर्मचारी जोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>यह कर्मचारी अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>कर्मचारी अपडेट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>कर्मचारी अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>इस कर्मचारी के @count वेतन रिकॉर्ड हैं।</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>कर्मचारी नहीं हटाया जा सका: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>कर्मचारी हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>यह वेतन रिकॉर्ड अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>वेतन रिकॉर्ड सेव नहीं हो सका। देखें कि इस महीने का रिकॉर्ड पहले से तो नहीं है।</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>वेतन रिकॉर्ड सेव नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>वेतन रिकॉर्ड जोड़ दिया गया</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>वेतन रिकॉर्ड अपडेट हो गया</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>वेतन रिकॉर्ड नहीं हटाया जा सका: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>वेतन रिकॉर्ड हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>कर्मचारी का रिकॉर्ड नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>पहले एक कर्मचारी जोड़ें</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>शुद्ध वेतन: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>नकद</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>बैंक</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF शेयर नहीं हो सका: @e</translation>
+    </message>
 </context>
 </TS>

@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ಈ ದಾಖಲೆ ಈಗ ಇಲ್ಲ</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>ಸಂಬಳ ಸ್ಲಿಪ್: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>ನೌಕರರನ್ನು ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>ನೌಕರರನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>ನೌಕರರ ಕೋಡ್ *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>ಹೆಸರು *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>ಹುದ್ದೆ</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>ವಿಭಾಗ</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>ಮಾಸಿಕ ಸಂಬಳ *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>ಸೇರಿದ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>ಬ್ಯಾಂಕ್ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>ಖಾತೆ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC ಕೋಡ್</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>ಸಕ್ರಿಯ ನೌಕರ</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>ಸಂಬಳ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>ನೌಕರ *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>ನೌಕರರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>ಸಂಬಳದ ತಿಂಗಳು (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>ಪಾವತಿ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>ಮೂಲ ಸಂಬಳ *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ಭತ್ಯೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>ಕಡಿತಗಳು</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>ಪಾವತಿ ರೆಫರೆನ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>ಟಿಪ್ಪಣಿಗಳು</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>ಸಂಬಳ ಸ್ಲಿಪ್ PDF ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>ನೌಕರರನ್ನು ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee ಅವರನ್ನು ಅಳಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth ರ ಸಂಬಳ ದಾಖಲೆ ಅಳಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>ನೌಕರರು, ಸಂಬಳ ದಾಖಲೆಗಳು ಮತ್ತು ಸಂಬಳ ಸ್ಲಿಪ್ PDF ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>ನೌಕರ</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>ನೌಕರರು</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>ಮಾಸಿಕ ಸಂಬಳ ವೆಚ್ಚ</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>ಈ ತಿಂಗಳು ಕೊಟ್ಟದ್ದು</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>ಸಂಬಳದ ಡೇಟಾ ಲೋಡ್ ಆಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>ನೌಕರರನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>ಯಾವ ನೌಕರರೂ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆಗಳನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>ಯಾವ ಸಂಬಳ ದಾಖಲೆಯೂ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>ಹಂಚಿಕೊಳ್ಳಿ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ಸಾಮಾನ್ಯ</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>ಅಪರಿಚಿತ ನೌಕರ</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>ಸಂಬಳದ ಡೇಟಾ ಲೋಡ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>ನೌಕರರ ಕೋಡ್, ಹೆಸರು ಮತ್ತು ಸಂಬಳ ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>ನೌಕರ, ಸಂಬಳದ ತಿಂಗಳು ಮತ್ತು ಸಂಬಳದ ಮೊತ್ತ ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>ನೌಕರರನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>ನೌಕರರನ್ನು ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>ಈ ನೌಕರ ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>ನೌಕರರನ್ನು ಅಪ್‌ಡೇಟ್ ಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>ನೌಕರರನ್ನು ಅಪ್‌ಡೇಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>ಈ ನೌಕರರಿಗೆ @count ಸಂಬಳ ದಾಖಲೆಗಳಿವೆ.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>ನೌಕರರನ್ನು ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>ನೌಕರರನ್ನು ಅಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ಈ ಸಂಬಳ ದಾಖಲೆ ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಉಳಿಸಲಾಗಲಿಲ್ಲ. ಈ ತಿಂಗಳ ದಾಖಲೆ ಈಗಾಗಲೇ ಇದೆಯೇ ನೋಡಿ.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಅಪ್‌ಡೇಟ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಅಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>ಸಂಬಳ ದಾಖಲೆ ಅಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>ನೌಕರರ ದಾಖಲೆ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>ಮೊದಲು ಒಬ್ಬ ನೌಕರರನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>ನಿವ್ವಳ ಸಂಬಳ: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>ನಗದು</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>ಬ್ಯಾಂಕ್</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>ಕಾರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ಚೆಕ್</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF ಹಂಚಿಕೊಳ್ಳಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
 </context>
 </TS>

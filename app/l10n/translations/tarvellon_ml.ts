@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ഈ റെക്കോർഡ് ഇപ്പോൾ നിലവിലില്ല</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>ശമ്പള സ്ലിപ്പ്: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>ജീവനക്കാരനെ മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>ജീവനക്കാരനെ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>ജീവനക്കാരന്റെ കോഡ് *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>പേര് *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>തസ്തിക</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>വിഭാഗം</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>പ്രതിമാസ ശമ്പളം *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>ചേർന്ന തീയതി</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>ബാങ്കിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>അക്കൗണ്ട് നമ്പർ</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC കോഡ്</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>സജീവ ജീവനക്കാരൻ</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>ശമ്പളം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>ശമ്പള രേഖ മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>ശമ്പള രേഖ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>ജീവനക്കാരൻ *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>ജീവനക്കാരനെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>ശമ്പള മാസം (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>പണം നൽകിയ തീയതി</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>അടിസ്ഥാന ശമ്പളം *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ബത്തകൾ</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>കിഴിവുകൾ</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>പേയ്‌മെന്റ് റഫറൻസ്</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>കുറിപ്പുകൾ</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>ശമ്പള സ്ലിപ്പ് PDF കാണുക</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>ജീവനക്കാരനെ ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee നെ ഇല്ലാതാക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>ശമ്പള രേഖ ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth ലെ ശമ്പള രേഖ ഇല്ലാതാക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>ജീവനക്കാർ, ശമ്പള രേഖകൾ, ശമ്പള സ്ലിപ്പ് PDF എന്നിവ കൈകാര്യം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>ജീവനക്കാരൻ</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>ശമ്പളം</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>ജീവനക്കാർ</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>പ്രതിമാസ ശമ്പളച്ചെലവ്</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>ഈ മാസം നൽകിയത്</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>ശമ്പള രേഖകൾ</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>ശമ്പള ഡാറ്റ ലോഡ് ചെയ്യാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>ജീവനക്കാരെ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>ജീവനക്കാരെ ആരെയും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>ശമ്പള രേഖകൾ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>ശമ്പള രേഖകളൊന്നും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>ഷെയർ ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>പൊതുവായത്</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>അജ്ഞാത ജീവനക്കാരൻ</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>ശമ്പള ഡാറ്റ ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>ജീവനക്കാരന്റെ കോഡ്, പേര്, ശമ്പളം എന്നിവ ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>ജീവനക്കാരൻ, ശമ്പള മാസം, ശമ്പളത്തുക എന്നിവ ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>ജീവനക്കാരനെ ചേർക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>ജീവനക്കാരനെ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>ഈ ജീവനക്കാരൻ ഇപ്പോൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>ജീവനക്കാരനെ അപ്‌ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>ജീവനക്കാരനെ അപ്‌ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>ഈ ജീവനക്കാരന് @count ശമ്പള രേഖകളുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>ജീവനക്കാരനെ ഇല്ലാതാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>ജീവനക്കാരനെ ഇല്ലാതാക്കി</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ഈ ശമ്പള രേഖ ഇപ്പോൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>ശമ്പള രേഖ സേവ് ചെയ്യാനായില്ല. ഈ മാസത്തെ രേഖ മുമ്പേ ഉണ്ടോ എന്ന് നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>ശമ്പള രേഖ സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>ശമ്പള രേഖ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>ശമ്പള രേഖ അപ്‌ഡേറ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>ശമ്പള രേഖ ഇല്ലാതാക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>ശമ്പള രേഖ ഇല്ലാതാക്കി</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>ജീവനക്കാരന്റെ രേഖ കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>ആദ്യം ഒരു ജീവനക്കാരനെ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>അറ്റ ശമ്പളം: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>പണം</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>ബാങ്ക്</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>കാർഡ്</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ചെക്ക്</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF ഷെയർ ചെയ്യാനായില്ല: @e</translation>
+    </message>
 </context>
 </TS>

@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ही नोंद आता अस्तित्वात नाही</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>पगार स्लिप: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>कर्मचारी बदला</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>कर्मचारी जोडा</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>कर्मचारी कोड *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>नाव *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>पद</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>विभाग</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>मासिक पगार *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>रुजू झाल्याची तारीख</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>बँकेचे नाव</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>खाते क्रमांक</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC कोड</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>सक्रिय कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>पगार जोडा</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>पगार नोंद बदला</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>पगार नोंद जोडा</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>कर्मचारी *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>कर्मचारी निवडा</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>पगाराचा महिना (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>पगार दिल्याची तारीख</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>मूळ पगार *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>भत्ते</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>कपात</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>पेमेंट संदर्भ</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>टीपा</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>पगार स्लिप PDF पहा</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>कर्मचारी हटवा</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee हटवायचे?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>पगार नोंद हटवा</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth ची पगार नोंद हटवायची?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>कर्मचारी, पगार नोंदी आणि पगार स्लिप PDF सांभाळा</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>पगार</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>मासिक पगार खर्च</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>या महिन्यात दिलेला</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>पगार नोंदी</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>पगाराचा डेटा लोड झाला नाही</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>कर्मचारी शोधा...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>कोणताही कर्मचारी सापडला नाही</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>पगार नोंदी शोधा...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>कोणतीही पगार नोंद सापडली नाही</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेअर करा</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>अज्ञात कर्मचारी</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>पगाराचा डेटा लोड झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>कर्मचारी कोड, नाव आणि पगार आवश्यक आहेत</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>कर्मचारी, पगाराचा महिना आणि पगाराची रक्कम आवश्यक आहेत</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>कर्मचारी जोडता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>कर्मचारी जोडला</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>हा कर्मचारी आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>कर्मचारी अपडेट करता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>कर्मचारी अपडेट झाला</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>या कर्मचाऱ्याच्या @count पगार नोंदी आहेत.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>कर्मचारी हटवता आला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>कर्मचारी हटवला</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ही पगार नोंद आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>पगार नोंद सेव्ह झाली नाही. या महिन्याची नोंद आधीच आहे का ते पहा.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>पगार नोंद सेव्ह झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>पगार नोंद जोडली</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>पगार नोंद अपडेट झाली</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>पगार नोंद हटवता आली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>पगार नोंद हटवली</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>कर्मचाऱ्याची नोंद सापडली नाही</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>आधी एक कर्मचारी जोडा</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>निव्वळ पगार: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>रोख</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>बँक</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF शेअर करता आली नाही: @e</translation>
+    </message>
 </context>
 </TS>

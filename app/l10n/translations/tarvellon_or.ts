@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ଏହି ରେକର୍ଡ ଆଉ ନାହିଁ</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>ଦରମା ସ୍ଲିପ: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>କର୍ମଚାରୀ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>କର୍ମଚାରୀ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>କର୍ମଚାରୀ କୋଡ୍ *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>ନାମ *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>ପଦବୀ</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>ବିଭାଗ</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>ମାସିକ ଦରମା *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>ଯୋଗଦାନ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>ବ୍ୟାଙ୍କ ନାମ</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>ଆକାଉଣ୍ଟ ନମ୍ବର</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC କୋଡ୍</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>ସକ୍ରିୟ କର୍ମଚାରୀ</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>ଦରମା ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>ଦରମା ରେକର୍ଡ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>ଦରମା ରେକର୍ଡ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>କର୍ମଚାରୀ *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>କର୍ମଚାରୀ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>ଦରମା ମାସ (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>ପେମେଣ୍ଟ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>ମୂଳ ଦରମା *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ଭତ୍ତା</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>କଟାଣ</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>ପେମେଣ୍ଟ ରେଫରେନ୍ସ</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>ଦରମା ସ୍ଲିପ PDF ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>କର୍ମଚାରୀ ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee କୁ ଡିଲିଟ୍ କରିବେ?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>ଦରମା ରେକର୍ଡ ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth ର ଦରମା ରେକର୍ଡ ଡିଲିଟ୍ କରିବେ?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>କର୍ମଚାରୀ, ଦରମା ରେକର୍ଡ ଓ ଦରମା ସ୍ଲିପ PDF ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>କର୍ମଚାରୀ</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>ଦରମା</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>କର୍ମଚାରୀମାନେ</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>ମାସିକ ଦରମା ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>ଏହି ମାସରେ ଦିଆଯାଇଛି</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>ଦରମା ରେକର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>ଦରମା ଡାଟା ଲୋଡ୍ ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>କର୍ମଚାରୀ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>କୌଣସି କର୍ମଚାରୀ ମିଳିଲେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>ଦରମା ରେକର୍ଡ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>କୌଣସି ଦରମା ରେକର୍ଡ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>ସେୟାର୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ସାଧାରଣ</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>ଅଜଣା କର୍ମଚାରୀ</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>ଦରମା ଡାଟା ଲୋଡ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>କର୍ମଚାରୀ କୋଡ୍, ନାମ ଓ ଦରମା ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>କର୍ମଚାରୀ, ଦରମା ମାସ ଓ ଦରମା ରାଶି ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>କର୍ମଚାରୀ ଯୋଡି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>କର୍ମଚାରୀ ଯୋଡାଗଲା</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>ଏହି କର୍ମଚାରୀ ଆଉ ନାହାନ୍ତି</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>କର୍ମଚାରୀ ଅପଡେଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>କର୍ମଚାରୀ ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>ଏହି କର୍ମଚାରୀଙ୍କର @count ଦରମା ରେକର୍ଡ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>କର୍ମଚାରୀ ଡିଲିଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>କର୍ମଚାରୀ ଡିଲିଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ଏହି ଦରମା ରେକର୍ଡ ଆଉ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>ଦରମା ରେକର୍ଡ ସେଭ୍ ହେଲା ନାହିଁ। ଏହି ମାସର ରେକର୍ଡ ଆଗରୁ ଅଛି କି ଦେଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>ଦରମା ରେକର୍ଡ ସେଭ୍ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>ଦରମା ରେକର୍ଡ ଯୋଡାଗଲା</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>ଦରମା ରେକର୍ଡ ଅପଡେଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>ଦରମା ରେକର୍ଡ ଡିଲିଟ୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>ଦରମା ରେକର୍ଡ ଡିଲିଟ୍ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>କର୍ମଚାରୀଙ୍କ ରେକର୍ଡ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>ପ୍ରଥମେ ଜଣେ କର୍ମଚାରୀ ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>ନିଟ୍ ଦରମା: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>ନଗଦ</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>ବ୍ୟାଙ୍କ</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>କାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ଚେକ୍</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF ସେୟାର୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
+    </message>
 </context>
 </TS>

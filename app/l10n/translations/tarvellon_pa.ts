@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ਇਹ ਰਿਕਾਰਡ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>ਤਨਖਾਹ ਸਲਿੱਪ: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>ਕਰਮਚਾਰੀ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>ਕਰਮਚਾਰੀ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>ਕਰਮਚਾਰੀ ਕੋਡ *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>ਨਾਮ *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>ਅਹੁਦਾ</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>ਵਿਭਾਗ</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>ਮਹੀਨਾਵਾਰ ਤਨਖਾਹ *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>ਜੁਆਇਨ ਕਰਨ ਦੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>ਬੈਂਕ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>ਖਾਤਾ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC ਕੋਡ</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>ਸਰਗਰਮ ਕਰਮਚਾਰੀ</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>ਤਨਖਾਹ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>ਕਰਮਚਾਰੀ *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>ਕਰਮਚਾਰੀ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>ਤਨਖਾਹ ਦਾ ਮਹੀਨਾ (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>ਭੁਗਤਾਨ ਦੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>ਮੂਲ ਤਨਖਾਹ *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>ਭੱਤੇ</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>ਕਟੌਤੀ</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>ਭੁਗਤਾਨ ਹਵਾਲਾ</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>ਤਨਖਾਹ ਸਲਿੱਪ PDF ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>ਕਰਮਚਾਰੀ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>ਕੀ @employee ਨੂੰ ਹਟਾਉਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>ਕੀ @formattedSalaryMonth ਦਾ ਤਨਖਾਹ ਰਿਕਾਰਡ ਹਟਾਉਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>ਕਰਮਚਾਰੀ, ਤਨਖਾਹ ਰਿਕਾਰਡ ਅਤੇ ਤਨਖਾਹ ਸਲਿੱਪ PDF ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>ਕਰਮਚਾਰੀ</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>ਕਰਮਚਾਰੀ</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>ਮਹੀਨਾਵਾਰ ਤਨਖਾਹ ਖਰਚ</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>ਇਸ ਮਹੀਨੇ ਦਿੱਤੀ</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>ਤਨਖਾਹ ਦਾ ਡਾਟਾ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>ਕਰਮਚਾਰੀ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>ਕੋਈ ਕਰਮਚਾਰੀ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>ਕੋਈ ਤਨਖਾਹ ਰਿਕਾਰਡ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>ਸਾਂਝਾ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ਆਮ</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>ਅਣਜਾਣ ਕਰਮਚਾਰੀ</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>ਤਨਖਾਹ ਦਾ ਡਾਟਾ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>ਕਰਮਚਾਰੀ ਕੋਡ, ਨਾਮ ਅਤੇ ਤਨਖਾਹ ਜ਼ਰੂਰੀ ਹਨ</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>ਕਰਮਚਾਰੀ, ਤਨਖਾਹ ਦਾ ਮਹੀਨਾ ਅਤੇ ਤਨਖਾਹ ਦੀ ਰਕਮ ਜ਼ਰੂਰੀ ਹਨ</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>ਕਰਮਚਾਰੀ ਜੋੜਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>ਕਰਮਚਾਰੀ ਜੋੜਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>ਇਹ ਕਰਮਚਾਰੀ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>ਕਰਮਚਾਰੀ ਅੱਪਡੇਟ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>ਕਰਮਚਾਰੀ ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>ਇਸ ਕਰਮਚਾਰੀ ਦੇ @count ਤਨਖਾਹ ਰਿਕਾਰਡ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>ਕਰਮਚਾਰੀ ਹਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>ਕਰਮਚਾਰੀ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ਇਹ ਤਨਖਾਹ ਰਿਕਾਰਡ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਵੇਖੋ ਕਿ ਇਸ ਮਹੀਨੇ ਦਾ ਰਿਕਾਰਡ ਪਹਿਲਾਂ ਤਾਂ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਜੋੜਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਅੱਪਡੇਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਹਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>ਤਨਖਾਹ ਰਿਕਾਰਡ ਹਟਾ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>ਕਰਮਚਾਰੀ ਦਾ ਰਿਕਾਰਡ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>ਪਹਿਲਾਂ ਇੱਕ ਕਰਮਚਾਰੀ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>ਸ਼ੁੱਧ ਤਨਖਾਹ: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>ਨਕਦ</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>ਬੈਂਕ</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>ਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>ਚੈੱਕ</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF ਸਾਂਝੀ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
 </context>
 </TS>

@@ -2529,5 +2529,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>இந்தப் பதிவு இப்போது இல்லை</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>சம்பளச் சீட்டு: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>ஊழியரைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>ஊழியரைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>ஊழியர் குறியீடு *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>பெயர் *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>பதவி</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>துறை</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>மாதச் சம்பளம் *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>சேர்ந்த தேதி</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>வங்கியின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>கணக்கு எண்</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC குறியீடு</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>பணியில் உள்ள ஊழியர்</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>சம்பளம் சேர்</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>சம்பளப் பதிவைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>சம்பளப் பதிவைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>ஊழியர் *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>ஊழியரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>சம்பள மாதம் (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>செலுத்திய தேதி</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>அடிப்படைச் சம்பளம் *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>படிகள்</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>பிடித்தங்கள்</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>செலுத்தல் குறிப்பு எண்</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>குறிப்புகள்</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>சம்பளச் சீட்டு PDF பார்</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>ஊழியரை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee ஐ நீக்கவா?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>சம்பளப் பதிவை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth சம்பளப் பதிவை நீக்கவா?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>ஊழியர்கள், சம்பளப் பதிவுகள், சம்பளச் சீட்டு PDF-களை நிர்வகி</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>ஊழியர்</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>சம்பளம்</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>ஊழியர்கள்</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>மாதச் சம்பளச் செலவு</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>இந்த மாதம் கொடுத்தது</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>சம்பளப் பதிவுகள்</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>சம்பளத் தரவை ஏற்ற முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>ஊழியர்களைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>ஊழியர்கள் யாரும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>சம்பளப் பதிவுகளைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>சம்பளப் பதிவுகள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>பகிர்</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>பொது</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>தெரியாத ஊழியர்</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>சம்பளத் தரவை ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>ஊழியர் குறியீடு, பெயர், சம்பளம் தேவை</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>ஊழியர், சம்பள மாதம், சம்பளத் தொகை தேவை</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>ஊழியரைச் சேர்க்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>ஊழியர் சேர்க்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>இந்த ஊழியர் இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>ஊழியரைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>ஊழியர் புதுப்பிக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>இந்த ஊழியருக்கு @count சம்பளப் பதிவுகள் உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>ஊழியரை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>ஊழியர் நீக்கப்பட்டார்</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>இந்தச் சம்பளப் பதிவு இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>சம்பளப் பதிவைச் சேமிக்க முடியவில்லை. இந்த மாதத்துக்கு ஏற்கனவே பதிவு உள்ளதா எனப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>சம்பளப் பதிவைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>சம்பளப் பதிவு சேர்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>சம்பளப் பதிவு புதுப்பிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>சம்பளப் பதிவை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>சம்பளப் பதிவு நீக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>ஊழியர் பதிவு கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>முதலில் ஒரு ஊழியரைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>நிகரச் சம்பளம்: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>ரொக்கம்</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>வங்கி</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>கார்டு</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>காசோலை</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF-ஐப் பகிர முடியவில்லை: @e</translation>
+    </message>
 </context>
 </TS>

@@ -2525,5 +2525,289 @@ run your business.</source>
         <source>This record no longer exists</source>
         <translation>ఈ రికార్డ్ ఇప్పుడు లేదు</translation>
     </message>
+    <message>
+        <source>Salary Slip: @employee</source>
+        <translation>జీతం స్లిప్: @employee</translation>
+    </message>
+    <message>
+        <source>Edit Employee</source>
+        <translation>ఉద్యోగిని మార్చు</translation>
+    </message>
+    <message>
+        <source>Add Employee</source>
+        <translation>ఉద్యోగిని జోడించు</translation>
+    </message>
+    <message>
+        <source>Employee Code *</source>
+        <translation>ఉద్యోగి కోడ్ *</translation>
+    </message>
+    <message>
+        <source>Name *</source>
+        <translation>పేరు *</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>హోదా</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>విభాగం</translation>
+    </message>
+    <message>
+        <source>Monthly Salary *</source>
+        <translation>నెల జీతం *</translation>
+    </message>
+    <message>
+        <source>Joining Date</source>
+        <translation>చేరిన తేదీ</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>బ్యాంక్ పేరు</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>ఖాతా నంబర్</translation>
+    </message>
+    <message>
+        <source>IFSC Code</source>
+        <translation>IFSC కోడ్</translation>
+    </message>
+    <message>
+        <source>Active Employee</source>
+        <translation>పనిలో ఉన్న ఉద్యోగి</translation>
+    </message>
+    <message>
+        <source>Add Salary</source>
+        <translation>జీతం జోడించు</translation>
+    </message>
+    <message>
+        <source>Edit Salary Record</source>
+        <translation>జీతం రికార్డ్ మార్చు</translation>
+    </message>
+    <message>
+        <source>Add Salary Record</source>
+        <translation>జీతం రికార్డ్ జోడించు</translation>
+    </message>
+    <message>
+        <source>Employee *</source>
+        <translation>ఉద్యోగి *</translation>
+    </message>
+    <message>
+        <source>Select employee</source>
+        <translation>ఉద్యోగిని ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Salary Month (YYYY-MM) *</source>
+        <translation>జీతం నెల (YYYY-MM) *</translation>
+    </message>
+    <message>
+        <source>Pay Date</source>
+        <translation>చెల్లించిన తేదీ</translation>
+    </message>
+    <message>
+        <source>Basic Salary *</source>
+        <translation>బేసిక్ జీతం *</translation>
+    </message>
+    <message>
+        <source>Allowances</source>
+        <translation>అలవెన్సులు</translation>
+    </message>
+    <message>
+        <source>Deductions</source>
+        <translation>కోతలు</translation>
+    </message>
+    <message>
+        <source>Payment Reference</source>
+        <translation>చెల్లింపు రిఫరెన్స్</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>నోట్స్</translation>
+    </message>
+    <message>
+        <source>View Salary Slip PDF</source>
+        <translation>జీతం స్లిప్ PDF చూడండి</translation>
+    </message>
+    <message>
+        <source>Delete Employee</source>
+        <translation>ఉద్యోగిని తొలగించు</translation>
+    </message>
+    <message>
+        <source>Delete @employee?</source>
+        <translation>@employee ను తొలగించాలా?</translation>
+    </message>
+    <message>
+        <source>Delete Salary Record</source>
+        <translation>జీతం రికార్డ్ తొలగించు</translation>
+    </message>
+    <message>
+        <source>Delete salary record for @formattedSalaryMonth?</source>
+        <translation>@formattedSalaryMonth జీతం రికార్డ్ తొలగించాలా?</translation>
+    </message>
+    <message>
+        <source>Manage employees, salary records, and salary slip PDFs</source>
+        <translation>ఉద్యోగులు, జీతం రికార్డులు, జీతం స్లిప్ PDFలను నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>ఉద్యోగి</translation>
+    </message>
+    <message>
+        <source>Salary</source>
+        <translation>జీతం</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>ఉద్యోగులు</translation>
+    </message>
+    <message>
+        <source>Monthly Payroll</source>
+        <translation>నెల జీతాల ఖర్చు</translation>
+    </message>
+    <message>
+        <source>Paid This Month</source>
+        <translation>ఈ నెల చెల్లించినది</translation>
+    </message>
+    <message>
+        <source>Salary Records</source>
+        <translation>జీతం రికార్డులు</translation>
+    </message>
+    <message>
+        <source>Payroll data could not be loaded</source>
+        <translation>జీతాల డేటా లోడ్ కాలేదు</translation>
+    </message>
+    <message>
+        <source>Search employees...</source>
+        <translation>ఉద్యోగులను వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No employees found</source>
+        <translation>ఉద్యోగులు ఎవరూ లేరు</translation>
+    </message>
+    <message>
+        <source>Search salary records...</source>
+        <translation>జీతం రికార్డులను వెతకండి...</translation>
+    </message>
+    <message>
+        <source>No salary records found</source>
+        <translation>జీతం రికార్డులు ఏవీ లేవు</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>షేర్ చేయి</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>సాధారణ</translation>
+    </message>
+    <message>
+        <source>Unknown Employee</source>
+        <translation>తెలియని ఉద్యోగి</translation>
+    </message>
+    <message>
+        <source>Failed to load payroll data: @e</source>
+        <translation>జీతాల డేటా లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Employee code, name, and salary are required</source>
+        <translation>ఉద్యోగి కోడ్, పేరు, జీతం తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Employee, salary month, and salary amount are required</source>
+        <translation>ఉద్యోగి, జీతం నెల, జీతం మొత్తం తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Failed to add employee: @e</source>
+        <translation>ఉద్యోగిని జోడించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Employee added</source>
+        <translation>ఉద్యోగి జోడించబడ్డారు</translation>
+    </message>
+    <message>
+        <source>This employee no longer exists</source>
+        <translation>ఈ ఉద్యోగి ఇప్పుడు లేరు</translation>
+    </message>
+    <message>
+        <source>Failed to update employee: @e</source>
+        <translation>ఉద్యోగిని అప్‌డేట్ చేయలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Employee updated</source>
+        <translation>ఉద్యోగి అప్‌డేట్ అయ్యారు</translation>
+    </message>
+    <message>
+        <source>Employee has @count salary record(s).</source>
+        <translation>ఈ ఉద్యోగికి @count జీతం రికార్డులు ఉన్నాయి.</translation>
+    </message>
+    <message>
+        <source>Failed to delete employee: @e</source>
+        <translation>ఉద్యోగిని తొలగించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Employee removed</source>
+        <translation>ఉద్యోగి తొలగించబడ్డారు</translation>
+    </message>
+    <message>
+        <source>This salary record no longer exists</source>
+        <translation>ఈ జీతం రికార్డ్ ఇప్పుడు లేదు</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record. Check duplicate month entries.</source>
+        <translation>జీతం రికార్డ్ సేవ్ కాలేదు. ఈ నెలకు రికార్డ్ ముందే ఉందేమో చూడండి.</translation>
+    </message>
+    <message>
+        <source>Failed to save salary record: @e</source>
+        <translation>జీతం రికార్డ్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Salary record added</source>
+        <translation>జీతం రికార్డ్ జోడించబడింది</translation>
+    </message>
+    <message>
+        <source>Salary record updated</source>
+        <translation>జీతం రికార్డ్ అప్‌డేట్ అయింది</translation>
+    </message>
+    <message>
+        <source>Failed to delete salary record: @e</source>
+        <translation>జీతం రికార్డ్ తొలగించలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Salary record removed</source>
+        <translation>జీతం రికార్డ్ తొలగించబడింది</translation>
+    </message>
+    <message>
+        <source>Employee record not found</source>
+        <translation>ఉద్యోగి రికార్డ్ దొరకలేదు</translation>
+    </message>
+    <message>
+        <source>Add an employee first</source>
+        <translation>ముందుగా ఒక ఉద్యోగిని జోడించండి</translation>
+    </message>
+    <message>
+        <source>Net Salary: Rs. @netSalary</source>
+        <translation>నికర జీతం: Rs. @netSalary</translation>
+    </message>
+    <message>
+        <source>CASH</source>
+        <translation>నగదు</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>బ్యాంక్</translation>
+    </message>
+    <message>
+        <source>CARD</source>
+        <translation>కార్డ్</translation>
+    </message>
+    <message>
+        <source>CHEQUE</source>
+        <translation>చెక్</translation>
+    </message>
+    <message>
+        <source>Failed to share PDF: @e</source>
+        <translation>PDF షేర్ చేయలేకపోయాం: @e</translation>
+    </message>
 </context>
 </TS>
