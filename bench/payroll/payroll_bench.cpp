@@ -5,6 +5,8 @@
 // full load (SalaryController::loadAll), a keystroke in each search and a month chip over every record,
 // the three summary figures, a salary record saved with its reload (the screen's lists attached), and
 // one salary slip rendered.
+#include "../bench_support.h"
+
 #include "controllers/salary_controller.h"
 #include "services/database_service.h"
 #include "services/pdf/salary_pdf_service.h"
@@ -32,42 +34,8 @@
 
 namespace {
 
-template <typename T>
-T run(QCoro::Task<T> &&task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        loop.quit();
-    };
-    auto r = runner();
-    if (!result && !error)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-void run(QCoro::Task<> &&task)
-{
-    auto wrapped = [](QCoro::Task<> t) -> QCoro::Task<bool> {
-        co_await std::move(t);
-        co_return true;
-    }(std::move(task));
-    run(std::move(wrapped));
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using Bench::median;
+using Bench::run;
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -172,43 +140,10 @@ QString ensureDatabase(int employees, int months, const QString &cacheDir)
 // The two statements of loadAll, every column of every row read into locals.
 double floorMs(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const char *statements[] = {
-        "SELECT * FROM employees ORDER BY is_active DESC, name ASC",
-        "SELECT * FROM salary_records ORDER BY salary_month DESC, pay_date DESC, id DESC",
-    };
-    QElapsedTimer t;
-    t.start();
-    volatile double sink = 0;
-    for (const char *sql : statements) {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                switch (sqlite3_column_type(s, c)) {
-                case SQLITE_INTEGER:
-                    sink = sink + double(sqlite3_column_int64(s, c));
-                    break;
-                case SQLITE_FLOAT:
-                    sink = sink + sqlite3_column_double(s, c);
-                    break;
-                case SQLITE_TEXT: {
-                    const unsigned char *text = sqlite3_column_text(s, c);
-                    sink = sink + double(sqlite3_column_bytes(s, c)) + double(text ? text[0] : 0);
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-        }
-        sqlite3_finalize(s);
-    }
-    const double ms = msSince(t);
-    sqlite3_close(db);
-    return ms;
+    return Bench::floorMs(path, {
+                                    "SELECT * FROM employees ORDER BY is_active DESC, name ASC",
+                                    "SELECT * FROM salary_records ORDER BY salary_month DESC, pay_date DESC, id DESC",
+                                });
 }
 
 } // namespace
