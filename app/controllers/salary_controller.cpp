@@ -74,12 +74,15 @@ QVariantMap withoutId(QVariantMap row)
 // Decodes every row of a select on the worker; a row that cannot be read fails the read, named by its
 // table and id.
 template <class Record>
-QList<Record> readAll(DbExecutor &ex, const QString &sql, const QString &table, const std::function<void(const Record &)> &also = {})
+QList<Record> readAll(DbExecutor &ex, const QString &sql, const QVariantList &args, const QString &table,
+                      const std::function<void(const Record &)> &also = {}, qsizetype expected = 0)
 {
     QList<Record> out;
+    // Records are large: growing the list step by step would move every one of them several times.
+    out.reserve(expected);
     std::optional<RecordIo::StatementColumns<Record>> cols;
     int idColumn = -1;
-    ex.forEachRow(sql, {}, [&](const DbStatement &s) {
+    ex.forEachRow(sql, args, [&](const DbStatement &s) {
         if (!cols) {
             cols = Record::resolveColumns(s);
             idColumn = s.indexOf(QStringLiteral("id"));
@@ -157,7 +160,7 @@ QCoro::Task<> SalaryController::loadAll()
 QCoro::Task<> SalaryController::loadEmployees()
 {
     auto op = db.withConnection<QList<Employee>>(std::function<QList<Employee>(DbExecutor &)>([](DbExecutor &ex) {
-        return readAll<Employee>(ex, QStringLiteral("SELECT * FROM employees ORDER BY is_active DESC, name ASC"),
+        return readAll<Employee>(ex, QStringLiteral("SELECT * FROM employees ORDER BY is_active DESC, name ASC"), {},
                                  kEmployees);
     }));
     QList<Employee> rows = co_await std::move(op);
@@ -184,9 +187,13 @@ QCoro::Task<> SalaryController::loadSalaryRecords()
 {
     auto op = db.withConnection<LoadedRecords>(std::function<LoadedRecords(DbExecutor &)>([](DbExecutor &ex) {
         LoadedRecords out;
+        const DbRows counted = ex.rawQuery(QStringLiteral("SELECT COUNT(*) FROM salary_records"));
+        const qsizetype expected = counted.isEmpty() ? 0 : qsizetype(counted.first().at(0).toLongLong());
+        out.payMs.reserve(std::size_t(expected));
         out.records = readAll<SalaryRecord>(
-            ex, QStringLiteral("SELECT * FROM salary_records ORDER BY salary_month DESC, pay_date DESC, id DESC"), kRecords,
-            [&out](const SalaryRecord &r) { out.payMs.push_back(r.payDate.toMSecsSinceEpoch()); });
+            ex, QStringLiteral("SELECT * FROM salary_records ORDER BY salary_month DESC, pay_date DESC, id DESC"), {},
+            kRecords, [&out](const SalaryRecord &r) { out.payMs.push_back(r.payDate.toMSecsSinceEpoch()); },
+            expected);
         return out;
     }));
     LoadedRecords loaded = co_await std::move(op);
@@ -225,7 +232,8 @@ void SalaryController::reload()
     Q_UNUSED(loading);
 }
 
-QCoro::Task<> SalaryController::_reloadAfterWrite(bool employees, bool records)
+QCoro::Task<> SalaryController::_reloadAfterWrite(bool employees, std::optional<qint64> renamedEmployee,
+                                                 std::optional<qint64> recordId)
 {
     try {
         // After a failed load neither list can be trusted: both are read again.
@@ -238,10 +246,27 @@ QCoro::Task<> SalaryController::_reloadAfterWrite(bool employees, bool records)
             auto op = loadEmployees();
             co_await std::move(op);
         }
-        if (records) {
-            auto op = loadSalaryRecords();
-            co_await std::move(op);
+        // Records carry their employee: a changed one is attached again to each of them.
+        if (renamedEmployee)
+            _records.setEmployeeOf(*renamedEmployee, findEmployee(*renamedEmployee));
+        // Only the row written is read again, so a save costs the same with ten years of records.
+        if (recordId) {
+            auto op = db.withConnection<QList<SalaryRecord>>(
+                std::function<QList<SalaryRecord>(DbExecutor &)>([id = *recordId](DbExecutor &ex) {
+                    return readAll<SalaryRecord>(ex, QStringLiteral("SELECT * FROM salary_records WHERE id = ?"),
+                                                 {RecordIo::integer(id)}, kRecords);
+                }));
+            QList<SalaryRecord> rows = co_await std::move(op);
+            if (rows.isEmpty()) {
+                _records.removeRecord(*recordId);
+            } else {
+                SalaryRecord r = std::move(rows.first());
+                r.employee = findEmployee(r.employeeId);
+                _records.place(std::move(r));
+            }
         }
+        if (renamedEmployee || recordId)
+            emit salaryRecordsChanged();
     } catch (const std::exception &e) {
         toastLoadFailure(e);
     }
@@ -264,7 +289,7 @@ QCoro::Task<bool> SalaryController::addEmployee(Employee employee)
     }
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Employee added"));
     // A new employee has no records yet.
-    auto reload = _reloadAfterWrite(true, false);
+    auto reload = _reloadAfterWrite(true);
     co_await std::move(reload);
     co_return true;
 }
@@ -288,8 +313,8 @@ QCoro::Task<bool> SalaryController::updateEmployee(Employee employee)
         co_return false;
     }
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Employee updated"));
-    // Every record carries its employee: they are read again with the new name.
-    auto reload = _reloadAfterWrite(true, true);
+    // Every record carries its employee: each of this one's shows the new name.
+    auto reload = _reloadAfterWrite(true, employee.id);
     co_await std::move(reload);
     co_return true;
 }
@@ -317,7 +342,7 @@ QCoro::Task<bool> SalaryController::deleteEmployee(qint64 employeeId)
         co_return false;
     }
     AppToast::showSnackbar(QStringLiteral("Deleted"), AppTranslations::tr("Employee removed"));
-    auto reload = _reloadAfterWrite(true, false);
+    auto reload = _reloadAfterWrite(true);
     co_await std::move(reload);
     co_return true;
 }
@@ -331,10 +356,11 @@ QCoro::Task<bool> SalaryController::saveSalaryRecord(SalaryRecord record)
         co_return false;
     }
     const bool isNew = !record.id;
+    qint64 storedId = record.id.value_or(0);
     try {
         if (isNew) {
             auto op = db.insert(kRecords, withoutId(record.toMap()));
-            co_await std::move(op);
+            storedId = co_await std::move(op);
         } else {
             auto op = db.update(kRecords, withoutId(record.toMap()), {RecordIo::integer(*record.id)});
             if (co_await std::move(op) == 0) {
@@ -354,7 +380,7 @@ QCoro::Task<bool> SalaryController::saveSalaryRecord(SalaryRecord record)
     }
     AppToast::showSnackbar(QStringLiteral("Success"), isNew ? AppTranslations::tr("Salary record added")
                                                            : AppTranslations::tr("Salary record updated"));
-    auto reload = _reloadAfterWrite(false, true);
+    auto reload = _reloadAfterWrite(false, std::nullopt, storedId);
     co_await std::move(reload);
     co_return true;
 }
@@ -372,7 +398,8 @@ QCoro::Task<bool> SalaryController::deleteSalaryRecord(qint64 recordId)
         co_return false;
     }
     AppToast::showSnackbar(QStringLiteral("Deleted"), AppTranslations::tr("Salary record removed"));
-    auto reload = _reloadAfterWrite(false, true);
+    // Reading the deleted row again finds nothing and takes it out of the list.
+    auto reload = _reloadAfterWrite(false, std::nullopt, recordId);
     co_await std::move(reload);
     co_return true;
 }

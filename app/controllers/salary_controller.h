@@ -107,8 +107,11 @@ signals:
     void loadErrorChanged();
 
 private:
-    // After a stored write: the lists catch up; a failure of that is told on its own.
-    QCoro::Task<> _reloadAfterWrite(bool employees, bool records);
+    // After a stored write the lists catch up: the employees read again, the records of a changed
+    // employee given it again, the written record read again (or taken out when it is gone). A
+    // failure of that is told on its own.
+    QCoro::Task<> _reloadAfterWrite(bool employees, std::optional<qint64> renamedEmployee = std::nullopt,
+                                    std::optional<qint64> recordId = std::nullopt);
     void _setLoadError(const QString &error);
     void _employeesReplaced();
 

@@ -76,6 +76,65 @@ void SalaryRecordListModel::resetRecords(QList<SalaryRecord> records, std::vecto
     endResetModel();
 }
 
+bool SalaryRecordListModel::sortsBefore(const SalaryRecord &a, qint64 aPayMs, const SalaryRecord &b, qint64 bPayMs)
+{
+    // The database's default text order is by code unit, as QString compares.
+    if (const int c = QString::compare(a.salaryMonth, b.salaryMonth); c != 0)
+        return c > 0;
+    if (aPayMs != bPayMs)
+        return aPayMs > bPayMs;
+    return a.id.value_or(0) > b.id.value_or(0);
+}
+
+void SalaryRecordListModel::place(SalaryRecord record)
+{
+    if (record.id)
+        removeRecord(*record.id);
+    const qint64 ms = record.payDate.toMSecsSinceEpoch();
+    qsizetype lo = 0, hi = _rows.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        if (sortsBefore(_rows.at(mid), _payMs[std::size_t(mid)], record, ms))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    beginInsertRows({}, int(lo), int(lo));
+    _rows.insert(lo, std::move(record));
+    _payMs.insert(_payMs.begin() + lo, ms);
+    endInsertRows();
+}
+
+bool SalaryRecordListModel::removeRecord(qint64 id)
+{
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        if (_rows.at(i).id != id)
+            continue;
+        beginRemoveRows({}, int(i), int(i));
+        _rows.removeAt(i);
+        _payMs.erase(_payMs.begin() + i);
+        endRemoveRows();
+        return true;
+    }
+    return false;
+}
+
+void SalaryRecordListModel::setEmployeeOf(qint64 employeeId, const std::optional<Employee> &employee)
+{
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        if (_rows.at(i).employeeId != employeeId)
+            continue;
+        _rows[i].employee = employee;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    // One signal for the whole stretch: whoever keeps figures of the rows works them out once.
+    if (first >= 0)
+        emit dataChanged(index(int(first)), index(int(last)));
+}
+
 QString SalaryRecordListModel::employeeNameOf(const SalaryRecord &r)
 {
     return r.employee ? r.employee->name : AppTranslations::tr("Unknown Employee");

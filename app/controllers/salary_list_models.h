@@ -60,6 +60,15 @@ public:
     // Milliseconds since the epoch of each record's pay date, row by row.
     const std::vector<qint64> &payMs() const { return _payMs; }
 
+    // Puts a record read again where the order wants it, in place of the row with its id.
+    void place(SalaryRecord record);
+    // Takes out the row with the id; false when there is none.
+    bool removeRecord(qint64 id);
+    // Attaches the employee (none: a record without its employee) to every record of that employee id.
+    void setEmployeeOf(qint64 employeeId, const std::optional<Employee> &employee);
+    // a before b: the later month first, then the later pay date, then the higher id.
+    static bool sortsBefore(const SalaryRecord &a, qint64 aPayMs, const SalaryRecord &b, qint64 bPayMs);
+
     // The employee's name, or "Unknown Employee".
     static QString employeeNameOf(const SalaryRecord &r);
     // The month title, the pay date as "dd MMM yyyy" and, when known, the employee code, joined by " | ".

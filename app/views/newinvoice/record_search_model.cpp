@@ -55,13 +55,14 @@ void RecordSearchModel::watch(QAbstractItemModel *source)
             _edit = {SourceEdit::Reset, 0, 0, 0};
             rebuildKeys();
         });
+        // A row or a few of a long list: only their keys are worked out again.
         connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
             _edit = {SourceEdit::Insert, first, last - first + 1, 0};
-            rebuildKeys();
+            keysInserted(first, last);
         });
         connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
             _edit = {SourceEdit::Remove, first, last - first + 1, 0};
-            rebuildKeys();
+            keysRemoved(first, last);
         });
         connect(source, &QAbstractItemModel::rowsMoved, this,
                 [this](const QModelIndex &, int start, int end, const QModelIndex &, int row) {
@@ -71,7 +72,8 @@ void RecordSearchModel::watch(QAbstractItemModel *source)
                     rebuildKeys();
                 });
         connect(source, &QAbstractItemModel::layoutChanged, this, changed);
-        connect(source, &QAbstractItemModel::dataChanged, this, changed);
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to) { keysChanged(from.row(), to.row()); });
     }
     rebuildKeys();
 }
@@ -83,6 +85,36 @@ void RecordSearchModel::rebuildKeys()
     for (int row = 0; row < n; ++row)
         keysOf(row, &_keys[size_t(row) * size_t(_keysPerRow)]);
     match(_source && _edit.kind != SourceEdit::Reset);
+}
+
+void RecordSearchModel::keysInserted(int first, int last)
+{
+    const auto k = size_t(_keysPerRow);
+    if (first < 0 || size_t(first) * k > _keys.size() || last < first)
+        return rebuildKeys();
+    _keys.insert(_keys.begin() + qsizetype(size_t(first) * k), size_t(last - first + 1) * k, QString());
+    for (int row = first; row <= last; ++row)
+        keysOf(row, &_keys[size_t(row) * k]);
+    match(true);
+}
+
+void RecordSearchModel::keysRemoved(int first, int last)
+{
+    const auto k = size_t(_keysPerRow);
+    if (first < 0 || last < first || size_t(last + 1) * k > _keys.size())
+        return rebuildKeys();
+    _keys.erase(_keys.begin() + qsizetype(size_t(first) * k), _keys.begin() + qsizetype(size_t(last + 1) * k));
+    match(true);
+}
+
+void RecordSearchModel::keysChanged(int first, int last)
+{
+    const auto k = size_t(_keysPerRow);
+    if (first < 0 || last < first || size_t(last + 1) * k > _keys.size())
+        return rebuildKeys();
+    for (int row = first; row <= last; ++row)
+        keysOf(row, &_keys[size_t(row) * k]);
+    match(true);
 }
 
 void RecordSearchModel::refilter() { match(false); }

@@ -62,6 +62,10 @@ private:
         int to = 0; // a moved row's new row
     };
     int translated(int oldSourceRow) const;
+    // The keys of the rows a change of the source touched, the others kept; then matched narrowly.
+    void keysInserted(int first, int last);
+    void keysRemoved(int first, int last);
+    void keysChanged(int first, int last);
     // A new query or filter shows its rows anew; a change of the source is told as narrowly as it can be.
     void match(bool narrow);
     bool applyNarrowChange(const std::vector<int> &before, std::vector<int> &&after);
