@@ -44,7 +44,10 @@ Page {
             Layout.fillWidth: true
             controller: preview
             namePrefix: "salarySlipPreview"
-            onSaveAsRequested: saveDialog.open()
+            onSaveAsRequested: {
+                saveDialog.currentFolder = preview.saveFolder()
+                saveDialog.open()
+            }
         }
     }
 
@@ -55,8 +58,8 @@ Page {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: [qsTranslate("AppTranslations", "PDF files (*.pdf)")]
-        currentFolder: preview.suggestedSaveFolder
         currentFile: preview.suggestedSaveFile
+        acceptLabel: qsTranslate("AppTranslations", "Save")
         onAccepted: preview.saveTo(selectedFile)
     }
 }

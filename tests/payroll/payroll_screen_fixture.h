@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_window.h"
+#include "support/app_window.h"
 #include "controllers/billing_fixture.h"
 
 #include "controllers/salary_controller.h"
