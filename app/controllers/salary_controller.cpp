@@ -3,7 +3,8 @@
 #include "l10n/app_translations.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
-#include "utils/decimal_input.h"
+#include "utils/error_text.h"
+#include "utils/value_bounds.h"
 
 #include <QHash>
 #include <QQmlEngine>
@@ -16,51 +17,32 @@ namespace {
 const QString kEmployees = QStringLiteral("employees");
 const QString kRecords = QStringLiteral("salary_records");
 
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
-QString currentErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return errorText(e);
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 void toastError(const QString &message) { AppToast::showSnackbar(QStringLiteral("Error"), message); }
 
-TrParams because(const std::exception &e) { return {{QStringLiteral("e"), errorText(e)}}; }
+TrParams because(const std::exception &e) { return {{QStringLiteral("e"), QString::fromUtf8(e.what())}}; }
 
 void toastLoadFailure(const std::exception &e)
 {
     toastError(AppTranslations::tr("Failed to load payroll data: @e", because(e)));
 }
 
-// What a payroll write accepts, in one place: amounts are finite, not negative and within the bound
-// of the number reader; a net salary may be negative but is bounded the same way.
-namespace Checks {
-bool isAmount(double v) { return std::isfinite(v) && v >= 0 && v <= DecimalInput::kLargest; }
-bool isSignedAmount(double v) { return std::isfinite(v) && std::abs(v) <= DecimalInput::kLargest; }
-} // namespace Checks
-
 // The refusal of an employee the controller will not store, or none.
 std::optional<QString> employeeRefusal(const Employee &e)
 {
-    if (!Checks::isAmount(e.monthlySalary))
+    if (!ValueBounds::isAmount(e.monthlySalary))
         return AppTranslations::tr("Please enter a valid amount");
-    if (e.employeeCode.trimmed().isEmpty() || e.name.trimmed().isEmpty() || !e.joiningDate.isValid())
+    if (e.employeeCode.trimmed().isEmpty() || e.name.trimmed().isEmpty() || !ValueBounds::isDocumentDate(e.joiningDate))
         return AppTranslations::tr("Employee code, name, and salary are required");
     return std::nullopt;
 }
 
 std::optional<QString> recordRefusal(const SalaryRecord &r)
 {
-    if (!Checks::isAmount(r.basicSalary) || !Checks::isAmount(r.allowances) || !Checks::isAmount(r.deductions) ||
-        !Checks::isSignedAmount(r.netSalary))
+    // A net salary below zero is kept as it is, within the same bound.
+    if (!ValueBounds::isAmount(r.basicSalary) || !ValueBounds::isAmount(r.allowances) ||
+        !ValueBounds::isAmount(r.deductions) || !ValueBounds::isSignedAmount(r.netSalary))
         return AppTranslations::tr("Please enter a valid amount");
-    if (r.employeeId <= 0 || !SalaryRecord::isMonthKey(r.salaryMonth) || !r.payDate.isValid())
+    if (r.employeeId <= 0 || !SalaryRecord::isMonthKey(r.salaryMonth) || !ValueBounds::isDocumentDate(r.payDate))
         return AppTranslations::tr("Employee, salary month, and salary amount are required");
     return std::nullopt;
 }
@@ -150,7 +132,7 @@ QCoro::Task<> SalaryController::loadAll()
     } catch (...) {
         failure = std::current_exception();
     }
-    _setLoadError(failure ? currentErrorText(failure) : QString());
+    _setLoadError(failure ? errorText(failure) : QString());
     if (--_loadRuns == 0)
         emit isLoadingChanged();
     if (failure)
@@ -304,10 +286,10 @@ QCoro::Task<bool> SalaryController::updateEmployee(Employee employee)
     }
     try {
         auto op = db.update(kEmployees, withoutId(employee.toMap()), {RecordIo::integer(*employee.id)});
-        if (co_await std::move(op) == 0) {
-            toastError(AppTranslations::tr("This employee no longer exists"));
-            co_return false;
-        }
+        requireRowChanged(co_await std::move(op), QStringLiteral("employees id %1").arg(*employee.id));
+    } catch (const NoRowChangedError &) {
+        toastError(AppTranslations::tr("This employee no longer exists"));
+        co_return false;
     } catch (const std::exception &e) {
         toastError(AppTranslations::tr("Failed to update employee: @e", because(e)));
         co_return false;
@@ -333,10 +315,10 @@ QCoro::Task<bool> SalaryController::deleteEmployee(qint64 employeeId)
         }
         // A record written since the count is refused by the foreign key, and told below.
         auto op = db.remove(kEmployees, QStringLiteral("id = ?"), {RecordIo::integer(employeeId)});
-        if (co_await std::move(op) == 0) {
-            toastError(AppTranslations::tr("This employee no longer exists"));
-            co_return false;
-        }
+        requireRowChanged(co_await std::move(op), QStringLiteral("employees id %1").arg(employeeId));
+    } catch (const NoRowChangedError &) {
+        toastError(AppTranslations::tr("This employee no longer exists"));
+        co_return false;
     } catch (const std::exception &e) {
         toastError(AppTranslations::tr("Failed to delete employee: @e", because(e)));
         co_return false;
@@ -363,11 +345,11 @@ QCoro::Task<bool> SalaryController::saveSalaryRecord(SalaryRecord record)
             storedId = co_await std::move(op);
         } else {
             auto op = db.update(kRecords, withoutId(record.toMap()), {RecordIo::integer(*record.id)});
-            if (co_await std::move(op) == 0) {
-                toastError(AppTranslations::tr("This salary record no longer exists"));
-                co_return false;
-            }
+            requireRowChanged(co_await std::move(op), QStringLiteral("salary_records id %1").arg(*record.id));
         }
+    } catch (const NoRowChangedError &) {
+        toastError(AppTranslations::tr("This salary record no longer exists"));
+        co_return false;
     } catch (const DatabaseException &e) {
         if (e.isUniqueConstraint())
             toastError(AppTranslations::tr("Failed to save salary record. Check duplicate month entries."));
@@ -389,10 +371,10 @@ QCoro::Task<bool> SalaryController::deleteSalaryRecord(qint64 recordId)
 {
     try {
         auto op = db.remove(kRecords, QStringLiteral("id = ?"), {RecordIo::integer(recordId)});
-        if (co_await std::move(op) == 0) {
-            toastError(AppTranslations::tr("This salary record no longer exists"));
-            co_return false;
-        }
+        requireRowChanged(co_await std::move(op), QStringLiteral("salary_records id %1").arg(recordId));
+    } catch (const NoRowChangedError &) {
+        toastError(AppTranslations::tr("This salary record no longer exists"));
+        co_return false;
     } catch (const std::exception &e) {
         toastError(AppTranslations::tr("Failed to delete salary record: @e", because(e)));
         co_return false;

@@ -60,14 +60,6 @@ SalaryRecord record(qint64 employeeId, const QString &month, double basic, doubl
     return r;
 }
 
-// One toast of SQLite's own words (any statement named after them is for the log).
-bool saysSqlite(const QStringList &toasts, const QString &expected)
-{
-    if (toasts.size() != 1 || !(toasts[0] == expected || toasts[0].startsWith(expected + QStringLiteral(" ("))))
-        qWarning() << "toasts:" << toasts << "expected:" << expected;
-    return toasts.size() == 1 && (toasts[0] == expected || toasts[0].startsWith(expected + QStringLiteral(" (")));
-}
-
 QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
 } // namespace
@@ -238,7 +230,7 @@ private slots:
         const QString before = employeeRows();
         Toasts t;
         QVERIFY(!await(c.addEmployee(employee("EMP/2025/0001", "Bala", 1000))));
-        QVERIFY(saysSqlite(t.take(), "Error | Failed to add employee: UNIQUE constraint failed: employees.employee_code"));
+        QCOMPARE(t.take(), QStringList({"Error | Failed to add employee: UNIQUE constraint failed: employees.employee_code"}));
         QCOMPARE(employeeRows(), before);
         QCOMPARE(names(), QStringList({"Asha"}));
     }
@@ -371,7 +363,7 @@ private slots:
                            "VALUES (old.id, '2025-03', '2025-03-31'); END;"));
         Toasts t;
         QVERIFY(!await(c.deleteEmployee(asha)));
-        QVERIFY(saysSqlite(t.take(), "Error | Failed to delete employee: FOREIGN KEY constraint failed"));
+        QCOMPARE(t.take(), QStringList({"Error | Failed to delete employee: FOREIGN KEY constraint failed"}));
         QCOMPARE(employeeRows(), QStringLiteral("1|EMP/2025/0001|Asha|||2024-04-01|20000.0||1"));
         QCOMPARE(recordRows(), QString());
         QCOMPARE(c.employees().size(), 1);
@@ -435,7 +427,7 @@ private slots:
         auto &c = loaded();
         Toasts t;
         QVERIFY(!await(c.saveSalaryRecord(record(77, "2025-03", 500))));
-        QVERIFY(saysSqlite(t.take(), "Error | Failed to save salary record: FOREIGN KEY constraint failed"));
+        QCOMPARE(t.take(), QStringList({"Error | Failed to save salary record: FOREIGN KEY constraint failed"}));
         QCOMPARE(recordRows(), QString());
     }
 

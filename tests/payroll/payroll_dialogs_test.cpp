@@ -118,10 +118,7 @@ private slots:
         QVERIFY(w().type("employeeDialog.name", name));
         QVERIFY(w().type("employeeDialog.salary", salary));
         QVERIFY(w().click("employeeDialog.save"));
-        const QStringList shown = toastsUntil(toasts, 1);
-        QCOMPARE(shown.size(), 1);
-        // SQLite's words come first; any statement after them is for the log.
-        QVERIFY2(shown.first().startsWith(toast), qPrintable(shown.first()));
+        QCOMPARE(toastsUntil(toasts, 1), QStringList({toast}));
         expectKept(QStringLiteral("employeeDialog"), QStringLiteral("employeeDialog.salary"), salary);
         QCOMPARE(w().text("employeeDialog.name.input"), name);
         QCOMPARE(employeeRows(), before);

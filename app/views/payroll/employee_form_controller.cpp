@@ -6,6 +6,7 @@
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
+#include "utils/scope_guard.h"
 
 namespace {
 
@@ -130,11 +131,17 @@ QCoro::Task<bool> EmployeeFormController::saveNow()
     }
     QPointer<EmployeeFormController> self(this);
     setSaving(true);
+    // However the write ends, the buttons come back (unless the dialog went meanwhile).
+    ScopeGuard ready([self] {
+        if (self)
+            self->setSaving(false);
+    });
     auto writing = _existing ? _payroll->updateEmployee(build()) : _payroll->addEmployee(build());
     const bool stored = co_await std::move(writing);
     // The dialog may have gone while the write ran.
     if (!self)
         co_return stored;
+    ready.dismiss();
     setSaving(false);
     if (stored)
         emit saved();

@@ -7,6 +7,7 @@
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
+#include "utils/scope_guard.h"
 
 namespace {
 
@@ -245,10 +246,16 @@ QCoro::Task<bool> SalaryRecordFormController::saveNow()
     }
     QPointer<SalaryRecordFormController> self(this);
     setSaving(true);
+    // However the write ends, the buttons come back (unless the dialog went meanwhile).
+    ScopeGuard ready([self] {
+        if (self)
+            self->setSaving(false);
+    });
     auto writing = _payroll->saveSalaryRecord(build());
     const bool stored = co_await std::move(writing);
     if (!self)
         co_return stored;
+    ready.dismiss();
     setSaving(false);
     if (stored)
         emit saved();
