@@ -263,6 +263,59 @@ private slots:
         QVERIFY(app().waitText(u"newInvoice.summaryTotal"_s, [](const QString &t) { return t == u"₹0.00"_s; }));
     }
 
+    // Payroll from the sidebar: an employee with the proposed code, a salary record for this month from
+    // the employee's menu with the net worked out as it is typed, and the record's salary slip.
+    void paysAnEmployee()
+    {
+        QVERIFY(app().click(u"sidebar.group.expenses"_s));
+        QVERIFY(app().waitShown(u"sidebar.item.salary"_s));
+        QVERIFY(app().click(u"sidebar.item.salary"_s));
+        QVERIFY(app().waitScreen(u"SalaryView"_s));
+        QVERIFY(app().waitShown(u"salaryView.employeesEmpty"_s));
+        shot(u"payroll-empty"_s);
+
+        const QDate today = QDate::currentDate();
+        QVERIFY(app().click(u"salaryView.addEmployee"_s));
+        QVERIFY(app().waitShown(u"employeeDialog.name"_s));
+        const QString code = u"EMP/%1/0001"_s.arg(today.year());
+        QCOMPARE(app().text(u"employeeDialog.code.input"_s), code);
+        QVERIFY(app().type(u"employeeDialog.name"_s, u"Ramesh Kumar"_s));
+        QVERIFY(app().type(u"employeeDialog.designation"_s, u"Cashier"_s));
+        QVERIFY(app().type(u"employeeDialog.salary"_s, u"25000"_s));
+        shot(u"payroll-employee-dialog"_s);
+        QVERIFY(app().click(u"employeeDialog.save"_s));
+        QVERIFY(app().waitText(u"employeeTile.0.name"_s, [](const QString &t) { return t == u"Ramesh Kumar"_s; }));
+        QCOMPARE(db().value(u"SELECT employee_code || '|' || name || '|' || designation || '|' || monthly_salary || '|' "
+                            u"|| is_active FROM employees"_s),
+                 code + u"|Ramesh Kumar|Cashier|25000.0|1"_s);
+
+        QVERIFY(app().click(u"employeeTile.0.menu"_s));
+        QVERIFY(app().click(u"appMenuPopup.entry.salary"_s));
+        QVERIFY(app().waitShown(u"salaryRecordDialog.basic"_s));
+        QCOMPARE(app().text(u"salaryRecordDialog.basic.input"_s), u"25000.00"_s);
+        QVERIFY(app().type(u"salaryRecordDialog.allowances"_s, u"1500"_s));
+        QVERIFY(app().type(u"salaryRecordDialog.deductions"_s, u"500"_s));
+        QVERIFY(app().waitText(u"salaryRecordDialog.net"_s,
+                               [](const QString &t) { return t == u"Net Salary: Rs. 26000.00"_s; }));
+        shot(u"payroll-record-dialog"_s);
+        QVERIFY(app().click(u"salaryRecordDialog.save"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s, [](const QString &t) { return t == u"Salary record added"_s; }));
+        QCOMPARE(db().value(u"SELECT salary_month || '|' || pay_date || '|' || basic_salary || '|' || allowances || '|' "
+                            u"|| deductions || '|' || net_salary || '|' || payment_mode FROM salary_records"_s),
+                 u"%1|%2|25000.0|1500.0|500.0|26000.0|CASH"_s.arg(today.toString(u"yyyy-MM"_s),
+                                                                   today.toString(u"yyyy-MM-dd"_s)));
+        QVERIFY(app().waitText(u"salaryView.paidTile.value"_s, [](const QString &t) { return t == u"Rs. 26000.00"_s; }));
+
+        QVERIFY(app().click(u"salaryView.tab.records"_s));
+        QVERIFY(app().click(u"salaryRecordTile.0.pdf"_s));
+        QVERIFY(app().waitScreen(u"SalarySlipPreviewView"_s));
+        QVERIFY(app().waitShown(u"salarySlipPreview.page0"_s));
+        QCOMPARE(app().text(u"salarySlipPreview.title"_s), u"Salary Slip: Ramesh Kumar"_s);
+        shot(u"payroll-slip"_s);
+        QVERIFY(app().click(u"salarySlipPreview.back"_s));
+        QVERIFY(app().waitScreen(u"SalaryView"_s));
+    }
+
     // Closed with Alt+F4 it ends cleanly; started again it opens at home (no wizard), and the next
     // invoice takes the next number.
     void restartShowsTheNextNumber()
