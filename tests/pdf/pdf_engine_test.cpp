@@ -301,6 +301,64 @@ private slots:
         QCOMPARE(int(canvas.pages().size()), footerPage + 1);
     }
 
+    // ---- Flowing blocks: cut between lines, children and items where a page ends ----
+
+    void flowingBlocksGoOnOverPages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pages");
+        // 150 numbered lines of 12 pt text; a page of A4 with 32 pt margins holds 777 points.
+        QTest::newRow("flowing text alone") << "text" << 3;
+        QTest::newRow("column: the text starts under the gap") << "column" << 4;
+        QTest::newRow("flowing row: the side item stays on the first page") << "row" << 3;
+    }
+    void flowingBlocksGoOnOverPages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pages);
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        const BlockPtr flowing = flowText(lines.join(QLatin1Char('\n')));
+        Blocks flow;
+        if (kind == QLatin1String("text"))
+            flow = {flowing};
+        else if (kind == QLatin1String("column"))
+            flow = {column({gap(700), flowing})};
+        else
+            flow = {flowRow({RowItem(flowing, 1), RowItem(text(QStringLiteral("Side")))})};
+        RecordingCanvas canvas;
+        layOut(kFlowA4, flow, *_theme, canvas);
+        QCOMPARE(int(canvas.pages().size()), pages);
+        // Every line exactly once, in order, none below the bottom margin.
+        QStringList drawn;
+        int first = 0;
+        for (const auto &op : canvas.ops()) {
+            if (!op.text.startsWith(QStringLiteral("Line ")))
+                continue;
+            drawn << op.text;
+            first += op.page == 0;
+            QVERIFY2(op.rect.top() <= kA4.height() - 32 + 0.01, qPrintable(op.text));
+        }
+        QCOMPARE(drawn, lines);
+        QVERIFY(first > 0);
+        if (kind == QLatin1String("column"))
+            QVERIFY(first < 8); // only the room under the gap
+        if (kind == QLatin1String("row")) {
+            QCOMPARE(canvas.texts().count(QStringLiteral("Side")), 1);
+            QCOMPARE(canvas.findText(QStringLiteral("Side"))->page, 0);
+        }
+    }
+
+    void plainTextStillMovesWhole()
+    {
+        // A text that is not flowing keeps to one page: after a gap it moves whole to the next.
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {gap(700), text(QStringLiteral("One\nTwo\nThree\nFour\nFive\nSix"))}, *_theme, canvas);
+        QCOMPARE(canvas.pages().size(), std::size_t(2));
+        QCOMPARE(canvas.findText(QStringLiteral("One"))->page, 1);
+    }
+
     void embedsExactlyTheThreeFacesAndDecodableQr()
     {
         const QString payload = QStringLiteral("upi://pay?pa=shop@upi&pn=A%20%26%20B&am=1180.00&cu=INR");

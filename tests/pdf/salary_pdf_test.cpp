@@ -362,6 +362,61 @@ private slots:
         QVERIFY2(qAbs(bottom - (841.89 - 36)) < 0.5, qPrintable(QString::number(bottom)));
     }
 
+    // However long what was typed, the slip prints: notes and the address go on over further pages,
+    // fields that cannot be cut print their beginning.
+    void neverFailsForTextLength_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("notes of 60,000 characters") << "notes";
+        QTest::newRow("an address of 30,000 characters") << "address";
+        QTest::newRow("a company name of 10,000 characters") << "company";
+        QTest::newRow("a name of 20,000 characters") << "name";
+        QTest::newRow("a reference of 20,000 characters") << "reference";
+    }
+    void neverFailsForTextLength()
+    {
+        QFETCH(QString, field);
+        Employee e = ramesh();
+        CompanyProfile p = shop();
+        SalaryRecord r = april(e);
+        QString longText;
+        const int size = field == QLatin1String("notes") ? 60000 : field == QLatin1String("address") ? 30000
+                       : field == QLatin1String("company") ? 10000 : 20000;
+        for (int i = 0; longText.size() < size; ++i)
+            longText += QStringLiteral("word%1 ").arg(i);
+        if (field == QLatin1String("notes"))
+            r.notes = longText;
+        else if (field == QLatin1String("address"))
+            p.address = longText;
+        else if (field == QLatin1String("company"))
+            p.companyName = longText;
+        else if (field == QLatin1String("name"))
+            e.name = longText;
+        else
+            r.paymentReference = longText;
+        QByteArray pdf;
+        try {
+            pdf = SalaryPdfService::renderNow(p, e, r);
+        } catch (const std::exception &ex) {
+            QFAIL(ex.what());
+        }
+        keep(pdf, QStringLiteral("salary_slip_long_") + field);
+        PdfProbe probe(pdf);
+        const QString all = probe.flatText();
+        QVERIFY(all.contains(QStringLiteral("Net Salary Rs. 1,22,956.50")));
+        QCOMPARE(all.count(QStringLiteral("Authorized Signatory")), 1);
+        QVERIFY(probe.flatText(probe.pages()).contains(QStringLiteral("Authorized Signatory")));
+        if (field == QLatin1String("notes") || field == QLatin1String("address") || field == QLatin1String("company")) {
+            // Flowing texts print whole, every word once.
+            QVERIFY(probe.pages() > 2);
+            const QString last = longText.trimmed().section(QLatin1Char(' '), -1);
+            QVERIFY2(all.contains(QStringLiteral(" ") + last + QStringLiteral(" ")) || all.contains(last), qPrintable(last));
+            QVERIFY(all.contains(QStringLiteral("word0 word1 word2")));
+        } else {
+            QVERIFY(all.contains(QStringLiteral("…")));
+        }
+    }
+
     void fileName_data()
     {
         QTest::addColumn<QString>("month");

@@ -65,12 +65,14 @@ qreal alignOffset(Align a, qreal space, qreal size)
 // spaces, after hyphens…), and a word wider than a whole line between clusters, so a conjunct, a vowel
 // sign or a surrogate pair is never cut. A wrapped part is drawn from the shaped glyphs when the shaper
 // says the text may be cut there, else shaped again on its own.
+//
+// A flowing paragraph (flowText) may also be cut between its lines where a page ends.
 class Paragraph : public Block {
 public:
-    Paragraph(std::vector<Span> spans, Align align) : _spans(std::move(spans)), _align(align)
+    Paragraph(std::vector<Span> spans, Align align, bool flows = false)
+        : _spans(std::make_shared<const std::vector<Span>>(spans.empty() ? std::vector<Span>{Span{}} : std::move(spans))),
+          _align(align), _flows(flows)
     {
-        if (_spans.empty())
-            _spans.push_back(Span{});
     }
 
     qreal naturalWidth(const Theme &t) const override
@@ -109,18 +111,18 @@ public:
 
     void paint(const Paint &p, const QRectF &rect) const override
     {
-        qreal y = rect.top();
-        for (const Line &l : lines(p.theme, rect.width())) {
-            const qreal x0 = rect.left() + alignOffset(_align, rect.width(), l.width);
-            for (const Piece &piece : l.pieces)
-                p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), *piece.shaped,
-                                  _spans[std::size_t(piece.span)].style);
-            y += l.ascent + l.descent;
-        }
+        paintLines(p, rect, lines(p.theme, rect.width()), *_spans, _align);
+    }
+
+    bool splittable() const override { return _flows; }
+    Split split(const Theme &t, qreal width, qreal available, qreal) const override
+    {
+        return splitLines(lines(t, width), _spans, _align, available);
     }
 
 private:
     using Shaped = std::shared_ptr<const ShapedText>;
+    using Spans = std::shared_ptr<const std::vector<Span>>;
     struct Segment {
         int span;
         Shaped shaped;
@@ -155,6 +157,65 @@ private:
         qreal trailing = 0; // spaces after it, dropped at the end of a line
     };
 
+    // Lines already broken at one width: the parts of a paragraph cut where pages end.
+    class LineRun : public Block {
+    public:
+        LineRun(std::vector<Line> lines, Spans spans, Align align)
+            : _lines(std::move(lines)), _spans(std::move(spans)), _align(align)
+        {
+        }
+        qreal naturalWidth(const Theme &) const override
+        {
+            qreal w = 0;
+            for (const Line &l : _lines)
+                w = std::max(w, l.flowWidth);
+            return w;
+        }
+        qreal height(const Theme &, qreal) const override
+        {
+            qreal h = 0;
+            for (const Line &l : _lines)
+                h += l.ascent + l.descent;
+            return h;
+        }
+        void paint(const Paint &p, const QRectF &rect) const override { paintLines(p, rect, _lines, *_spans, _align); }
+        bool splittable() const override { return _lines.size() > 1; }
+        Split split(const Theme &, qreal, qreal available, qreal) const override
+        {
+            return splitLines(_lines, _spans, _align, available);
+        }
+
+    private:
+        std::vector<Line> _lines;
+        Spans _spans;
+        Align _align;
+    };
+
+    static void paintLines(const Paint &p, const QRectF &rect, const std::vector<Line> &lines,
+                           const std::vector<Span> &spans, Align align)
+    {
+        qreal y = rect.top();
+        for (const Line &l : lines) {
+            const qreal x0 = rect.left() + alignOffset(align, rect.width(), l.width);
+            for (const Piece &piece : l.pieces)
+                p.canvas.drawText(QPointF(x0 + piece.x, y + l.ascent), *piece.shaped, spans[std::size_t(piece.span)].style);
+            y += l.ascent + l.descent;
+        }
+    }
+
+    // The lines that fit into `available`, and the rest; nothing when not even one fits, or all do.
+    static Split splitLines(const std::vector<Line> &lines, const Spans &spans, Align align, qreal available)
+    {
+        std::size_t n = 0;
+        qreal used = 0;
+        while (n < lines.size() && used + lines[n].ascent + lines[n].descent <= available + kEpsilon)
+            used += lines[n].ascent + lines[n].descent, ++n;
+        if (n == 0 || n >= lines.size())
+            return {};
+        return {std::make_shared<LineRun>(std::vector<Line>(lines.begin(), lines.begin() + qsizetype(n)), spans, align),
+                std::make_shared<LineRun>(std::vector<Line>(lines.begin() + qsizetype(n), lines.end()), spans, align)};
+    }
+
     const Prepared &prepared(const Theme &t) const
     {
         if (_ready)
@@ -162,12 +223,13 @@ private:
         QString all; // the spans' printable texts, line feeds between their lines
         std::vector<qsizetype> starts;
         std::vector<bool> afterFeed;
-        for (std::size_t si = 0; si < _spans.size(); ++si) {
+        const std::vector<Span> &spans = *_spans;
+        for (std::size_t si = 0; si < spans.size(); ++si) {
             bool feed = false;
-            for (const QStringView part : QStringView(_spans[si].text).split(QLatin1Char('\n'))) {
+            for (const QStringView part : QStringView(spans[si].text).split(QLatin1Char('\n'))) {
                 if (feed)
                     all += QLatin1Char('\n');
-                auto shaped = std::make_shared<const ShapedText>(t.shape(_spans[si].style, part));
+                auto shaped = std::make_shared<const ShapedText>(t.shape(spans[si].style, part));
                 starts.push_back(all.size());
                 afterFeed.push_back(feed);
                 all += shaped->text;
@@ -308,7 +370,7 @@ private:
                     const qsizetype a = whole.clusters[std::size_t(c0)].textStart;
                     const qsizetype b = whole.clusters[std::size_t(c1 - 1)].textEnd;
                     shaped = std::make_shared<const ShapedText>(
-                        t.shape(_spans[std::size_t(segment.span)].style, QStringView(whole.text).mid(a, b - a)));
+                        t.shape((*_spans)[std::size_t(segment.span)].style, QStringView(whole.text).mid(a, b - a)));
                 }
             }
             line.ascent = std::max(line.ascent, shaped->ascent);
@@ -318,15 +380,16 @@ private:
             k = e;
         }
         if (line.pieces.empty()) {
-            const LineMetrics m = t.metrics(_spans.front().style);
+            const LineMetrics m = t.metrics(_spans->front().style);
             line.ascent = m.ascent();
             line.descent = m.descent();
         }
         return line;
     }
 
-    std::vector<Span> _spans;
+    Spans _spans;
     Align _align;
+    bool _flows;
     mutable bool _ready = false;
     mutable Prepared _prepared;
     mutable qreal _linesWidth = -1;
@@ -440,11 +503,15 @@ private:
 
 class Row : public Block {
 public:
-    Row(std::vector<RowItem> items, MainAlign main, CrossAlign cross)
-        : _items(std::move(items)), _main(main), _cross(cross)
+    Row(std::vector<RowItem> items, MainAlign main, CrossAlign cross, bool flows = false)
+        : _items(std::move(items)), _main(main), _cross(cross), _flows(flows)
     {
     }
 
+    bool splittable() const override
+    {
+        return _flows && std::any_of(_items.begin(), _items.end(), [](const RowItem &i) { return i.block->splittable(); });
+    }
     qreal naturalWidth(const Theme &t) const override
     {
         qreal w = 0;
@@ -487,12 +554,15 @@ public:
         }
     }
 
-    // A row taller than a page: the items that fit stay whole on this page, the others split, and the
-    // rest of those continues at the same places on the next page (a side panel stays on the first).
+    // A row taller than a page, or a flowing one (flowRow) where a page ends: the items that fit stay
+    // whole on this page, the others split, and the rest of those continues at the same places on the
+    // next page (a side panel stays on the first). A flowing row that fits a page cuts only the items
+    // that flow; a kept part in it moves the whole row.
     Split split(const Theme &t, qreal width, qreal available, qreal page) const override
     {
         const std::vector<qreal> w = widths(t, width);
         const std::vector<qreal> x = offsets(w, width);
+        const bool tallerThanPage = height(t, width) > page + kEpsilon;
         std::vector<RowItem> head, tail;
         bool any = false;
         qreal end = 0;
@@ -508,7 +578,7 @@ public:
                 tail.emplace_back(hspace(w[i]));
                 continue;
             }
-            if (!b->breakable() && !b->splittable())
+            if (!b->splittable() && !(tallerThanPage && b->breakable()))
                 return {};
             const Split s = b->split(t, w[i], available, page);
             if (!s.head)
@@ -520,8 +590,8 @@ public:
         if (!any)
             return {};
         const CrossAlign cross = _cross == CrossAlign::Stretch ? CrossAlign::Stretch : CrossAlign::Start;
-        return {std::make_shared<Row>(std::move(head), MainAlign::Start, cross),
-                std::make_shared<Row>(std::move(tail), MainAlign::Start, cross)};
+        return {std::make_shared<Row>(std::move(head), MainAlign::Start, cross, _flows),
+                std::make_shared<Row>(std::move(tail), MainAlign::Start, cross, _flows)};
     }
 
 private:
@@ -574,6 +644,7 @@ private:
     std::vector<RowItem> _items;
     MainAlign _main;
     CrossAlign _cross;
+    bool _flows;
     mutable qreal _widthsFor = -1;
     mutable std::vector<qreal> _widths;
 };
@@ -1106,6 +1177,14 @@ BlockPtr fitText(const QString &text, const TextStyle &style, Align align)
 {
     return std::make_shared<FitText>(text, style, align);
 }
+BlockPtr flowText(const QString &text, const TextStyle &style, Align align)
+{
+    return std::make_shared<Paragraph>(std::vector<Span>{Span{text, style}}, align, true);
+}
+BlockPtr flowRich(std::vector<Span> spans, Align align)
+{
+    return std::make_shared<Paragraph>(std::move(spans), align, true);
+}
 BlockPtr gap(qreal height) { return std::make_shared<Spacer>(0, height); }
 BlockPtr hspace(qreal width) { return std::make_shared<Spacer>(width, 0); }
 BlockPtr spacer(qreal width, qreal height) { return std::make_shared<Spacer>(width, height); }
@@ -1118,6 +1197,10 @@ BlockPtr row(std::vector<RowItem> items, MainAlign main, CrossAlign cross)
     return std::make_shared<Row>(std::move(items), main, cross);
 }
 BlockPtr column(Blocks children, CrossAlign cross) { return std::make_shared<Column>(std::move(children), cross, true); }
+BlockPtr flowRow(std::vector<RowItem> items, MainAlign main, CrossAlign cross)
+{
+    return std::make_shared<Row>(std::move(items), main, cross, true);
+}
 BlockPtr keepTogether(Blocks children, CrossAlign cross)
 {
     return std::make_shared<Column>(std::move(children), cross, false);

@@ -121,13 +121,22 @@ BlockPtr rich(std::vector<Span> spans, Align align = Align::Start);
 // One line that never wraps: narrower than the text, it prints smaller (down to half its size), so a
 // number in a fixed column stays whole.
 BlockPtr fitText(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
+// A text or spans that, where a page ends inside them, are cut between their lines and go on on the
+// next page (long notes, a long address). text() and rich() move whole instead.
+BlockPtr flowText(const QString &text, const TextStyle &style = {}, Align align = Align::Start);
+BlockPtr flowRich(std::vector<Span> spans, Align align = Align::Start);
 BlockPtr gap(qreal height);
 BlockPtr hspace(qreal width);
 BlockPtr spacer(qreal width, qreal height);
 // A horizontal line of the given thickness in the middle of a band (16 pt by default); width 0 fills.
 BlockPtr rule(qreal thickness, const QColor &color, qreal width = 0, bool dashed = false, qreal band = 16);
 BlockPtr row(std::vector<RowItem> items, MainAlign main = MainAlign::Start, CrossAlign cross = CrossAlign::Start);
+// Where a page ends it splits between its children, and cuts the child there when that child can be
+// cut (a table, a flowing text, column or row); any other child moves whole to the next page.
 BlockPtr column(Blocks children, CrossAlign cross = CrossAlign::Start);
+// A row cut where a page ends: its items that fit stay whole, the others are cut, and the rest of them
+// goes on at the same places on the next page.
+BlockPtr flowRow(std::vector<RowItem> items, MainAlign main = MainAlign::Start, CrossAlign cross = CrossAlign::Start);
 // A column that never splits: it moves to the next page whole when it does not fit.
 BlockPtr keepTogether(Blocks children, CrossAlign cross = CrossAlign::Start);
 BlockPtr box(BlockPtr child, const BoxStyle &style);

@@ -4,6 +4,7 @@
 #include "utils/currency_format.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 using namespace pdf;
 
@@ -15,7 +16,23 @@ const QColor kFooterRule(0xBD, 0xBD, 0xBD);
 const QColor kShade(0xF5, 0xF5, 0xF5);
 const QColor kDeductions(0xD3, 0x2F, 0x2F);
 
-QString orDash(const std::optional<QString> &value) { return value ? *value : QStringLiteral("-"); }
+// Table cells and payment fields cannot be cut across pages: a text longer than any real one (a name
+// or an account number of hundreds of characters) prints its beginning and "…", so it never takes more
+// than a page. Notes and the address flow instead and print whole.
+constexpr qsizetype kLongestFieldText = 300;
+
+QString bounded(const QString &text)
+{
+    if (text.size() <= kLongestFieldText)
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(kLongestFieldText);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    return text.left(graphemes.position()) + QStringLiteral("…");
+}
+
+QString orDash(const std::optional<QString> &value) { return value ? bounded(*value) : QStringLiteral("-"); }
 
 QString nonEmpty(const std::optional<QString> &value) { return value ? *value : QString(); }
 
@@ -127,11 +144,11 @@ BlockPtr SalaryPdfService::_header(const std::optional<CompanyProfile> &profile,
                                    const QColor &accent)
 {
     const QString name = profile && !profile->companyName.isEmpty() ? profile->companyName : QStringLiteral("My Business");
-    Blocks left{text(name, bold(18, accent))};
+    Blocks left{flowText(name, bold(18, accent))};
     const QString address = profile ? nonEmpty(profile->address) : QString();
     if (!address.isEmpty()) {
         left.push_back(gap(4));
-        left.push_back(text(address, regular(10)));
+        left.push_back(flowText(address, regular(10)));
     }
     QStringList contact;
     for (const QString &part : {profile ? nonEmpty(profile->phone) : QString(), profile ? nonEmpty(profile->email) : QString()})
@@ -139,14 +156,14 @@ BlockPtr SalaryPdfService::_header(const std::optional<CompanyProfile> &profile,
             contact << part;
     if (!contact.isEmpty()) {
         left.push_back(gap(3));
-        left.push_back(text(contact.join(QStringLiteral(" | ")), regular(10)));
+        left.push_back(flowText(contact.join(QStringLiteral(" | ")), regular(10)));
     }
     const BlockPtr right = column(
         {
             text(QStringLiteral("SALARY SLIP"), bold(22, accent), Align::End),
             gap(6),
-            text(record.formattedSalaryMonth(), regular(12), Align::End),
-            text(QStringLiteral("Slip No: ") + record.slipNumber(), regular(10), Align::End),
+            text(bounded(record.formattedSalaryMonth()), regular(12), Align::End),
+            text(QStringLiteral("Slip No: ") + bounded(record.slipNumber()), regular(10), Align::End),
         },
         CrossAlign::End);
     BoxStyle style;
@@ -154,8 +171,9 @@ BlockPtr SalaryPdfService::_header(const std::optional<CompanyProfile> &profile,
     style.frameWidth = 1.2;
     style.radius = 8;
     style.padding = QMarginsF(18, 18, 18, 18);
-    return box(row({RowItem(column(std::move(left)), 1), RowItem(hspace(12)), RowItem(right)}, MainAlign::Start,
-                   CrossAlign::Start),
+    // A very long name or address goes on inside the frame on the next page.
+    return box(flowRow({RowItem(column(std::move(left)), 1), RowItem(hspace(12)), RowItem(right)}, MainAlign::Start,
+                       CrossAlign::Start),
                style);
 }
 
@@ -179,7 +197,8 @@ BlockPtr SalaryPdfService::_employeeBlock(const Employee &employee, const Salary
     spec.lineColor = kLines;
     spec.lineWidth = 0.5;
     spec.rows = {
-        _infoRow(QStringLiteral("Employee"), employee.name, QStringLiteral("Employee Code"), employee.employeeCode),
+        _infoRow(QStringLiteral("Employee"), bounded(employee.name), QStringLiteral("Employee Code"),
+                 bounded(employee.employeeCode)),
         _infoRow(QStringLiteral("Designation"), orDash(employee.designation), QStringLiteral("Department"),
                  orDash(employee.department)),
         _infoRow(QStringLiteral("Joining Date"), SalaryRecord::dayText(employee.joiningDate), QStringLiteral("Pay Date"),
@@ -241,7 +260,7 @@ BlockPtr SalaryPdfService::_paymentBlock(const Employee &employee, const SalaryR
         gap(8),
         wrap(
             {
-                _paymentText(QStringLiteral("Mode"), record.paymentMode),
+                _paymentText(QStringLiteral("Mode"), bounded(record.paymentMode)),
                 _paymentText(QStringLiteral("Reference"), orDash(record.paymentReference)),
                 _paymentText(QStringLiteral("Bank"), orDash(employee.bankName)),
                 _paymentText(QStringLiteral("Account"), orDash(employee.accountNumber)),
@@ -251,13 +270,14 @@ BlockPtr SalaryPdfService::_paymentBlock(const Employee &employee, const SalaryR
     };
     if (const QString notes = nonEmpty(record.notes); !notes.isEmpty()) {
         content.push_back(gap(10));
-        content.push_back(text(QStringLiteral("Notes: ") + notes, regular(9)));
+        content.push_back(flowText(QStringLiteral("Notes: ") + notes, regular(9)));
     }
     BoxStyle panel;
     panel.fill = kShade;
     panel.radius = 8;
     panel.padding = QMarginsF(14, 14, 14, 14);
     panel.align = Align::Start;
+    // Long notes go on inside the panel on the next page.
     return box(column(std::move(content)), panel);
 }
 
@@ -271,6 +291,6 @@ BlockPtr SalaryPdfService::_footer(const std::optional<CompanyProfile> &profile)
             MainAlign::SpaceBetween, CrossAlign::Start),
     };
     if (profile && !profile->companyName.isEmpty())
-        parts.push_back(aligned(text(profile->companyName, regular(9), Align::End), Align::End));
+        parts.push_back(aligned(text(bounded(profile->companyName), regular(9), Align::End), Align::End));
     return keepTogether(std::move(parts), CrossAlign::Stretch);
 }
