@@ -6,6 +6,7 @@ list(APPEND APP_SOURCES
   controllers/salary_slip_preview_controller.h controllers/salary_slip_preview_controller.cpp
   views/payroll/payroll_search_models.h views/payroll/payroll_search_models.cpp
   views/payroll/salary_view_controller.h views/payroll/salary_view_controller.cpp
+  views/payroll/payroll_form.h views/payroll/payroll_form.cpp
   views/payroll/employee_form_controller.h views/payroll/employee_form_controller.cpp
   views/payroll/salary_record_form_controller.h views/payroll/salary_record_form_controller.cpp
 )

@@ -2,23 +2,13 @@
 
 #include "controllers/salary_controller.h"
 #include "l10n/app_translations.h"
-#include "utils/app_toast.h"
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 namespace {
 
-std::optional<QString> emptyToNull(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
-
 QString orEmpty(const std::optional<QString> &value) { return value.value_or(QString()); }
-
-QDateTime startOfDay(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
 
 } // namespace
 
@@ -28,9 +18,8 @@ EmployeeFormController::EmployeeFormController(QObject *parent)
 }
 
 EmployeeFormController::EmployeeFormController(SalaryController *salary, QObject *parent)
-    : QObject(parent), _payroll(salary)
+    : PayrollForm(salary, parent)
 {
-    _today = salary ? salary->now() : QDateTime::currentDateTime();
     _joiningDate = startOfDay(_today.date());
     // Proposed from the list as it is when the dialog opens; the user may type any other unique code.
     if (salary)
@@ -115,43 +104,7 @@ Employee EmployeeFormController::build() const
     return e;
 }
 
-void EmployeeFormController::save()
+QCoro::Task<bool> EmployeeFormController::write()
 {
-    auto running = saveNow();
-    Q_UNUSED(running);
-}
-
-QCoro::Task<bool> EmployeeFormController::saveNow()
-{
-    if (_saving || !_payroll)
-        co_return false;
-    if (const auto refused = refusal()) {
-        AppToast::showSnackbar(QStringLiteral("Error"), *refused);
-        co_return false;
-    }
-    QPointer<EmployeeFormController> self(this);
-    setSaving(true);
-    // However the write ends, the buttons come back (unless the dialog went meanwhile).
-    ScopeGuard ready([self] {
-        if (self)
-            self->setSaving(false);
-    });
-    auto writing = _existing ? _payroll->updateEmployee(build()) : _payroll->addEmployee(build());
-    const bool stored = co_await std::move(writing);
-    // The dialog may have gone while the write ran.
-    if (!self)
-        co_return stored;
-    ready.dismiss();
-    setSaving(false);
-    if (stored)
-        emit saved();
-    co_return stored;
-}
-
-void EmployeeFormController::setSaving(bool saving)
-{
-    if (saving == _saving)
-        return;
-    _saving = saving;
-    emit savingChanged();
+    return _existing ? _payroll->updateEmployee(build()) : _payroll->addEmployee(build());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll_form.h"
+
 #include "models/employee.h"
 
 #include <QCoroTask>
@@ -16,7 +18,7 @@ class SalaryController;
 
 // The employee dialog's working values: a new employee (with a proposed code) or the one given as
 // `existing`. Everything typed stays when a check or the write fails, so the user can put it right.
-class EmployeeFormController : public QObject {
+class EmployeeFormController : public PayrollForm {
     Q_OBJECT
     QML_ELEMENT
 
@@ -39,8 +41,6 @@ class EmployeeFormController : public QObject {
     // The days the joining date's picker offers: 1 January 2000 to a year after today.
     Q_PROPERTY(QDateTime firstJoiningDate READ firstJoiningDate CONSTANT)
     Q_PROPERTY(QDateTime lastJoiningDate READ lastJoiningDate CONSTANT)
-    // The write is running: the dialog's buttons wait for it.
-    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
     // The registered payroll controller unless one is given.
@@ -55,36 +55,27 @@ public:
     QString joiningDateText() const;
     QDateTime firstJoiningDate() const;
     QDateTime lastJoiningDate() const;
-    bool saving() const { return _saving; }
 
-    // The refusal of what is typed now ("Please enter a valid amount", "Employee code, name, and
-    // salary are required"), or none.
-    std::optional<QString> refusal() const;
+    // "Please enter a valid amount", "Employee code, name, and salary are required", or none.
+    std::optional<QString> refusal() const override;
     // The employee to write, from what is typed now.
     Employee build() const;
-
-    // Checks, then hands the employee to the payroll controller; `saved` follows a stored write.
-    Q_INVOKABLE void save();
-    QCoro::Task<bool> saveNow();
 
 signals:
     void existingChanged();
     void textsChanged();
     void joiningDateChanged();
-    void savingChanged();
-    void saved();
+
+protected:
+    QCoro::Task<bool> write() override;
 
 private:
     QVariant existingForQml() const { return _existing ? QVariant::fromValue(*_existing) : QVariant(); }
     void setExistingFromQml(const QVariant &value);
-    void setSaving(bool saving);
 
-    QPointer<SalaryController> _payroll;
     std::optional<Employee> _existing;
     QString _code, _name, _designation, _department, _monthlySalary, _phone, _email, _bankName, _accountNumber,
         _ifscCode, _address;
     bool _active = true;
     QDateTime _joiningDate;
-    QDateTime _today;
-    bool _saving = false;
 };

@@ -3,21 +3,11 @@
 #include "controllers/salary_controller.h"
 #include "controllers/salary_list_models.h"
 #include "l10n/app_translations.h"
-#include "utils/app_toast.h"
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 namespace {
-
-std::optional<QString> emptyToNull(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
-
-QDateTime startOfDay(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
 
 // An amount as typed: blank is 0; text that does not read, or a negative amount, is none.
 std::optional<double> typedAmount(const QString &text)
@@ -38,9 +28,8 @@ SalaryRecordFormController::SalaryRecordFormController(QObject *parent)
 }
 
 SalaryRecordFormController::SalaryRecordFormController(SalaryController *salary, QObject *parent)
-    : QObject(parent), _payroll(salary)
+    : PayrollForm(salary, parent)
 {
-    _today = salary ? salary->now() : QDateTime::currentDateTime();
     _payDate = startOfDay(_today.date());
     _month = SalaryRecord::monthKey(_today);
     if (salary)
@@ -230,42 +219,4 @@ SalaryRecord SalaryRecordFormController::build() const
     return r;
 }
 
-void SalaryRecordFormController::save()
-{
-    auto running = saveNow();
-    Q_UNUSED(running);
-}
-
-QCoro::Task<bool> SalaryRecordFormController::saveNow()
-{
-    if (_saving || !_payroll)
-        co_return false;
-    if (const auto refused = refusal()) {
-        AppToast::showSnackbar(QStringLiteral("Error"), *refused);
-        co_return false;
-    }
-    QPointer<SalaryRecordFormController> self(this);
-    setSaving(true);
-    // However the write ends, the buttons come back (unless the dialog went meanwhile).
-    ScopeGuard ready([self] {
-        if (self)
-            self->setSaving(false);
-    });
-    auto writing = _payroll->saveSalaryRecord(build());
-    const bool stored = co_await std::move(writing);
-    if (!self)
-        co_return stored;
-    ready.dismiss();
-    setSaving(false);
-    if (stored)
-        emit saved();
-    co_return stored;
-}
-
-void SalaryRecordFormController::setSaving(bool saving)
-{
-    if (saving == _saving)
-        return;
-    _saving = saving;
-    emit savingChanged();
-}
+QCoro::Task<bool> SalaryRecordFormController::write() { return _payroll->saveSalaryRecord(build()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll_form.h"
+
 #include "models/employee.h"
 #include "models/salary_record.h"
 
@@ -19,7 +21,7 @@ class SalaryController;
 // The salary-record dialog's working values: a new record (for the employee given as `employee`, if
 // any) or the one given as `existing`, whose employee cannot be changed. The net panel follows every
 // change of the three amounts. Everything typed stays when a check or the write fails.
-class SalaryRecordFormController : public QObject {
+class SalaryRecordFormController : public PayrollForm {
     Q_OBJECT
     QML_ELEMENT
 
@@ -45,7 +47,6 @@ class SalaryRecordFormController : public QObject {
     // The days the pay date's picker offers: 1 January 2020 to a year after today.
     Q_PROPERTY(QDateTime firstPayDate READ firstPayDate CONSTANT)
     Q_PROPERTY(QDateTime lastPayDate READ lastPayDate CONSTANT)
-    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
     static inline const QStringList kPaymentModes{QStringLiteral("CASH"), QStringLiteral("UPI"), QStringLiteral("BANK"),
@@ -80,13 +81,9 @@ public:
     QString payDateText() const;
     QDateTime firstPayDate() const;
     QDateTime lastPayDate() const;
-    bool saving() const { return _saving; }
 
-    std::optional<QString> refusal() const;
+    std::optional<QString> refusal() const override;
     SalaryRecord build() const;
-
-    Q_INVOKABLE void save();
-    QCoro::Task<bool> saveNow();
 
 signals:
     void existingChanged();
@@ -96,23 +93,20 @@ signals:
     void paymentModeChanged();
     void textsChanged();
     void payDateChanged();
-    void savingChanged();
-    void saved();
+
+protected:
+    QCoro::Task<bool> write() override;
 
 private:
     QVariant existingForQml() const { return _existing ? QVariant::fromValue(*_existing) : QVariant(); }
     void setExistingFromQml(const QVariant &value);
     QVariant employeeForQml() const { return _employeeId ? QVariant::fromValue(*_employeeId) : QVariant(); }
     void setEmployeeFromQml(const QVariant &value);
-    void setSaving(bool saving);
 
-    QPointer<SalaryController> _payroll;
     QList<Employee> _employees; // as the payroll listed them when the dialog opened
     std::optional<SalaryRecord> _existing;
     std::optional<qint64> _employeeId;
     QString _month, _basic, _allowances = QStringLiteral("0.00"), _deductions = QStringLiteral("0.00");
     QString _mode = QStringLiteral("CASH"), _reference, _notes;
     QDateTime _payDate;
-    QDateTime _today;
-    bool _saving = false;
 };
