@@ -22,6 +22,10 @@ fi
 if [ -x "$root/build/bench/purchases/purchase_bench" ]; then
   "$root/build/bench/purchases/purchase_bench" --documents 10000 --scale 0.1 --runs 1 --cache "$root/build/bench-cache"
 fi
+# The payroll at a fifth of its employees over half its months (500 over 120 are run by hand).
+if [ -x "$root/build/bench/payroll/payroll_bench" ]; then
+  "$root/build/bench/payroll/payroll_bench" --employees 100 --months 60 --runs 1 --cache "$root/build/bench-cache"
+fi
 
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF

@@ -3,6 +3,7 @@
 #include "payroll_screen_fixture.h"
 
 #include "controllers/salary_slip_preview_controller.h"
+#include "l10n/language_service.h"
 #include "views/payroll/salary_view_controller.h"
 
 #include "pdf/pdf_test_util.h"
@@ -82,6 +83,39 @@ private slots:
         QCOMPARE(view()->months()->months(), QStringList({"2025-03", "2025-02", "2025-01"}));
         QCOMPARE(w.text("salaryView.chip.2025-02"), QStringLiteral("Feb 2025"));
         w.shot(QStringLiteral("payroll-records-%1").arg(width));
+    }
+
+    // In another language the screen's own texts change; month names, dates, codes and amounts stay as
+    // they are printed.
+    void readsInHindiAndTamil_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("employeeWord");
+        QTest::newRow("Hindi") << int(AppLanguage::hindi) << QStringLiteral("कर्मचारी");
+        QTest::newRow("Tamil") << int(AppLanguage::tamil) << QStringLiteral("ஊழியர்");
+    }
+    void readsInHindiAndTamil()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, employeeWord);
+        seed();
+        LanguageService::setSystemLocaleOverride(QStringLiteral("en_IN"));
+        await(LanguageService::instance()->init());
+        QVERIFY(f.open({1280, 860}));
+        AppWindow &w = f.window;
+        LanguageService::setQmlEngine(w.view()->engine());
+        await(LanguageService::instance()->setLanguage(AppLanguage(language)));
+        QTRY_COMPARE(w.text("employeeTile.1.subtitle"), QStringLiteral("EMP/2025/0002 | %1 | Stores").arg(employeeWord));
+        QCOMPARE(w.text("salaryView.payrollTile.value"), QStringLiteral("Rs. 43000.50"));
+        w.shot(QStringLiteral("payroll-employees-%1").arg(language));
+        QVERIFY(w.click("salaryView.tab.records"));
+        QTRY_COMPARE(w.text("salaryRecordTile.0.subtitle"), QStringLiteral("March 2025 | 31 Mar 2025 | EMP/2024/0009"));
+        QCOMPARE(w.text("salaryView.chip.2025-02"), QStringLiteral("Feb 2025"));
+        w.shot(QStringLiteral("payroll-records-%1").arg(language));
+        QVERIFY(w.click("salaryView.recordButton"));
+        QVERIFY(w.waitOpened("salaryRecordDialog"));
+        w.shot(QStringLiteral("payroll-record-dialog-%1").arg(language));
+        await(LanguageService::instance()->setLanguage(AppLanguage::english));
     }
 
     void emptyPayrollRefusesRecords_data()
