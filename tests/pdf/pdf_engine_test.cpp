@@ -359,6 +359,43 @@ private slots:
         QCOMPARE(canvas.findText(QStringLiteral("One"))->page, 1);
     }
 
+    // A flowing row that fits a page is cut only where every item that meets the page end can be cut;
+    // a kept part beside the text moves the whole row to the next page.
+    void flowingRowBesideAKeptPart_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("firstLinePage");
+        QTest::newRow("beside plain text: cut under the gap") << false << 0;
+        QTest::newRow("beside a kept part: moves whole") << true << 1;
+    }
+    void flowingRowBesideAKeptPart()
+    {
+        QFETCH(bool, kept);
+        QFETCH(int, firstLinePage);
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        // Ten parts kept together: could be cut between them, but must not be.
+        Blocks side;
+        for (int i = 1; i <= 10; ++i)
+            side.push_back(text(QStringLiteral("Side %1").arg(i)));
+        const BlockPtr beside = kept ? keepTogether(std::move(side)) : text(QStringLiteral("Side"));
+        RecordingCanvas canvas;
+        layOut(kFlowA4, {gap(700), flowRow({RowItem(flowText(lines.join(QLatin1Char('\n'))), 1), RowItem(beside)})},
+               *_theme, canvas);
+        const auto pageOf = [&canvas](const QString &t) {
+            const auto *op = canvas.findText(t);
+            return op ? op->page : -1;
+        };
+        QCOMPARE(int(canvas.pages().size()), 2);
+        QCOMPARE(pageOf(QStringLiteral("Line 1")), firstLinePage);
+        QCOMPARE(pageOf(QStringLiteral("Line 20")), 1);
+        if (kept) {
+            QCOMPARE(pageOf(QStringLiteral("Side 1")), 1);
+            QCOMPARE(pageOf(QStringLiteral("Side 10")), 1);
+        }
+    }
+
     void embedsExactlyTheThreeFacesAndDecodableQr()
     {
         const QString payload = QStringLiteral("upi://pay?pa=shop@upi&pn=A%20%26%20B&am=1180.00&cu=INR");

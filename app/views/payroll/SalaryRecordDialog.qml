@@ -48,6 +48,8 @@ AppDialog {
                 displayText: currentIndex < 0 ? qsTranslate("AppTranslations", "Select employee") : currentText
                 font: MyApp.theme.bodyLarge
                 leftPadding: 12
+                topInset: 0
+                bottomInset: 0
                 Accessible.name: qsTranslate("AppTranslations", "Employee *")
                 background: Rectangle {
                     implicitHeight: 44
@@ -132,6 +134,9 @@ AppDialog {
                     currentIndex: form.paymentModeIndex
                     font: MyApp.theme.bodyLarge
                     leftPadding: 12
+                    // Material keeps 6 above and below the box; without it the box is level with the field beside it.
+                    topInset: 0
+                    bottomInset: 0
                     Accessible.name: qsTranslate("AppTranslations", "Payment Mode")
                     background: Rectangle {
                         implicitHeight: 44

@@ -87,7 +87,8 @@ ItemDelegate {
         ToolButton {
             objectName: root.objectName + ".pdf"
             Accessible.name: qsTranslate("AppTranslations", "View Salary Slip PDF")
-            ToolTip.visible: hovered
+            // The preview opens over the list under a still pointer: the tip goes with the hidden list.
+            ToolTip.visible: hovered && visible
             ToolTip.delay: 300
             ToolTip.text: Accessible.name
             contentItem: NavIcon { name: "pdf_file"; color: "#DC2626"; size: 20 }
