@@ -212,7 +212,10 @@ public:
     QCoro::Task<std::optional<Invoice>> duplicateInvoice(Invoice source);
     QCoro::Task<> cancelInvoice(Invoice invoice);
     QCoro::Task<bool> deleteInvoice(qint64 id);
-    QCoro::Task<std::optional<qint64>> createInvoiceFromImported(Customer customer, QList<InvoiceItem> lines);
+    // Makes the invoice of an imported order and, in the same transaction, marks that order INVOICED
+    // with the invoice's id; an order that has an invoice already gets no second one.
+    QCoro::Task<std::optional<qint64>> createInvoiceFromImported(Customer customer, QList<InvoiceItem> lines,
+                                                                 qint64 importedOrderId);
     // Writes only the GST compliance columns of the stored row.
     QCoro::Task<> updateInvoiceCompliance(Invoice invoice);
     // The refusal a document write gets while the documents are not there or another write runs.
@@ -292,7 +295,7 @@ private:
                                     const std::function<void(DbBatch &, qint64)> &more = {});
     QCoro::Task<std::pair<qint64, Invoice>> _createNumberedDocument(DocumentType type,
                                                                     std::function<Invoice(const QString &)> build,
-                                                                    std::function<void(DbExecutor &)> alsoInside = {});
+                                                                    std::function<void(DbExecutor &, qint64)> alsoInside = {});
     void _setSaving(bool saving);
     // Marks a write as running until the scope ends, however it ends.
     [[nodiscard]] auto _savingScope()

@@ -6,6 +6,7 @@
 #include "utils/app_toast.h"
 #include "utils/currency_format.h"
 #include "utils/error_text.h"
+#include "utils/iso_date.h"
 #include "utils/number_text.h"
 #include "utils/value_bounds.h"
 
@@ -66,6 +67,12 @@ double storedBalance(DbExecutor &ex, qint64 id)
 class OverBalanceError : public std::runtime_error {
 public:
     OverBalanceError() : std::runtime_error("the payment is more than the balance due") {}
+};
+
+// An imported order that has its invoice already, found inside the conversion's transaction.
+class AlreadyConvertedError : public std::runtime_error {
+public:
+    AlreadyConvertedError() : std::runtime_error("the imported order has an invoice already") {}
 };
 
 const ToastOptions kPaidToast{.backgroundColor = QColor(0xF0, 0xFD, 0xF4), .colorText = QColor(0x16, 0xA3, 0x4A)};
@@ -374,10 +381,10 @@ QCoro::Task<> BillingController::_reportWriteFailure(qint64 id, const char *fail
 }
 
 // Numbers a new document, builds it with that number and writes it with its rows in one transaction;
-// `alsoInside` runs in the same transaction and may throw to roll it all back. Throws what failed,
+// `alsoInside` runs in the same transaction with the new document's id and may throw to roll it all back. Throws what failed,
 // a document that may not be written included.
 QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocument(
-    DocumentType type, std::function<Invoice(const QString &)> build, std::function<void(DbExecutor &)> alsoInside)
+    DocumentType type, std::function<Invoice(const QString &)> build, std::function<void(DbExecutor &, qint64)> alsoInside)
 {
     auto numbering = _nextDocNumberFromDb(type);
     const QString number = co_await std::move(numbering);
@@ -391,7 +398,7 @@ QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocume
     auto op = db.transaction<qint64>(std::function<qint64(DbExecutor &)>([doc, known, when, alsoInside](DbExecutor &ex) {
         const qint64 id = _writeNewDocument(ex, doc, known, when);
         if (alsoInside)
-            alsoInside(ex);
+            alsoInside(ex, id);
         return id;
     }));
     const qint64 id = co_await std::move(op);
@@ -613,7 +620,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
                 return Invoice::fromItems(_companyProfile, customer, now(), number, source.items, SupplyType::B2B,
                                           {.documentType = DocumentType::INVOICE, .convertedFromId = sourceId});
             },
-            [sourceId, converted](DbExecutor &ex) {
+            [sourceId, converted](DbExecutor &ex, qint64) {
                 // The status is the mark of a conversion: of two conversions of one source only one commits.
                 if (sourceId &&
                     ex.rawUpdate(QStringLiteral("UPDATE invoices SET status = ? WHERE id = ? AND status <> ?"),
@@ -700,7 +707,8 @@ QCoro::Task<> BillingController::cancelInvoice(Invoice invoice)
 }
 
 QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(Customer customer,
-                                                                                 QList<InvoiceItem> lines)
+                                                                                 QList<InvoiceItem> lines,
+                                                                                 qint64 importedOrderId)
 {
     if (!_companyProfile) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("No active company profile"));
@@ -715,17 +723,37 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
     const auto saving = _savingScope();
     Invoice doc;
     qint64 id = 0;
+    const QString stamp = IsoDate::dateTimeText(now());
     try {
-        auto create = _createNumberedDocument(DocumentType::INVOICE, [&](const QString &number) {
-            return Invoice::fromItems(_companyProfile, std::make_shared<const Customer>(customer), now(), number, lines,
-                                      SupplyType::B2B);
-        });
+        auto create = _createNumberedDocument(
+            DocumentType::INVOICE,
+            [&](const QString &number) {
+                return Invoice::fromItems(_companyProfile, std::make_shared<const Customer>(customer), now(), number,
+                                          lines, SupplyType::B2B);
+            },
+            [importedOrderId, stamp](DbExecutor &ex, qint64 invoiceId) {
+                // The mark of a conversion: of two conversions of one order only one commits, and the
+                // order never stays convertible beside its invoice.
+                if (ex.rawUpdate(QStringLiteral("UPDATE imported_sales_orders SET status = 'INVOICED', "
+                                                "created_invoice_id = ?, updated_at = ? "
+                                                "WHERE id = ? AND created_invoice_id IS NULL"),
+                                 {RecordIo::integer(invoiceId), stamp, RecordIo::integer(importedOrderId)}) > 0)
+                    return;
+                if (ex.rawQuery(QStringLiteral("SELECT 1 FROM imported_sales_orders WHERE id = ?"),
+                                {RecordIo::integer(importedOrderId)})
+                        .isEmpty())
+                    throw NoRowChangedError(QStringLiteral("imported order %1").arg(importedOrderId));
+                throw AlreadyConvertedError();
+            });
         std::tie(id, doc) = co_await std::move(create);
+    } catch (const AlreadyConvertedError &) {
+        AppToast::showSnackbar(QStringLiteral("Skipped"), AppTranslations::tr("Already converted to invoice"));
+        co_return std::nullopt;
     } catch (...) {
         showFailure("Failed to create invoice from imported order: @e", std::current_exception());
         co_return std::nullopt;
     }
-    // Committed: the id goes back even when the refresh fails, so the order is marked and never invoiced twice.
+    // Committed with the order marked: the id goes back even when the refresh fails.
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
     co_await std::move(after);
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @docNumber created from imported order",

@@ -13,3 +13,9 @@ list(APPEND APP_SOURCES
   controllers/purchase_controller.h controllers/purchase_controller.cpp
   controllers/purchase_writes.cpp
 )
+# The review queue of imported sales orders.
+list(APPEND APP_SOURCES
+  controllers/imported_order_models.h controllers/imported_order_models.cpp
+  controllers/imported_sales_orders_controller.h controllers/imported_sales_orders_controller.cpp
+  controllers/invoice_review_route.h controllers/invoice_review_route.cpp
+)

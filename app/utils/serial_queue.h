@@ -35,6 +35,18 @@ public:
         co_return std::move(*result);
     }
 
+    QCoro::Task<> run(std::function<QCoro::Task<>()> job)
+    {
+        std::function<QCoro::Task<bool>()> wrapped = [job = std::move(job)]() -> QCoro::Task<bool> {
+            return [](std::function<QCoro::Task<>()> job) -> QCoro::Task<bool> {
+                co_await job();
+                co_return true;
+            }(job);
+        };
+        auto running = run<bool>(std::move(wrapped));
+        co_await std::move(running);
+    }
+
     // Whether a job is running or waiting.
     bool isBusy() const { return _tail.isValid() && !_tail.isFinished(); }
 

@@ -319,7 +319,7 @@ private slots:
         } else if (op == "delete") {
             QVERIFY(!await(c.deleteInvoice(1)));
         } else {
-            QVERIFY(!await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems())));
+            QVERIFY(!await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems(), addImportedOrder())));
         }
         expectToasts(t.take(), {toast});
         QCOMPARE(snapshot(), before);
@@ -364,7 +364,8 @@ private slots:
         } else if (op == "saveDocument") {
             await(c.saveDocument(std::nullopt, DocumentType::ESTIMATE, std::nullopt, std::nullopt));
         } else if (op == "imported") {
-            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems())), std::optional<qint64>(1));
+            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), c.invoiceItems(), addImportedOrder())),
+                     std::optional<qint64>(1));
         } else {
             const auto made = await(c.convertDocument(*est));
             QVERIFY(made);
@@ -454,7 +455,7 @@ private slots:
             await(c.updateInvoice(edited));
             QCOMPARE(t.take(), QStringList({"Error | Failed to update invoice: A line has an invalid quantity, price or amount"}));
         } else {
-            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {line})), std::nullopt);
+            QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {line}, addImportedOrder())), std::nullopt);
             QCOMPARE(t.take(), QStringList({"Error | Failed to create invoice from imported order: A line has an "
                                             "invalid quantity, price or amount"}));
         }
@@ -565,15 +566,17 @@ private slots:
         const QList<InvoiceItem> lines{InvoiceItem::calculate({.item = c.items().first(), .quantity = 2}),
                                        InvoiceItem::calculate({.item = inkItem, .quantity = 1})};
         Toasts t;
-        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {})), std::nullopt);
+        const qint64 order = addImportedOrder();
+        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), {}, order)), std::nullopt);
         QCOMPARE(t.take(), QStringList({"Error | Imported order has no items"}));
-        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), lines)), std::optional<qint64>(1));
+        QCOMPARE(await(c.createInvoiceFromImported(c.customers().first(), lines, order)), std::optional<qint64>(1));
         QCOMPARE(t.take(), QStringList({"Success | Invoice INV/2026/0001 created from imported order"}));
         QCOMPARE(snapshot(), tables("1|INV/2026/0001|2026-03-31|INVOICE|DRAFT|295.0|0.0|",
                                     kLine + "\n1|2|1.0|50.0|50.0|59.0", "1|OUT|2.0|200.0|36.0|INV/2026/0001", "",
                                     "1|8.0\n2|5.0"));
         QCOMPARE(c.items().first().currentStock, 8.0);
         QCOMPARE(c.invoiceItems().size(), 1); // the draft is not touched
+        QCOMPARE(cli(QStringLiteral("SELECT status, created_invoice_id FROM imported_sales_orders")), QStringLiteral("INVOICED|1"));
     }
 
     void complianceWritesOnlyItsColumns()

@@ -41,6 +41,13 @@ inline qint64 addItem(const QString &name, double stock, double gst = 18, const 
                 {name, hsn, gst, stock, reorder});
 }
 
+// An order waiting in the import review queue, for the conversion to mark.
+inline qint64 addImportedOrder(const QString &number = QStringLiteral("SO-1"))
+{
+    return exec(QStringLiteral("INSERT INTO imported_sales_orders (source_app, source_order_number) VALUES ('zub_sales', ?)"),
+                {number});
+}
+
 struct Doc {
     QString number;
     QString date;
