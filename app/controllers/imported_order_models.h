@@ -63,6 +63,8 @@ protected:
 class CatalogueChoiceModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
+    // Changes with every change of the rows, so a binding on rowOfId() is looked up again.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
     enum Role { LabelRole = Qt::UserRole + 1, ChoiceIdRole, DetailRole };
@@ -83,12 +85,22 @@ public:
     Q_INVOKABLE qint64 idAt(int row) const;
     // After a language switch.
     void relabel();
+    int revision() const { return _revision; }
+
+signals:
+    void revisionChanged();
 
 private:
-    void forget() { _rows.clear(); }
+    void forget()
+    {
+        _rows.clear();
+        ++_revision;
+        emit revisionChanged();
+    }
 
     QPointer<QAbstractItemModel> _source;
     IdOf _idOf;
     Labeller _label;
     mutable QHash<qint64, int> _rows; // id → row, rebuilt on the first question after a change
+    int _revision = 0;
 };

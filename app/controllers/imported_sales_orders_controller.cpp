@@ -66,12 +66,11 @@ const char *const kMappingFailed = QT_TRANSLATE_NOOP("AppTranslations", "Failed 
 
 } // namespace
 
-ImportedSalesOrdersController::ImportedSalesOrdersController(QObject *parent)
-    : QObject(parent), _db(DatabaseService::instance()), _billing(Registry::find<BillingController>())
+ImportedSalesOrdersController::ImportedSalesOrdersController(BillingController *billing, QObject *parent)
+    : QObject(parent), _db(DatabaseService::instance()), _billing(billing)
 {
     QAbstractItemModel *customers = _billing ? static_cast<QAbstractItemModel *>(_billing->customerModel()) : nullptr;
     QAbstractItemModel *items = _billing ? static_cast<QAbstractItemModel *>(_billing->itemModel()) : nullptr;
-    BillingController *billing = _billing;
     _customerChoices = std::make_unique<CatalogueChoiceModel>(
         customers, [billing](int row) { return billing->customers().at(row).id.value_or(-1); },
         [billing](int row, bool) {
@@ -104,7 +103,7 @@ ImportedSalesOrdersController *ImportedSalesOrdersController::create(QQmlEngine 
 {
     ImportedSalesOrdersController *c = Registry::find<ImportedSalesOrdersController>();
     if (!c)
-        c = Registry::put(new ImportedSalesOrdersController());
+        c = Registry::put(new ImportedSalesOrdersController(Registry::find<BillingController>()));
     QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
     return c;
 }

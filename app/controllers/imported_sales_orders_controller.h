@@ -50,7 +50,9 @@ class ImportedSalesOrdersController : public QObject, public Registrable {
     Q_PROPERTY(CatalogueChoiceModel *itemChoices READ itemChoices CONSTANT)
 
 public:
-    explicit ImportedSalesOrdersController(QObject *parent = nullptr);
+    // No default constructor on purpose: QML would build an instance of its own from it instead of
+    // asking create() for the registered one.
+    explicit ImportedSalesOrdersController(BillingController *billing, QObject *parent = nullptr);
     ~ImportedSalesOrdersController() override;
 
     // The registered controller, registered on the first call: the screen builds it this way.

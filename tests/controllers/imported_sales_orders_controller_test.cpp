@@ -64,7 +64,7 @@ class ImportedSalesOrdersControllerTest : public QObject {
         addItem(u"Soap"_s, 5, 5);
         _billing = Registry::put(new BillingController([] { return at(2026, 5, 10, 11); }));
         await(_billing->initialLoad().wait());
-        _c = Registry::put(new ImportedSalesOrdersController());
+        _c = Registry::put(new ImportedSalesOrdersController(_billing));
         _ordersTester = std::make_unique<QAbstractItemModelTester>(_c->ordersModel());
         _customersTester = std::make_unique<QAbstractItemModelTester>(_c->customerChoices());
         _itemsTester = std::make_unique<QAbstractItemModelTester>(_c->itemChoices());
