@@ -81,6 +81,18 @@ QColor ImportedOrderListModel::statusColor(ImportedSalesOrderStatus status)
     return QColor(0xEB, 0x5C, 0x10);
 }
 
+QString ImportedOrderListModel::statusText(ImportedSalesOrderStatus status)
+{
+    // The record's English labels, marked here for the translation tables.
+    static const char *const kLabels[] = {
+        QT_TRANSLATE_NOOP("AppTranslations", "Needs Review"), QT_TRANSLATE_NOOP("AppTranslations", "Ready"),
+        QT_TRANSLATE_NOOP("AppTranslations", "Invoiced"),     QT_TRANSLATE_NOOP("AppTranslations", "Ignored"),
+        QT_TRANSLATE_NOOP("AppTranslations", "Duplicate"),
+    };
+    Q_UNUSED(kLabels);
+    return AppTranslations::translate(ImportedSalesOrderStatuses::label(status));
+}
+
 QString ImportedOrderListModel::customerLine(const ImportedSalesOrder &order)
 {
     QString out = order.customerName.isEmpty() ? QStringLiteral("(no customer)") : order.customerName;
@@ -110,7 +122,7 @@ QVariant ImportedOrderListModel::roleValue(const ImportedSalesOrder &o, int role
     case OrderIdRole: return o.id ? *o.id : -1;
     case OrderNumberRole: return o.sourceOrderNumber;
     case StatusCodeRole: return o.statusCode();
-    case StatusLabelRole: return AppTranslations::translate(o.statusLabel());
+    case StatusLabelRole: return statusText(o.status);
     case StatusColorRole: return statusColor(o.status);
     case CustomerLineRole: return customerLine(o);
     case OrderDateTextRole:

@@ -47,6 +47,8 @@ public:
     void relabel();
 
     static QColor statusColor(ImportedSalesOrderStatus status);
+    // "Needs Review", "Ready", … in the current language.
+    static QString statusText(ImportedSalesOrderStatus status);
     // "(no customer)", then " · phone" and " · GSTIN gstin" when there are.
     static QString customerLine(const ImportedSalesOrder &order);
     // "Pen × 2 @ ₹50.00 = ₹100.00".

@@ -140,7 +140,7 @@ QVariantList ImportedSalesOrdersController::statusChips() const
     QVariantList out;
     for (Status s : kStatuses)
         out << QVariantMap{{QStringLiteral("code"), ImportedSalesOrderStatuses::code(s)},
-                           {QStringLiteral("label"), T::translate(ImportedSalesOrderStatuses::label(s))},
+                           {QStringLiteral("label"), ImportedOrderListModel::statusText(s)},
                            {QStringLiteral("color"), ImportedOrderListModel::statusColor(s)},
                            {QStringLiteral("count"), countFor(s)}};
     return out;
@@ -151,7 +151,7 @@ QVariantList ImportedSalesOrdersController::statusOptions() const
     QVariantList out{QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("label"), T::tr("All statuses")}}};
     for (Status s : kStatuses)
         out << QVariantMap{{QStringLiteral("code"), ImportedSalesOrderStatuses::code(s)},
-                           {QStringLiteral("label"), T::translate(ImportedSalesOrderStatuses::label(s))}};
+                           {QStringLiteral("label"), ImportedOrderListModel::statusText(s)}};
     return out;
 }
 

@@ -162,7 +162,7 @@ ImportedOrderImportSummary SalesOrderImportService::_persist(DbExecutor &ex, con
     ImportedOrderImportSummary summary;
     summary.total = int(orders.size());
     if (orders.isEmpty()) {
-        summary.messages << QStringLiteral("No orders found in file.");
+        summary.messages << QString::fromUtf8(QT_TRANSLATE_NOOP("AppTranslations", "No orders found in file."));
         return summary;
     }
     const OrderMatcher matcher = OrderMatcher::read(ex);
@@ -171,7 +171,7 @@ ImportedOrderImportSummary SalesOrderImportService::_persist(DbExecutor &ex, con
     for (const ParsedOrder &order : orders) {
         if (order.orderNumber.isEmpty()) {
             ++summary.skipped;
-            summary.messages << QStringLiteral("Skipped order with missing order number");
+            summary.messages << QString::fromUtf8(QT_TRANSLATE_NOOP("AppTranslations", "Skipped order with missing order number"));
             continue;
         }
         const std::optional<StoredOrder> stored = storedOrder(ex, order.sourceApp, order.orderNumber);

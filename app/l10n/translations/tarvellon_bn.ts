@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF শেয়ার করা গেল না: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ফাইলটি নেই</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>লাইন @line: লেখাটি সঠিক UTF-8 নয়</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>এই ধরনের ফাইল চলে না: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>লাইন @line, কলাম @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>ভুল ব্রিজ ফাইল: একেবারে উপরে একটি অবজেক্ট থাকা দরকার।</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>লাইন @line: উদ্ধৃতির ঘর বন্ধ হয়নি</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>সব স্ট্যাটাস</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted নতুন, @updated আপডেট, @duplicates ডুপ্লিকেট, @skipped বাদ</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>আইটেম &quot;@name&quot; হাতে ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>আইটেম হাতে ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>আইটেমের নাম দরকার</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>পরিমাণ 0-র বেশি হতে হবে</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>ইউনিট দাম মাইনাস হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>এর ইনভয়েস আগেই তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ইনভয়েস হওয়া অর্ডার তালিকায় থাকে, যাতে আবার ইমপোর্ট হলে ডুপ্লিকেট ধরা পড়ে</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>আগে গ্রাহক ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>আগে সব আইটেম ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>ম্যাপ করা আইটেম ক্যাটালগে নেই</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>এই ইমপোর্ট করা অর্ডারটি আর নেই</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>স্টক: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created টি ইনভয়েস তৈরি হয়েছে</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ইনভয়েসের জন্য কোনো তৈরি অর্ডার নেই</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales-এর অর্ডার আপনার গ্রাহক ও আইটেমের সঙ্গে মেলান, তারপর ইনভয়েস বানান।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>রিফ্রেশ</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ফাইল ইমপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>তৈরি অর্ডারের ইনভয়েস বানান</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>অর্ডার বা গ্রাহক খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; এই ইমপোর্ট করা অর্ডার থেকে সরান।</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; যাচাইয়ের তালিকা থেকে সরান। zub_sales-এর আসল অর্ডার বদলাবে না।</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>সেলস অর্ডার ইমপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>অর্ডার ফাইল (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ইমপোর্ট করা অর্ডার মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>আইটেম মুছবেন?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ইমপোর্ট করা আইটেম বদলান</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ইমপোর্ট করা আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB আইটেমের সঙ্গে ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ইমপোর্ট করা আইটেমের নাম</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>ইউনিট দাম</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>আইটেমের সঙ্গে ম্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>আইটেম বদলান</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>আইটেম মুছুন</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>অর্ডারের তারিখ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>গ্রাহক:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>ম্যাপ করতে গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>সাবটোটাল: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>সোর্স মোট: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ফাইল: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>আবার যাচাই করুন</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ইনভয়েস বানান</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ইনভয়েস খুলুন</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>ফিরিয়ে আনুন</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>উপেক্ষা করুন</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>এখনও কোনো ইমপোর্ট করা সেলস অর্ডার নেই</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales থেকে বের করা JSON, Excel বা CSV ফাইল আনতে ফাইল ইমপোর্ট করুন চাপুন।</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>আইটেমের নাম নেই</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— ম্যাপ করা নেই —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>ম্যাপিং সেভ করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ইমপোর্ট করা অর্ডার লোড করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>অর্ডার আপডেট করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>অর্ডার মোছা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ফাইলে কোনো অর্ডার পাওয়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>অর্ডার নম্বর না থাকায় অর্ডার বাদ দেওয়া হয়েছে</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>যাচাই বাকি</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>তৈরি</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ইনভয়েস হয়েছে</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>উপেক্ষিত</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ডুপ্লিকেট</translation>
+    </message>
 </context>
 </TS>

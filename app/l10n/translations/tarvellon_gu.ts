@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF શેર ન થઈ શકી: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ફાઇલ અસ્તિત્વમાં નથી</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>લાઇન @line: લખાણ સાચું UTF-8 નથી</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>આ ફાઇલ પ્રકાર ચાલતો નથી: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>લાઇન @line, કૉલમ @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>ખોટી બ્રિજ ફાઇલ: સૌથી ઉપર એક ઑબ્જેક્ટ હોવો જોઈએ.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>લાઇન @line: અવતરણવાળો સેલ બંધ થયો નથી</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>બધા સ્ટેટસ</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted નવા, @updated અપડેટ, @duplicates ડુપ્લિકેટ, @skipped છોડ્યા</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>આઇટમ &quot;@name&quot; હાથથી મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>આઇટમ હાથથી મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>આઇટમનું નામ જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>જથ્થો 0 થી વધુ હોવો જોઈએ</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>યુનિટ કિંમત માઇનસ ન હોઈ શકે</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>આનું ઇન્વૉઇસ પહેલેથી બની ગયું છે</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ઇન્વૉઇસ બનેલા ઑર્ડર કતારમાં રહે છે, જેથી ફરી ઇમ્પોર્ટ થાય તો ડુપ્લિકેટ પકડાય</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>પહેલાં ગ્રાહક મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>પહેલાં બધી આઇટમ મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>મૅપ કરેલી આઇટમ કૅટલૉગમાં નથી</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>આ ઇમ્પોર્ટ કરેલો ઑર્ડર હવે નથી</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>સ્ટૉક: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ઇન્વૉઇસ બન્યા</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ઇન્વૉઇસ માટે કોઈ તૈયાર ઑર્ડર નથી</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ના ઑર્ડર તમારા ગ્રાહકો અને આઇટમ સાથે મેળવો, પછી ઇન્વૉઇસ બનાવો.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>રિફ્રેશ</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ફાઇલ ઇમ્પોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>તૈયાર ઑર્ડરના ઇન્વૉઇસ બનાવો</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ઑર્ડર કે ગ્રાહક શોધો</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ને આ ઇમ્પોર્ટ કરેલા ઑર્ડરમાંથી કાઢો.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; ને તપાસની કતારમાંથી કાઢો. zub_sales નો મૂળ ઑર્ડર બદલાશે નહીં.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>સેલ્સ ઑર્ડર ઇમ્પોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ઑર્ડર ફાઇલો (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ઇમ્પોર્ટ કરેલો ઑર્ડર કાઢવો છે?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>આઇટમ કાઢવી છે?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ઇમ્પોર્ટ કરેલી આઇટમ બદલો</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ઇમ્પોર્ટ કરેલી આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB આઇટમ સાથે મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ઇમ્પોર્ટ કરેલી આઇટમનું નામ</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>યુનિટ કિંમત</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>આઇટમ સાથે મૅપ કરો</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>આઇટમ બદલો</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>આઇટમ કાઢો</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ઑર્ડર તારીખ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ગ્રાહક:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>મૅપ કરવા ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>સબટોટલ: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>સોર્સ કુલ: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ફાઇલ: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>ફરી તપાસો</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ઇન્વૉઇસ બનાવો</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ઇન્વૉઇસ ખોલો</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>પાછું લાવો</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>અવગણો</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>હજી કોઈ ઇમ્પોર્ટ કરેલા સેલ્સ ઑર્ડર નથી</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales માંથી કાઢેલી JSON, Excel કે CSV ફાઇલ લાવવા ફાઇલ ઇમ્પોર્ટ કરો દબાવો.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>આઇટમનું નામ નથી</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— મૅપ નથી —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>મૅપિંગ સેવ ન થયું: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ઇમ્પોર્ટ કરેલા ઑર્ડર લોડ ન થયા: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ઑર્ડર અપડેટ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ઑર્ડર કાઢી ન શકાયો: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ફાઇલમાં કોઈ ઑર્ડર મળ્યો નથી.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ઑર્ડર નંબર ન હોવાથી ઑર્ડર છોડ્યો</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>તપાસ બાકી</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>તૈયાર</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ઇન્વૉઇસ બન્યું</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>અવગણેલું</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ડુપ્લિકેટ</translation>
+    </message>
 </context>
 </TS>

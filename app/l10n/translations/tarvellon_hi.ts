@@ -2823,5 +2823,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF शेयर नहीं हो सका: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>लाइन @line: टेक्स्ट सही UTF-8 में नहीं है</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>यह फ़ाइल टाइप नहीं चलता: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>लाइन @line, कॉलम @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>गलत ब्रिज फ़ाइल: सबसे ऊपर एक ऑब्जेक्ट होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>लाइन @line: कोटेशन वाला सेल बंद नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>सभी स्टेटस</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted नए, @updated अपडेट, @duplicates डुप्लिकेट, @skipped छोड़े</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>आइटम &quot;@name&quot; को हाथ से मैप करें</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>आइटम को हाथ से मैप करें</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>आइटम का नाम ज़रूरी है</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>मात्रा 0 से ज़्यादा होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>यूनिट कीमत माइनस में नहीं हो सकती</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>इसका इनवॉइस पहले ही बन चुका है</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>इनवॉइस बने ऑर्डर कतार में रहते हैं, ताकि दोबारा इम्पोर्ट होने पर डुप्लिकेट पकड़ा जाए</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>पहले ग्राहक मैप करें</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>पहले सभी आइटम मैप करें</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>मैप किया आइटम कैटलॉग में नहीं है</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>यह इम्पोर्ट किया ऑर्डर अब मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>स्टॉक: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created इनवॉइस बने</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>बदलने के लिए कोई तैयार ऑर्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales के ऑर्डर अपने ग्राहकों और आइटम से मिलाएँ, फिर इनवॉइस बनाएँ।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रिफ़्रेश</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>फ़ाइल इम्पोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>तैयार ऑर्डर के इनवॉइस बनाएँ</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ऑर्डर या ग्राहक खोजें</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; को इस इम्पोर्ट किए ऑर्डर से हटाएँ।</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; को जाँच की कतार से हटाएँ। zub_sales का असली ऑर्डर नहीं बदलेगा।</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>सेल्स ऑर्डर इम्पोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ऑर्डर फ़ाइलें (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>इम्पोर्ट किया ऑर्डर हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>आइटम हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>इम्पोर्ट किया आइटम बदलें</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>इम्पोर्ट किया आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB आइटम से मैप करें</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>इम्पोर्ट किए आइटम का नाम</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>यूनिट कीमत</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>आइटम से मैप करें</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>आइटम बदलें</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>आइटम हटाएँ</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ऑर्डर की तारीख: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ग्राहक:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>मैप करने के लिए ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>सबटोटल: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>सोर्स कुल: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>फ़ाइल: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>फिर से जाँचें</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>इनवॉइस बनाएँ</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>इनवॉइस खोलें</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>वापस लाएँ</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>अभी कोई इम्पोर्ट किया सेल्स ऑर्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales से निकाली JSON, Excel या CSV फ़ाइल लाने के लिए फ़ाइल इम्पोर्ट करें दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>आइटम का नाम नहीं है</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— मैप नहीं —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>मैपिंग सेव नहीं हो सकी: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>इम्पोर्ट किए ऑर्डर लोड नहीं हो सके: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ऑर्डर अपडेट नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ऑर्डर हटाया नहीं जा सका: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>फ़ाइल में कोई ऑर्डर नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ऑर्डर नंबर न होने से ऑर्डर छोड़ा गया</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>जाँच बाकी</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>तैयार</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>इनवॉइस बना</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>अनदेखा</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>डुप्लिकेट</translation>
+    </message>
 </context>
 </TS>

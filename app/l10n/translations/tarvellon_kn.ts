@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF ಹಂಚಿಕೊಳ್ಳಲಾಗಲಿಲ್ಲ: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ಫೈಲ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>ಸಾಲು @line: ಪಠ್ಯ ಸರಿಯಾದ UTF-8 ಅಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>ಈ ಫೈಲ್ ಪ್ರಕಾರ ನಡೆಯುವುದಿಲ್ಲ: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>ಸಾಲು @line, ಕಾಲಮ್ @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>ತಪ್ಪಾದ ಬ್ರಿಡ್ಜ್ ಫೈಲ್: ಮೇಲೆ ಒಂದು ಆಬ್ಜೆಕ್ಟ್ ಇರಬೇಕು.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>ಸಾಲು @line: ಉದ್ಧರಣ ಇರುವ ಸೆಲ್ ಮುಚ್ಚಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>ಎಲ್ಲಾ ಸ್ಥಿತಿಗಳು</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted ಹೊಸದು, @updated ಅಪ್‌ಡೇಟ್, @duplicates ನಕಲು, @skipped ಬಿಟ್ಟವು</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>ಐಟಂ &quot;@name&quot; ಅನ್ನು ಕೈಯಿಂದ ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>ಐಟಂ ಅನ್ನು ಕೈಯಿಂದ ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>ಐಟಂ ಹೆಸರು ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>ಪ್ರಮಾಣ 0 ಕ್ಕಿಂತ ಹೆಚ್ಚು ಇರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>ಯೂನಿಟ್ ಬೆಲೆ ಮೈನಸ್ ಆಗಬಾರದು</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>ಇದಕ್ಕೆ ಈಗಾಗಲೇ ಇನ್‌ವಾಯ್ಸ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಆದ ಆರ್ಡರ್‌ಗಳು ಪಟ್ಟಿಯಲ್ಲೇ ಇರುತ್ತವೆ, ಮತ್ತೆ ಇಂಪೋರ್ಟ್ ಮಾಡಿದರೆ ನಕಲು ಪತ್ತೆಯಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>ಮೊದಲು ಗ್ರಾಹಕರನ್ನು ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>ಮೊದಲು ಎಲ್ಲಾ ಐಟಂಗಳನ್ನು ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>ಮ್ಯಾಪ್ ಮಾಡಿದ ಐಟಂ ಕ್ಯಾಟಲಾಗ್‌ನಲ್ಲಿ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ಈ ಇಂಪೋರ್ಟ್ ಆರ್ಡರ್ ಈಗ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>ಸ್ಟಾಕ್: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಆದವು</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್‌ಗೆ ಸಿದ್ಧವಾದ ಆರ್ಡರ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ಆರ್ಡರ್‌ಗಳನ್ನು ನಿಮ್ಮ ಗ್ರಾಹಕರು ಮತ್ತು ಐಟಂಗಳಿಗೆ ಹೊಂದಿಸಿ, ನಂತರ ಇನ್‌ವಾಯ್ಸ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>ರಿಫ್ರೆಶ್</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ಫೈಲ್ ಇಂಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>ಸಿದ್ಧ ಆರ್ಡರ್‌ಗಳಿಗೆ ಇನ್‌ವಾಯ್ಸ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ಆರ್ಡರ್ ಅಥವಾ ಗ್ರಾಹಕರನ್ನು ಹುಡುಕಿ</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ಅನ್ನು ಈ ಇಂಪೋರ್ಟ್ ಆರ್ಡರ್‌ನಿಂದ ತೆಗೆದುಹಾಕಿ.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; ಅನ್ನು ಪರಿಶೀಲನಾ ಪಟ್ಟಿಯಿಂದ ತೆಗೆದುಹಾಕಿ. zub_sales ನ ಮೂಲ ಆರ್ಡರ್ ಬದಲಾಗುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>ಸೇಲ್ಸ್ ಆರ್ಡರ್‌ಗಳನ್ನು ಇಂಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ಆರ್ಡರ್ ಫೈಲ್‌ಗಳು (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ಇಂಪೋರ್ಟ್ ಆರ್ಡರ್ ತೆಗೆಯಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>ಐಟಂ ತೆಗೆಯಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ಇಂಪೋರ್ಟ್ ಐಟಂ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ಇಂಪೋರ್ಟ್ ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB ಐಟಂಗೆ ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ಇಂಪೋರ್ಟ್ ಐಟಂ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>ಯೂನಿಟ್ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>ಐಟಂಗೆ ಮ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>ಐಟಂ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>ಐಟಂ ತೆಗೆದುಹಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ಆರ್ಡರ್ ದಿನಾಂಕ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ಗ್ರಾಹಕ:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>ಮ್ಯಾಪ್ ಮಾಡಲು ಗ್ರಾಹಕರನ್ನು ಆರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>ಉಪಮೊತ್ತ: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>ಮೂಲ ಒಟ್ಟು: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ಫೈಲ್: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>ಮತ್ತೆ ಪರಿಶೀಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>ಮರಳಿ ತನ್ನಿ</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>ನಿರ್ಲಕ್ಷಿಸಿ</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>ಇನ್ನೂ ಇಂಪೋರ್ಟ್ ಮಾಡಿದ ಸೇಲ್ಸ್ ಆರ್ಡರ್‌ಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales ನಿಂದ ತೆಗೆದ JSON, Excel ಅಥವಾ CSV ಫೈಲ್ ತರಲು ಫೈಲ್ ಇಂಪೋರ್ಟ್ ಮಾಡಿ ಒತ್ತಿ.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>ಐಟಂಗೆ ಹೆಸರಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— ಮ್ಯಾಪ್ ಆಗಿಲ್ಲ —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>ಮ್ಯಾಪಿಂಗ್ ಉಳಿಸಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ಇಂಪೋರ್ಟ್ ಆರ್ಡರ್‌ಗಳನ್ನು ಲೋಡ್ ಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ಆರ್ಡರ್ ಅಪ್‌ಡೇಟ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ಆರ್ಡರ್ ತೆಗೆಯಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ಫೈಲ್‌ನಲ್ಲಿ ಯಾವುದೇ ಆರ್ಡರ್ ಸಿಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ಆರ್ಡರ್ ಸಂಖ್ಯೆ ಇಲ್ಲದ್ದರಿಂದ ಆರ್ಡರ್ ಬಿಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>ಪರಿಶೀಲನೆ ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>ಸಿದ್ಧ</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಆಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>ನಿರ್ಲಕ್ಷಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ನಕಲು</translation>
+    </message>
 </context>
 </TS>

@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF ഷെയർ ചെയ്യാനായില്ല: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ഫയൽ നിലവിലില്ല</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>വരി @line: ടെക്സ്റ്റ് ശരിയായ UTF-8 അല്ല</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>ഈ ഫയൽ തരം പറ്റില്ല: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>വരി @line, കോളം @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>തെറ്റായ ബ്രിഡ്ജ് ഫയൽ: ഏറ്റവും മുകളിൽ ഒരു ഒബ്ജക്റ്റ് വേണം.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>വരി @line: ഉദ്ധരണിയുള്ള സെൽ അടച്ചിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>എല്ലാ സ്റ്റാറ്റസും</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted പുതിയത്, @updated അപ്ഡേറ്റ്, @duplicates ഡ്യൂപ്ലിക്കേറ്റ്, @skipped ഒഴിവാക്കി</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>ഇനം &quot;@name&quot; കൈകൊണ്ട് മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>ഇനം കൈകൊണ്ട് മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>ഇനത്തിന്റെ പേര് വേണം</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>അളവ് 0-ൽ കൂടുതലായിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>യൂണിറ്റ് വില മൈനസ് ആകരുത്</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>ഇതിന് ഇതിനകം ഇൻവോയ്സ് ആയി</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ഇൻവോയ്സ് ആയ ഓർഡറുകൾ പട്ടികയിൽ തുടരും, വീണ്ടും ഇംപോർട്ട് ചെയ്താൽ ഡ്യൂപ്ലിക്കേറ്റ് പിടിക്കാൻ</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>ആദ്യം ഉപഭോക്താവിനെ മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>ആദ്യം എല്ലാ ഇനങ്ങളും മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>മാപ്പ് ചെയ്ത ഇനം കാറ്റലോഗിൽ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ഈ ഇംപോർട്ട് ഓർഡർ ഇപ്പോൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>സ്റ്റോക്ക്: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ഇൻവോയ്സുകൾ ഉണ്ടാക്കി</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ഇൻവോയ്സിന് തയ്യാറായ ഓർഡർ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ഓർഡറുകൾ നിങ്ങളുടെ ഉപഭോക്താക്കളോടും ഇനങ്ങളോടും ചേർത്ത്, പിന്നെ ഇൻവോയ്സ് ഉണ്ടാക്കുക.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>പുതുക്കുക</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ഫയൽ ഇംപോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>തയ്യാറായ ഓർഡറുകൾക്ക് ഇൻവോയ്സ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ഓർഡറോ ഉപഭോക്താവോ തിരയുക</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ഈ ഇംപോർട്ട് ഓർഡറിൽ നിന്ന് നീക്കുക.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; പരിശോധനാ പട്ടികയിൽ നിന്ന് നീക്കുക. zub_sales-ലെ യഥാർത്ഥ ഓർഡർ മാറില്ല.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>സെയിൽസ് ഓർഡറുകൾ ഇംപോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ഓർഡർ ഫയലുകൾ (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ഇംപോർട്ട് ഓർഡർ നീക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>ഇനം നീക്കണോ?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ഇംപോർട്ട് ഇനം മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ഇംപോർട്ട് ഇനം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB ഇനവുമായി മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ഇംപോർട്ട് ഇനത്തിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>യൂണിറ്റ് വില</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>ഇനവുമായി മാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>ഇനം മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>ഇനം നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ഓർഡർ തീയതി: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ഉപഭോക്താവ്:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>മാപ്പ് ചെയ്യാൻ ഉപഭോക്താവിനെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>സബ്ടോട്ടൽ: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>സോഴ്സ് ആകെ: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ഫയൽ: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>വീണ്ടും പരിശോധിക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ഇൻവോയ്സ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ഇൻവോയ്സ് തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>തിരികെ കൊണ്ടുവരിക</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>അവഗണിക്കുക</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>ഇതുവരെ ഇംപോർട്ട് ചെയ്ത സെയിൽസ് ഓർഡറുകളില്ല</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales-ൽ നിന്ന് എടുത്ത JSON, Excel അല്ലെങ്കിൽ CSV ഫയൽ കൊണ്ടുവരാൻ ഫയൽ ഇംപോർട്ട് ചെയ്യുക അമർത്തുക.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>ഇനത്തിന് പേരില്ല</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— മാപ്പ് ചെയ്തിട്ടില്ല —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>മാപ്പിംഗ് സേവ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ഇംപോർട്ട് ഓർഡറുകൾ ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ഓർഡർ അപ്ഡേറ്റ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ഓർഡർ നീക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ഫയലിൽ ഓർഡറുകൾ ഒന്നും കണ്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ഓർഡർ നമ്പർ ഇല്ലാത്തതിനാൽ ഓർഡർ ഒഴിവാക്കി</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>പരിശോധിക്കണം</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>തയ്യാർ</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ഇൻവോയ്സ് ആയി</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>അവഗണിച്ചു</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ഡ്യൂപ്ലിക്കേറ്റ്</translation>
+    </message>
 </context>
 </TS>

@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF शेअर करता आली नाही: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>फाइल अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>ओळ @line: मजकूर योग्य UTF-8 मध्ये नाही</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>हा फाइल प्रकार चालत नाही: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>ओळ @line, कॉलम @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>चुकीची ब्रिज फाइल: सर्वात वर एक ऑब्जेक्ट हवा.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>ओळ @line: अवतरणातील सेल बंद झाला नाही</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>सर्व स्थिती</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted नवीन, @updated अपडेट, @duplicates डुप्लिकेट, @skipped वगळले</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>आयटम &quot;@name&quot; हाताने मॅप करा</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>आयटम हाताने मॅप करा</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>आयटमचे नाव आवश्यक आहे</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>प्रमाण 0 पेक्षा जास्त हवे</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>युनिट किंमत उणे असू शकत नाही</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>याचे इनव्हॉइस आधीच झाले आहे</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>इनव्हॉइस झालेल्या ऑर्डर रांगेत राहतात, म्हणजे पुन्हा इम्पोर्ट केल्यास डुप्लिकेट ओळखला जातो</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>आधी ग्राहक मॅप करा</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>आधी सर्व आयटम मॅप करा</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>मॅप केलेला आयटम कॅटलॉगमध्ये नाही</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ही इम्पोर्ट केलेली ऑर्डर आता अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>स्टॉक: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created इनव्हॉइस तयार झाले</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>इनव्हॉइससाठी तयार ऑर्डर नाहीत</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales च्या ऑर्डर आपल्या ग्राहक व आयटमशी जुळवा, मग इनव्हॉइस बनवा.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>रिफ्रेश</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>फाइल इम्पोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>तयार ऑर्डरचे इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ऑर्डर किंवा ग्राहक शोधा</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; या इम्पोर्ट केलेल्या ऑर्डरमधून काढा.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; तपासणी रांगेतून काढा. zub_sales मधील मूळ ऑर्डर बदलणार नाही.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>सेल्स ऑर्डर इम्पोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ऑर्डर फाइल्स (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>इम्पोर्ट केलेली ऑर्डर काढायची?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>आयटम काढायचा?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>इम्पोर्ट केलेला आयटम बदला</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>इम्पोर्ट केलेला आयटम जोडा</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB आयटमशी मॅप करा</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>इम्पोर्ट केलेल्या आयटमचे नाव</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>युनिट किंमत</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>आयटमशी मॅप करा</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>आयटम बदला</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>आयटम काढा</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ऑर्डर तारीख: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ग्राहक:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>मॅप करण्यासाठी ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>सबटोटल: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>सोर्स एकूण: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>फाइल: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>पुन्हा तपासा</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>इनव्हॉइस उघडा</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>परत आणा</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>दुर्लक्ष करा</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>अजून इम्पोर्ट केलेल्या सेल्स ऑर्डर नाहीत</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales मधून काढलेली JSON, Excel किंवा CSV फाइल आणण्यासाठी फाइल इम्पोर्ट करा दाबा.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>आयटमला नाव नाही</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— मॅप नाही —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>मॅपिंग सेव्ह झाले नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>इम्पोर्ट केलेल्या ऑर्डर लोड झाल्या नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ऑर्डर अपडेट झाली नाही: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ऑर्डर काढता आली नाही: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>फाइलमध्ये एकही ऑर्डर सापडली नाही.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ऑर्डर नंबर नसल्याने ऑर्डर वगळली</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>तपासणी बाकी</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>तयार</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>इनव्हॉइस झाले</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>दुर्लक्षित</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>डुप्लिकेट</translation>
+    </message>
 </context>
 </TS>

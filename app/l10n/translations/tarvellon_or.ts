@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF ସେୟାର୍ ହୋଇପାରିଲା ନାହିଁ: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ଫାଇଲ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>ଲାଇନ @line: ଲେଖା ଠିକ୍ UTF-8 ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>ଏହି ଫାଇଲ ପ୍ରକାର ଚାଲେ ନାହିଁ: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>ଲାଇନ @line, କଲମ @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>ଭୁଲ ବ୍ରିଜ ଫାଇଲ: ସବୁଠୁ ଉପରେ ଗୋଟିଏ ଅବଜେକ୍ଟ ଦରକାର।</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>ଲାଇନ @line: କୋଟେସନ ଥିବା ସେଲ ବନ୍ଦ ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>ସବୁ ଷ୍ଟାଟସ</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted ନୂଆ, @updated ଅପଡେଟ, @duplicates ଡୁପ୍ଲିକେଟ, @skipped ଛାଡ଼ିଲା</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>ଆଇଟମ &quot;@name&quot; ହାତରେ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>ଆଇଟମ ହାତରେ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>ଆଇଟମ ନାମ ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>ପରିମାଣ 0 ରୁ ଅଧିକ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>ୟୁନିଟ ଦାମ ମାଇନସ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>ଏହାର ଇନଭଏସ ଆଗରୁ ହୋଇସାରିଛି</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ଇନଭଏସ ହୋଇଥିବା ଅର୍ଡର ତାଲିକାରେ ରହେ, ଯେପରି ପୁଣି ଇମ୍ପୋର୍ଟ ହେଲେ ଡୁପ୍ଲିକେଟ ଧରାପଡ଼େ</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>ଆଗେ ଗ୍ରାହକ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>ଆଗେ ସବୁ ଆଇଟମ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>ମ୍ୟାପ କରାଯାଇଥିବା ଆଇଟମ କ୍ୟାଟାଲଗରେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ଏହି ଇମ୍ପୋର୍ଟ ଅର୍ଡର ଆଉ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>ଷ୍ଟକ: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ଟି ଇନଭଏସ ହେଲା</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ଇନଭଏସ ପାଇଁ କୌଣସି ପ୍ରସ୍ତୁତ ଅର୍ଡର ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ର ଅର୍ଡରକୁ ଆପଣଙ୍କ ଗ୍ରାହକ ଓ ଆଇଟମ ସହ ମିଳାନ୍ତୁ, ତାପରେ ଇନଭଏସ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>ରିଫ୍ରେସ</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ଫାଇଲ ଇମ୍ପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>ପ୍ରସ୍ତୁତ ଅର୍ଡରର ଇନଭଏସ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ଅର୍ଡର ବା ଗ୍ରାହକ ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; କୁ ଏହି ଇମ୍ପୋର୍ଟ ଅର୍ଡରରୁ ହଟାନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; କୁ ଯାଞ୍ଚ ତାଲିକାରୁ ହଟାନ୍ତୁ। zub_sales ର ମୂଳ ଅର୍ଡର ବଦଳିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>ସେଲ୍ସ ଅର୍ଡର ଇମ୍ପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ଅର୍ଡର ଫାଇଲ (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ଇମ୍ପୋର୍ଟ ଅର୍ଡର ହଟାଇବେ?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>ଆଇଟମ ହଟାଇବେ?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ଇମ୍ପୋର୍ଟ ଆଇଟମ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ଇମ୍ପୋର୍ଟ ଆଇଟମ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB ଆଇଟମ ସହ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ଇମ୍ପୋର୍ଟ ଆଇଟମର ନାମ</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>ୟୁନିଟ ଦାମ</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>ଆଇଟମ ସହ ମ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>ଆଇଟମ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>ଆଇଟମ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ଅର୍ଡର ତାରିଖ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ଗ୍ରାହକ:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>ମ୍ୟାପ ପାଇଁ ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>ସବଟୋଟାଲ: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>ସୋର୍ସ ମୋଟ: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ଫାଇଲ: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>ପୁଣି ଯାଞ୍ଚ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ଇନଭଏସ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ଇନଭଏସ ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>ଫେରାଇ ଆଣନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>ଅଣଦେଖା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଇମ୍ପୋର୍ଟ ସେଲ୍ସ ଅର୍ଡର ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales ରୁ ବାହାର କରାଯାଇଥିବା JSON, Excel ବା CSV ଫାଇଲ ଆଣିବାକୁ ଫାଇଲ ଇମ୍ପୋର୍ଟ କରନ୍ତୁ ଦବାନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>ଆଇଟମର ନାମ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— ମ୍ୟାପ ହୋଇନାହିଁ —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>ମ୍ୟାପିଂ ସେଭ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ଇମ୍ପୋର୍ଟ ଅର୍ଡର ଲୋଡ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ଅର୍ଡର ଅପଡେଟ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ଅର୍ଡର ହଟାଇ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ଫାଇଲରେ କୌଣସି ଅର୍ଡର ମିଳିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ଅର୍ଡର ନମ୍ବର ନଥିବାରୁ ଅର୍ଡର ଛଡ଼ାଗଲା</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>ଯାଞ୍ଚ ବାକି</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>ପ୍ରସ୍ତୁତ</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ଇନଭଏସ ହେଲା</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>ଅଣଦେଖା</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ଡୁପ୍ଲିକେଟ</translation>
+    </message>
 </context>
 </TS>

@@ -1863,7 +1863,7 @@ run your business.</source>
     </message>
     <message>
         <source>Everything you do every day, one click away</source>
-        <translation>ਰੋਜ਼ ਦੇ ਸਾਰੇ ਕੰਮ, ਬੱਸ ਇੱਕ ਕਲਿੱਕ 'ਤੇ</translation>
+        <translation>ਰੋਜ਼ ਦੇ ਸਾਰੇ ਕੰਮ, ਬੱਸ ਇੱਕ ਕਲਿੱਕ &apos;ਤੇ</translation>
     </message>
     <message>
         <source>Bill a customer</source>
@@ -2808,6 +2808,282 @@ run your business.</source>
     <message>
         <source>Failed to share PDF: @e</source>
         <translation>PDF ਸਾਂਝੀ ਨਹੀਂ ਹੋ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ਫ਼ਾਈਲ ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>ਲਾਈਨ @line: ਲਿਖਤ ਸਹੀ UTF-8 ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>ਇਹ ਫ਼ਾਈਲ ਕਿਸਮ ਨਹੀਂ ਚੱਲਦੀ: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>ਲਾਈਨ @line, ਕਾਲਮ @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>ਗਲਤ ਬ੍ਰਿਜ ਫ਼ਾਈਲ: ਸਭ ਤੋਂ ਉੱਪਰ ਇੱਕ ਆਬਜੈਕਟ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>ਲਾਈਨ @line: ਕੋਟੇਸ਼ਨ ਵਾਲਾ ਸੈੱਲ ਬੰਦ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>ਸਾਰੇ ਸਟੇਟਸ</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted ਨਵੇਂ, @updated ਅੱਪਡੇਟ, @duplicates ਡੁਪਲੀਕੇਟ, @skipped ਛੱਡੇ</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>ਆਈਟਮ &quot;@name&quot; ਨੂੰ ਹੱਥ ਨਾਲ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>ਆਈਟਮ ਨੂੰ ਹੱਥ ਨਾਲ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਂ ਜ਼ਰੂਰੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>ਮਾਤਰਾ 0 ਤੋਂ ਵੱਧ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>ਯੂਨਿਟ ਕੀਮਤ ਮਾਈਨਸ ਨਹੀਂ ਹੋ ਸਕਦੀ</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>ਇਸਦਾ ਇਨਵੌਇਸ ਪਹਿਲਾਂ ਹੀ ਬਣ ਚੁੱਕਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ਇਨਵੌਇਸ ਬਣੇ ਆਰਡਰ ਕਤਾਰ ਵਿੱਚ ਰਹਿੰਦੇ ਹਨ, ਤਾਂ ਜੋ ਮੁੜ ਇੰਪੋਰਟ ਹੋਣ &apos;ਤੇ ਡੁਪਲੀਕੇਟ ਫੜਿਆ ਜਾਵੇ</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>ਪਹਿਲਾਂ ਗਾਹਕ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>ਪਹਿਲਾਂ ਸਾਰੀਆਂ ਆਈਟਮਾਂ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>ਮੈਪ ਕੀਤੀ ਆਈਟਮ ਕੈਟਾਲਾਗ ਵਿੱਚ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ਇਹ ਇੰਪੋਰਟ ਕੀਤਾ ਆਰਡਰ ਹੁਣ ਮੌਜੂਦ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>ਸਟਾਕ: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ਇਨਵੌਇਸ ਬਣੇ</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ਇਨਵੌਇਸ ਲਈ ਕੋਈ ਤਿਆਰ ਆਰਡਰ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ਦੇ ਆਰਡਰ ਆਪਣੇ ਗਾਹਕਾਂ ਅਤੇ ਆਈਟਮਾਂ ਨਾਲ ਮਿਲਾਓ, ਫਿਰ ਇਨਵੌਇਸ ਬਣਾਓ।</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>ਰਿਫ੍ਰੈਸ਼</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ਫ਼ਾਈਲ ਇੰਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>ਤਿਆਰ ਆਰਡਰਾਂ ਦੇ ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ਆਰਡਰ ਜਾਂ ਗਾਹਕ ਲੱਭੋ</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ਨੂੰ ਇਸ ਇੰਪੋਰਟ ਕੀਤੇ ਆਰਡਰ ਵਿੱਚੋਂ ਹਟਾਓ।</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; ਨੂੰ ਜਾਂਚ ਦੀ ਕਤਾਰ ਵਿੱਚੋਂ ਹਟਾਓ। zub_sales ਦਾ ਅਸਲ ਆਰਡਰ ਨਹੀਂ ਬਦਲੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>ਸੇਲਜ਼ ਆਰਡਰ ਇੰਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ਆਰਡਰ ਫ਼ਾਈਲਾਂ (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤਾ ਆਰਡਰ ਹਟਾਉਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>ਆਈਟਮ ਹਟਾਉਣੀ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੀ ਆਈਟਮ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੀ ਆਈਟਮ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB ਆਈਟਮ ਨਾਲ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੀ ਆਈਟਮ ਦਾ ਨਾਂ</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>ਯੂਨਿਟ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>ਆਈਟਮ ਨਾਲ ਮੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>ਆਈਟਮ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>ਆਈਟਮ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ਆਰਡਰ ਦੀ ਤਾਰੀਖ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>ਗਾਹਕ:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>ਮੈਪ ਕਰਨ ਲਈ ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>ਸਬਟੋਟਲ: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>ਸੋਰਸ ਕੁੱਲ: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ਫ਼ਾਈਲ: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>ਮੁੜ ਜਾਂਚੋ</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>ਵਾਪਸ ਲਿਆਓ</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>ਅਣਡਿੱਠਾ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>ਅਜੇ ਕੋਈ ਇੰਪੋਰਟ ਕੀਤਾ ਸੇਲਜ਼ ਆਰਡਰ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales ਤੋਂ ਕੱਢੀ JSON, Excel ਜਾਂ CSV ਫ਼ਾਈਲ ਲਿਆਉਣ ਲਈ ਫ਼ਾਈਲ ਇੰਪੋਰਟ ਕਰੋ ਦਬਾਓ।</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਂ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— ਮੈਪ ਨਹੀਂ —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>ਮੈਪਿੰਗ ਸੇਵ ਨਹੀਂ ਹੋਈ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ਇੰਪੋਰਟ ਕੀਤੇ ਆਰਡਰ ਲੋਡ ਨਹੀਂ ਹੋਏ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ਆਰਡਰ ਅੱਪਡੇਟ ਨਹੀਂ ਹੋਇਆ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ਆਰਡਰ ਹਟਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ਫ਼ਾਈਲ ਵਿੱਚ ਕੋਈ ਆਰਡਰ ਨਹੀਂ ਮਿਲਿਆ।</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ਆਰਡਰ ਨੰਬਰ ਨਾ ਹੋਣ ਕਰਕੇ ਆਰਡਰ ਛੱਡਿਆ</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>ਜਾਂਚ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>ਤਿਆਰ</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ਇਨਵੌਇਸ ਬਣਿਆ</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>ਅਣਡਿੱਠਾ</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>ਡੁਪਲੀਕੇਟ</translation>
     </message>
 </context>
 </TS>

@@ -2813,5 +2813,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF-ஐப் பகிர முடியவில்லை: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>கோப்பு இல்லை</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>வரி @line: உரை சரியான UTF-8 இல் இல்லை</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>இந்தக் கோப்பு வகை ஏற்கப்படாது: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>வரி @line, நெடுவரிசை @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>தவறான பிரிட்ஜ் கோப்பு: மேலே ஒரு ஆப்ஜெக்ட் இருக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>வரி @line: மேற்கோள் உள்ள செல் மூடப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>எல்லா நிலைகளும்</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted புதியவை, @updated புதுப்பிப்பு, @duplicates நகல், @skipped விடப்பட்டவை</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>பொருள் &quot;@name&quot; ஐ கையால் இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>பொருளை கையால் இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>பொருளின் பெயர் தேவை</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>அளவு 0 ஐ விட அதிகமாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>அலகு விலை மைனஸ் ஆக இருக்க முடியாது</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>இதற்கு ஏற்கனவே இன்வாய்ஸ் போடப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>இன்வாய்ஸ் ஆன ஆர்டர்கள் வரிசையில் இருக்கும், மீண்டும் இறக்குமதி செய்தால் நகல் கண்டுபிடிக்கப்படும்</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>முதலில் வாடிக்கையாளரை இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>முதலில் எல்லாப் பொருட்களையும் இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>இணைத்த பொருள் பட்டியலில் இல்லை</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>இந்த இறக்குமதி ஆர்டர் இப்போது இல்லை</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>இருப்பு: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created இன்வாய்ஸ்கள் உருவானது</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>இன்வாய்ஸுக்குத் தயாரான ஆர்டர் இல்லை</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ஆர்டர்களை உங்கள் வாடிக்கையாளர், பொருட்களுடன் இணைத்து, பின் இன்வாய்ஸ் போடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>புதுப்பி</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>கோப்பை இறக்குமதி செய்</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>தயாரான ஆர்டர்களுக்கு இன்வாய்ஸ் போடு</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ஆர்டர் அல்லது வாடிக்கையாளரைத் தேடு</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ஐ இந்த இறக்குமதி ஆர்டரிலிருந்து நீக்கு.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; ஐ சரிபார்ப்பு வரிசையிலிருந்து நீக்கு. zub_sales இல் உள்ள மூல ஆர்டர் மாறாது.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>விற்பனை ஆர்டர்களை இறக்குமதி செய்</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ஆர்டர் கோப்புகள் (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>இறக்குமதி ஆர்டரை நீக்கவா?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>பொருளை நீக்கவா?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>இறக்குமதி பொருளைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>இறக்குமதி பொருளைச் சேர்</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB பொருளுடன் இணை</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>இறக்குமதி பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>அலகு விலை</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>பொருளுடன் இணை</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>பொருளைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>பொருளை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ஆர்டர் தேதி: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>வாடிக்கையாளர்:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>இணைக்க வாடிக்கையாளரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>துணைத்தொகை: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>மூலத் தொகை: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>கோப்பு: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>மீண்டும் சரிபார்</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>இன்வாய்ஸ் போடு</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>இன்வாய்ஸைத் திற</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>மீட்டெடு</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>புறக்கணி</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>இன்னும் இறக்குமதி விற்பனை ஆர்டர்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales இலிருந்து எடுத்த JSON, Excel அல்லது CSV கோப்பைக் கொண்டுவர கோப்பை இறக்குமதி செய் அழுத்தவும்.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>பொருளுக்குப் பெயர் இல்லை</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— இணைக்கவில்லை —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>இணைப்பைச் சேமிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>இறக்குமதி ஆர்டர்களை ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ஆர்டரைப் புதுப்பிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ஆர்டரை நீக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>கோப்பில் எந்த ஆர்டரும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ஆர்டர் எண் இல்லாததால் ஆர்டர் விடப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>சரிபார்க்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>தயார்</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>இன்வாய்ஸ் ஆனது</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>புறக்கணிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>நகல்</translation>
+    </message>
 </context>
 </TS>

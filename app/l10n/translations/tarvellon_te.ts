@@ -2809,5 +2809,281 @@ run your business.</source>
         <source>Failed to share PDF: @e</source>
         <translation>PDF షేర్ చేయలేకపోయాం: @e</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ఫైల్ లేదు</translation>
+    </message>
+    <message>
+        <source>line @line: the text is not valid UTF-8</source>
+        <translation>లైన్ @line: టెక్స్ట్ సరైన UTF-8 లో లేదు</translation>
+    </message>
+    <message>
+        <source>Unsupported file type: @extension</source>
+        <translation>ఈ ఫైల్ రకం పని చేయదు: @extension</translation>
+    </message>
+    <message>
+        <source>line @line, column @column: @reason</source>
+        <translation>లైన్ @line, కాలమ్ @column: @reason</translation>
+    </message>
+    <message>
+        <source>Invalid bridge file: top-level object expected.</source>
+        <translation>తప్పు బ్రిడ్జ్ ఫైల్: పైన ఒక ఆబ్జెక్ట్ ఉండాలి.</translation>
+    </message>
+    <message>
+        <source>line @line: a quoted cell is not closed</source>
+        <translation>లైన్ @line: కోట్ ఉన్న సెల్ మూయలేదు</translation>
+    </message>
+    <message>
+        <source>@itemName (GST @gstRate%)</source>
+        <translation>@itemName (GST @gstRate%)</translation>
+    </message>
+    <message>
+        <source>All statuses</source>
+        <translation>అన్ని స్టేటస్‌లు</translation>
+    </message>
+    <message>
+        <source>@inserted new, @updated updated, @duplicates duplicate, @skipped skipped</source>
+        <translation>@inserted కొత్తవి, @updated అప్‌డేట్, @duplicates డూప్లికేట్, @skipped వదిలినవి</translation>
+    </message>
+    <message>
+        <source>Item &quot;@name&quot; needs manual mapping</source>
+        <translation>ఐటమ్ &quot;@name&quot; ను చేతితో మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Item needs manual mapping</source>
+        <translation>ఐటమ్‌ను చేతితో మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Item name is required</source>
+        <translation>ఐటమ్ పేరు తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Quantity must be greater than 0</source>
+        <translation>పరిమాణం 0 కంటే ఎక్కువ ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Unit price cannot be negative</source>
+        <translation>యూనిట్ ధర మైనస్ కాకూడదు</translation>
+    </message>
+    <message>
+        <source>Already converted to invoice</source>
+        <translation>దీనికి ఇప్పటికే ఇన్‌వాయిస్ అయింది</translation>
+    </message>
+    <message>
+        <source>Invoiced orders stay in the queue, so a new import of them is caught as a duplicate</source>
+        <translation>ఇన్‌వాయిస్ అయిన ఆర్డర్లు జాబితాలోనే ఉంటాయి, మళ్ళీ ఇంపోర్ట్ చేస్తే డూప్లికేట్ పట్టుబడుతుంది</translation>
+    </message>
+    <message>
+        <source>Map a customer first</source>
+        <translation>ముందు కస్టమర్‌ను మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Map every item first</source>
+        <translation>ముందు అన్ని ఐటమ్‌లను మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Mapped item missing in catalog</source>
+        <translation>మ్యాప్ చేసిన ఐటమ్ కేటలాగ్‌లో లేదు</translation>
+    </message>
+    <message>
+        <source>This imported order no longer exists</source>
+        <translation>ఈ ఇంపోర్ట్ ఆర్డర్ ఇప్పుడు లేదు</translation>
+    </message>
+    <message>
+        <source>Stock: @qty · GST @gstRate%</source>
+        <translation>స్టాక్: @qty · GST @gstRate%</translation>
+    </message>
+    <message>
+        <source>@created invoice(s) created</source>
+        <translation>@created ఇన్‌వాయిస్‌లు తయారయ్యాయి</translation>
+    </message>
+    <message>
+        <source>No ready orders to convert</source>
+        <translation>ఇన్‌వాయిస్‌కు సిద్ధమైన ఆర్డర్ లేదు</translation>
+    </message>
+    <message>
+        <source>Map orders from zub_sales to your customers and items, then make invoices.</source>
+        <translation>zub_sales ఆర్డర్లను మీ కస్టమర్లు, ఐటమ్‌లతో జత చేసి, తర్వాత ఇన్‌వాయిస్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>రిఫ్రెష్</translation>
+    </message>
+    <message>
+        <source>Import file</source>
+        <translation>ఫైల్ ఇంపోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Convert ready to invoices</source>
+        <translation>సిద్ధమైన ఆర్డర్లకు ఇన్‌వాయిస్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Search order or customer</source>
+        <translation>ఆర్డర్ లేదా కస్టమర్ వెతకండి</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceItemName&quot; from this imported order.</source>
+        <translation>&quot;@sourceItemName&quot; ను ఈ ఇంపోర్ట్ ఆర్డర్ నుండి తీసివేయండి.</translation>
+    </message>
+    <message>
+        <source>Remove &quot;@sourceOrderNumber&quot; from the review queue. This does not affect the source order in zub_sales.</source>
+        <translation>&quot;@sourceOrderNumber&quot; ను తనిఖీ జాబితా నుండి తీసివేయండి. zub_sales లోని అసలు ఆర్డర్ మారదు.</translation>
+    </message>
+    <message>
+        <source>Import sales orders</source>
+        <translation>సేల్స్ ఆర్డర్లను ఇంపోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Order files (*.json *.xlsx *.xls *.csv)</source>
+        <translation>ఆర్డర్ ఫైళ్ళు (*.json *.xlsx *.xls *.csv)</translation>
+    </message>
+    <message>
+        <source>Delete imported order?</source>
+        <translation>ఇంపోర్ట్ ఆర్డర్‌ను తీసివేయాలా?</translation>
+    </message>
+    <message>
+        <source>Delete item?</source>
+        <translation>ఐటమ్‌ను తీసివేయాలా?</translation>
+    </message>
+    <message>
+        <source>Edit imported item</source>
+        <translation>ఇంపోర్ట్ ఐటమ్‌ను మార్చండి</translation>
+    </message>
+    <message>
+        <source>Add imported item</source>
+        <translation>ఇంపోర్ట్ ఐటమ్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Map to ZUB item</source>
+        <translation>ZUB ఐటమ్‌తో మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Imported item name</source>
+        <translation>ఇంపోర్ట్ ఐటమ్ పేరు</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>యూనిట్ ధర</translation>
+    </message>
+    <message>
+        <source>Map to item</source>
+        <translation>ఐటమ్‌తో మ్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>ఐటమ్ మార్చండి</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>ఐటమ్ తీసివేయండి</translation>
+    </message>
+    <message>
+        <source>Order date: @DateFormat</source>
+        <translation>ఆర్డర్ తేదీ: @DateFormat</translation>
+    </message>
+    <message>
+        <source>Customer:</source>
+        <translation>కస్టమర్:</translation>
+    </message>
+    <message>
+        <source>Select customer to map</source>
+        <translation>మ్యాప్ చేయడానికి కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Subtotal: @money</source>
+        <translation>సబ్‌టోటల్: @money</translation>
+    </message>
+    <message>
+        <source>GST: @money</source>
+        <translation>GST: @money</translation>
+    </message>
+    <message>
+        <source>Source Total: @money</source>
+        <translation>సోర్స్ మొత్తం: @money</translation>
+    </message>
+    <message>
+        <source>From: @sourceFile</source>
+        <translation>ఫైల్: @sourceFile</translation>
+    </message>
+    <message>
+        <source>Revalidate</source>
+        <translation>మళ్ళీ తనిఖీ చేయండి</translation>
+    </message>
+    <message>
+        <source>Create Invoice</source>
+        <translation>ఇన్‌వాయిస్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Open Invoice</source>
+        <translation>ఇన్‌వాయిస్ తెరవండి</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>తిరిగి తీసుకురండి</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>పట్టించుకోకండి</translation>
+    </message>
+    <message>
+        <source>No imported sales orders yet</source>
+        <translation>ఇంకా ఇంపోర్ట్ చేసిన సేల్స్ ఆర్డర్లు లేవు</translation>
+    </message>
+    <message>
+        <source>Use Import file to load a JSON, Excel or CSV file exported from zub_sales.</source>
+        <translation>zub_sales నుండి తీసిన JSON, Excel లేదా CSV ఫైల్ తేవడానికి ఫైల్ ఇంపోర్ట్ చేయండి నొక్కండి.</translation>
+    </message>
+    <message>
+        <source>Item is missing a name</source>
+        <translation>ఐటమ్‌కు పేరు లేదు</translation>
+    </message>
+    <message>
+        <source>— Unmapped —</source>
+        <translation>— మ్యాప్ కాలేదు —</translation>
+    </message>
+    <message>
+        <source>Failed to save mapping: @e</source>
+        <translation>మ్యాపింగ్ సేవ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to load imported orders: @e</source>
+        <translation>ఇంపోర్ట్ ఆర్డర్లు లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to update order: @e</source>
+        <translation>ఆర్డర్ అప్‌డేట్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Failed to delete order: @e</source>
+        <translation>ఆర్డర్ తీసివేయడం కుదరలేదు: @e</translation>
+    </message>
+    <message>
+        <source>No orders found in file.</source>
+        <translation>ఫైల్‌లో ఏ ఆర్డరూ లేదు.</translation>
+    </message>
+    <message>
+        <source>Skipped order with missing order number</source>
+        <translation>ఆర్డర్ నంబర్ లేనందున ఆర్డర్ వదిలివేయబడింది</translation>
+    </message>
+    <message>
+        <source>Needs Review</source>
+        <translation>తనిఖీ కావాలి</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>సిద్ధం</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>ఇన్‌వాయిస్ అయింది</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>పట్టించుకోలేదు</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>డూప్లికేట్</translation>
+    </message>
 </context>
 </TS>
