@@ -33,30 +33,34 @@ std::optional<Status> statusOfCode(const QString &code)
     return std::nullopt;
 }
 
-// The queue (or one order of it) with its lines, read on the database worker: newest first.
+// The queue (or one order of it) with its lines, read on the database worker: newest first. Rows are
+// decoded from the running statements, without a map per row.
 QList<ImportedSalesOrder> readOrders(DbExecutor &ex, std::optional<qint64> only)
 {
-    QHash<qint64, QList<ImportedSalesOrderItem>> lines;
-    const QString lineWhere = only ? QStringLiteral(" WHERE imported_order_id = ?") : QString();
     const QVariantList args = only ? QVariantList{*only} : QVariantList{};
-    for (const DbRow &r : ex.rawQuery(QStringLiteral("SELECT * FROM imported_sales_order_items") + lineWhere +
-                                          QStringLiteral(" ORDER BY id ASC"),
-                                      args)) {
-        const QVariant owner = r.value(QStringLiteral("imported_order_id"));
-        if (owner.typeId() != QMetaType::LongLong)
-            continue;
-        lines[owner.toLongLong()].append(ImportedSalesOrderItem::fromMap(r.toMap()));
-    }
+    QHash<qint64, QList<ImportedSalesOrderItem>> lines;
+    auto line = RecordIo::statementDecoder<ImportedSalesOrderItem>();
+    int owner = -1;
+    ex.forEachRow(QStringLiteral("SELECT * FROM imported_sales_order_items") +
+                      (only ? QStringLiteral(" WHERE imported_order_id = ?") : QString()) + QStringLiteral(" ORDER BY id ASC"),
+                  args, [&](const DbStatement &s) {
+                      ImportedSalesOrderItem l = line(s);
+                      if (owner < 0)
+                          owner = s.indexOf(QStringLiteral("imported_order_id"));
+                      // A line whose order is not an integer belongs to no order.
+                      if (l.importedOrderId && s.type(owner) == DbStatement::Type::Integer)
+                          lines[*l.importedOrderId].append(std::move(l));
+                  });
     QList<ImportedSalesOrder> out;
-    const QString where = only ? QStringLiteral(" WHERE id = ?") : QString();
-    const DbRows rows = ex.rawQuery(QStringLiteral("SELECT * FROM imported_sales_orders") + where +
-                                        QStringLiteral(" ORDER BY created_at DESC, id DESC"),
-                                    args);
-    out.reserve(rows.size());
-    for (const DbRow &r : rows) {
-        const qint64 id = r.value(QStringLiteral("id")).toLongLong();
-        out.append(ImportedSalesOrder::fromMap(r.toMap(), lines.value(id)));
-    }
+    auto order = RecordIo::statementDecoder<ImportedSalesOrder>();
+    ex.forEachRow(QStringLiteral("SELECT * FROM imported_sales_orders") + (only ? QStringLiteral(" WHERE id = ?") : QString()) +
+                      QStringLiteral(" ORDER BY created_at DESC, id DESC"),
+                  args, [&](const DbStatement &s) {
+                      ImportedSalesOrder o = order(s);
+                      if (o.id)
+                          o.items = lines.take(*o.id);
+                      out.append(std::move(o));
+                  });
     return out;
 }
 

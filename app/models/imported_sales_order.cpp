@@ -41,10 +41,14 @@ QString elementText(const QJsonValue &v)
 }
 } // namespace
 
-QStringList decode(const QVariant &value)
+QStringList decode(const QVariant &value) { return decodeCell(cellOf(value)); }
+
+QStringList decodeCell(const Cell &c)
 {
-    const Cell c = cellOf(value);
     if (c.isNone())
+        return {};
+    // Most rows hold no message at all.
+    if (c.kind == Cell::Kind::Text && c.text == QLatin1String("[]"))
         return {};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(c.textForm().toUtf8(), &error);
@@ -116,9 +120,10 @@ QVariantMap ImportedSalesOrderItem::toMap(qint64 orderId) const
     };
 }
 
-ImportedSalesOrderItem ImportedSalesOrderItem::fromMap(const QVariantMap &row)
+namespace {
+
+ImportedSalesOrderItem decodeLine(const RowSource &src)
 {
-    const MapSource src(row, "ImportedSalesOrderItem", kLineColumns);
     const RowReader r(src);
     ImportedSalesOrderItem line;
     line.id = r.optionalInt(lc("id"));
@@ -129,8 +134,56 @@ ImportedSalesOrderItem ImportedSalesOrderItem::fromMap(const QVariantMap &row)
     line.unitPrice = r.realOr(lc("unit_price"), 0);
     line.lineTotal = r.realOr(lc("line_total"), 0);
     line.mappedItemId = r.optionalInt(lc("mapped_item_id"));
-    line.validationMessages = ImportedSalesOrderMessages::decode(row.value(QStringLiteral("validation_messages")));
+    line.validationMessages = ImportedSalesOrderMessages::decodeCell(r.cell(lc("validation_messages")));
     return line;
+}
+
+ImportedSalesOrder decodeOrder(const RowSource &src)
+{
+    const RowReader r(src);
+    ImportedSalesOrder o;
+    o.id = r.optionalInt(col("id"));
+    o.sourceApp = r.anyText(col("source_app"));
+    o.sourceOrderNumber = r.anyText(col("source_order_number"));
+    o.sourceFile = r.anyOptionalText(col("source_file"));
+    o.sourceExportedAt = r.lenientDate(col("source_exported_at"));
+    o.orderDate = r.lenientDate(col("order_date"));
+    o.sourceStatus = r.anyText(col("source_status"));
+    o.remarks = r.anyText(col("remarks"));
+    o.customerName = r.anyText(col("customer_name"));
+    o.customerPhone = r.anyText(col("customer_phone"));
+    o.customerEmail = r.anyText(col("customer_email"));
+    o.customerGstin = r.anyText(col("customer_gstin"));
+    o.customerAddress = r.anyText(col("customer_address"));
+    o.sourceSubtotal = r.realOr(col("source_subtotal"), 0);
+    o.sourceGst = r.realOr(col("source_gst"), 0);
+    o.sourceGrandTotal = r.realOr(col("source_grand_total"), 0);
+    o.mappedCustomerId = r.optionalInt(col("mapped_customer_id"));
+    o.createdInvoiceId = r.optionalInt(col("created_invoice_id"));
+    o.status = ImportedSalesOrderStatuses::fromName(r.enumText(col("status")));
+    o.validationMessages = ImportedSalesOrderMessages::decodeCell(r.cell(col("validation_messages")));
+    o.rawPayloadJson = r.anyText(col("raw_payload_json"));
+    o.createdAt = r.lenientDate(col("created_at"));
+    o.updatedAt = r.lenientDate(col("updated_at"));
+    return o;
+}
+
+} // namespace
+
+ImportedSalesOrderItem ImportedSalesOrderItem::fromMap(const QVariantMap &row)
+{
+    return decodeLine(MapSource(row, "ImportedSalesOrderItem", kLineColumns));
+}
+
+RecordIo::StatementColumns<ImportedSalesOrderItem> ImportedSalesOrderItem::resolveColumns(const DbStatement &stmt)
+{
+    return {resolveIndexes(stmt, kLineColumns)};
+}
+
+ImportedSalesOrderItem ImportedSalesOrderItem::fromStatement(const DbStatement &stmt,
+                                                             const RecordIo::StatementColumns<ImportedSalesOrderItem> &columns)
+{
+    return decodeLine(StatementSource(stmt, columns.index, "ImportedSalesOrderItem", kLineColumns));
 }
 
 QVariantMap ImportedSalesOrder::toMap() const
@@ -163,34 +216,20 @@ QVariantMap ImportedSalesOrder::toMap() const
 
 ImportedSalesOrder ImportedSalesOrder::fromMap(const QVariantMap &row, const QList<ImportedSalesOrderItem> &items)
 {
-    const MapSource src(row, "ImportedSalesOrder", kColumns);
-    const RowReader r(src);
-    ImportedSalesOrder o;
-    o.id = r.optionalInt(col("id"));
-    o.sourceApp = r.anyText(col("source_app"));
-    o.sourceOrderNumber = r.anyText(col("source_order_number"));
-    o.sourceFile = r.anyOptionalText(col("source_file"));
-    o.sourceExportedAt = r.lenientDate(col("source_exported_at"));
-    o.orderDate = r.lenientDate(col("order_date"));
-    o.sourceStatus = r.anyText(col("source_status"));
-    o.remarks = r.anyText(col("remarks"));
-    o.customerName = r.anyText(col("customer_name"));
-    o.customerPhone = r.anyText(col("customer_phone"));
-    o.customerEmail = r.anyText(col("customer_email"));
-    o.customerGstin = r.anyText(col("customer_gstin"));
-    o.customerAddress = r.anyText(col("customer_address"));
-    o.sourceSubtotal = r.realOr(col("source_subtotal"), 0);
-    o.sourceGst = r.realOr(col("source_gst"), 0);
-    o.sourceGrandTotal = r.realOr(col("source_grand_total"), 0);
-    o.mappedCustomerId = r.optionalInt(col("mapped_customer_id"));
-    o.createdInvoiceId = r.optionalInt(col("created_invoice_id"));
-    o.status = ImportedSalesOrderStatuses::fromName(r.enumText(col("status")));
-    o.validationMessages = ImportedSalesOrderMessages::decode(row.value(QStringLiteral("validation_messages")));
-    o.rawPayloadJson = r.anyText(col("raw_payload_json"));
-    o.createdAt = r.lenientDate(col("created_at"));
-    o.updatedAt = r.lenientDate(col("updated_at"));
+    ImportedSalesOrder o = decodeOrder(MapSource(row, "ImportedSalesOrder", kColumns));
     o.items = items;
     return o;
+}
+
+RecordIo::StatementColumns<ImportedSalesOrder> ImportedSalesOrder::resolveColumns(const DbStatement &stmt)
+{
+    return {resolveIndexes(stmt, kColumns)};
+}
+
+ImportedSalesOrder ImportedSalesOrder::fromStatement(const DbStatement &stmt,
+                                                     const RecordIo::StatementColumns<ImportedSalesOrder> &columns)
+{
+    return decodeOrder(StatementSource(stmt, columns.index, "ImportedSalesOrder", kColumns));
 }
 
 ImportedSalesOrder ImportedSalesOrder::copyWith(const Changes &c) const

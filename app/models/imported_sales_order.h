@@ -38,6 +38,9 @@ public:
     // line_total, mapped_item_id, validation_messages (JSON array text). No id: every insert is new.
     QVariantMap toMap(qint64 importedOrderId) const;
     static ImportedSalesOrderItem fromMap(const QVariantMap &row);
+    static RecordIo::StatementColumns<ImportedSalesOrderItem> resolveColumns(const DbStatement &stmt);
+    static ImportedSalesOrderItem fromStatement(const DbStatement &stmt,
+                                                const RecordIo::StatementColumns<ImportedSalesOrderItem> &columns);
 
     bool operator==(const ImportedSalesOrderItem &) const = default;
 };
@@ -84,6 +87,9 @@ public:
     // "created_at": the column default stamps the insert and an overwrite keeps it.
     QVariantMap toMap() const;
     static ImportedSalesOrder fromMap(const QVariantMap &row, const QList<ImportedSalesOrderItem> &items = {});
+    // The same rules over a running statement's row (no map per row); lines are attached by the caller.
+    static RecordIo::StatementColumns<ImportedSalesOrder> resolveColumns(const DbStatement &stmt);
+    static ImportedSalesOrder fromStatement(const DbStatement &stmt, const RecordIo::StatementColumns<ImportedSalesOrder> &columns);
 
     // Values left out (or none) keep the current ones: a copy cannot clear mappedCustomerId.
     struct Changes {
@@ -106,5 +112,6 @@ private:
 namespace ImportedSalesOrderMessages {
 // A JSON array's elements as texts; none, anything else and text that is not JSON give an empty list.
 QStringList decode(const QVariant &value);
+QStringList decodeCell(const RecordIo::Cell &cell);
 QString encode(const QStringList &messages);
 } // namespace ImportedSalesOrderMessages
