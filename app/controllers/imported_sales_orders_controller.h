@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class BillingController;
 class DatabaseService;
@@ -151,16 +152,48 @@ private:
     [[nodiscard]] auto _busyScope()
     {
         _setBusy(true);
-        return ScopeGuard([this] { _setBusy(false); });
+        return ScopeGuard([this, alive = std::weak_ptr<bool>(_alive)] {
+            if (!alive.expired())
+                _setBusy(false);
+        });
     }
-    // Runs a write in the queue.
+    // Thrown into a step whose controller was destroyed while it waited (the database still answers
+    // while the program or a test closes), so the step never resumes on the destroyed controller.
+    struct Gone : std::runtime_error {
+        Gone() : std::runtime_error("the imported orders controller is gone") {}
+    };
+    // What a step awaits, handed back only while this controller lives.
+    template <typename T>
+    QCoro::Task<T> _whileAlive(QCoro::Task<T> task) const
+    {
+        return [](std::weak_ptr<bool> alive, QCoro::Task<T> task) -> QCoro::Task<T> {
+            T value = co_await std::move(task);
+            if (alive.expired())
+                throw Gone();
+            co_return value;
+        }(_alive, std::move(task));
+    }
+    QCoro::Task<> _whileAlive(QCoro::Task<> task) const
+    {
+        return [](std::weak_ptr<bool> alive, QCoro::Task<> task) -> QCoro::Task<> {
+            co_await std::move(task);
+            if (alive.expired())
+                throw Gone();
+        }(_alive, std::move(task));
+    }
+    // Runs a write in the queue; a job whose turn comes after the controller is gone does not start.
     template <typename T>
     QCoro::Task<T> _queued(std::function<QCoro::Task<T>()> job)
     {
+        std::function<QCoro::Task<T>()> guarded = [alive = std::weak_ptr<bool>(_alive), job = std::move(job)]() {
+            if (alive.expired())
+                throw Gone();
+            return job();
+        };
         if constexpr (std::is_void_v<T>)
-            return _queue.run(std::move(job));
+            return _queue.run(std::move(guarded));
         else
-            return _queue.run<T>(std::move(job));
+            return _queue.run<T>(std::move(guarded));
     }
 
     ImportedSalesOrderStatus _computeStatus(const ImportedSalesOrder &order) const;

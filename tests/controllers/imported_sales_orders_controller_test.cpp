@@ -431,6 +431,28 @@ private slots:
         QCOMPARE(_c->totalCount(), 1);
     }
 
+    // The screen's actions started and the controller destroyed before the database answers (the
+    // program closing): the writes already sent finish, nothing resumes on the destroyed controller,
+    // and the ones still waiting in its queue never start.
+    void destroyedWhileWritesWait()
+    {
+        start();
+        import({order(u"A"_s, u"Asha"_s, {line(u"Pen"_s, 1, 100)}), order(u"B"_s, u"Asha"_s, {line(u"Pen"_s, 1, 100)})});
+        Toasts t;
+        _c->ignoreOrder(idOf(u"A"_s));
+        _c->removeOrder(idOf(u"B"_s));
+        _c->refresh();
+        _ordersTester.reset();
+        _customersTester.reset();
+        _itemsTester.reset();
+        QVERIFY(Registry::remove<ImportedSalesOrdersController>());
+        _c = nullptr;
+        await(DatabaseService::instance().close());
+        QCOMPARE(cli(u"SELECT source_order_number, status FROM imported_sales_orders ORDER BY id"_s),
+                 u"A|IGNORED\nB|READY"_s);
+        QCOMPARE(t.take(), QStringList{});
+    }
+
     void importToasts()
     {
         start();

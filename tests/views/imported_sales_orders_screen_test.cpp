@@ -79,12 +79,20 @@ class ImportedSalesOrdersScreenTest : public QObject {
         }
         auto *list = qobject_cast<QQuickItem *>(_w.item(u"importedOrders.list"_s));
         auto *content = list->property("contentItem").value<QQuickItem *>();
-        const QRectF r = i->mapRectToItem(content, QRectF(0, 0, i->width(), i->height()));
-        const qreal y = list->property("contentY").toReal();
-        if (r.top() < y || r.bottom() > y + list->height()) {
+        // The list learns its full height only as it lays out the cards it scrolls to: move, let it
+        // lay out, and look again.
+        for (int tries = 0; tries < 10; ++tries) {
+            const QRectF r = i->mapRectToItem(content, QRectF(0, 0, i->width(), i->height()));
+            const qreal y = list->property("contentY").toReal();
+            if (r.top() >= y && r.bottom() <= y + list->height())
+                break;
             const qreal origin = list->property("originY").toReal();
             const qreal most = origin + qMax(0.0, list->property("contentHeight").toReal() - list->height());
             list->setProperty("contentY", qBound(origin, r.center().y() - list->height() / 2, most));
+            QQuickTest::qWaitForPolish(_w.view());
+            QTest::qWait(20);
+            if (!(i = inCard(order, name)))
+                return false;
         }
         return _w.click(i);
     }
@@ -340,6 +348,7 @@ private slots:
         _w.shot(u"imported-orders-phone"_s);
         QVERIFY(clickIn(u"SO-1"_s, u"importedOrders.createInvoice"_s));
         QTRY_COMPARE(orderRows(), u"SO-1|INVOICED|1|1\nSO-2|NEEDS_REVIEW||"_s);
+        QTRY_VERIFY(inCard(u"SO-1"_s, u"importedOrders.openInvoice"_s));
     }
 };
 
