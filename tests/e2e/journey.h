@@ -307,6 +307,11 @@ public:
     }
 
     bool key(const QString &keys) { return _display.x({QStringLiteral("key"), keys}).has_value(); }
+    // Types into whatever has the focus (a field without a name, such as the file dialog's path).
+    bool typeText(const QString &text)
+    {
+        return _display.x({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}).has_value();
+    }
 
     // Turns the wheel where the given item stands (it may scroll away itself) until `target` shows in
     // full, or `steps` notches are spent.

@@ -446,6 +446,59 @@ private slots:
         QVERIFY(app().waitScreen(u"PurchaseOrderView"_s));
     }
 
+    // An order file of the sales app imported through the file dialog (its path typed after Ctrl+L):
+    // the customer is found by phone and the rice by name, so the order is ready; converted, it becomes
+    // the next invoice, takes its bags out of stock, and opens from its card.
+    void importsAndConvertsASalesOrder()
+    {
+        const QString path = _dir.filePath(u"orders.json"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"source_app":"zub_sales","orders":[{"order_number":"SO-7001","order_date":"2026-05-09",
+            "customer":{"name":"Asha","phone":"9876543210"},"subtotal":1500,"gst_amount":75,"grand_total":1575,
+            "items":[{"name":"basmati rice 5kg","quantity":3,"unit_price":500,"line_total":1500}]}]})");
+        file.close();
+
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.purchases"_s, u"sidebar.group.bills"_s, -1));
+        if (!app().shown(u"sidebar.item.imported_sales_orders"_s))
+            QVERIFY(app().click(u"sidebar.group.bills"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.bills"_s, u"sidebar.item.imported_sales_orders"_s));
+        QVERIFY(app().click(u"sidebar.item.imported_sales_orders"_s));
+        QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
+        QVERIFY(app().waitShown(u"importedOrders.empty"_s));
+        shot(u"imported-orders-empty"_s);
+        QVERIFY(app().click(u"importedOrders.import"_s));
+        QTest::qWait(1000); // the dialog names none of its parts: give it time to open
+        shot(u"imported-orders-file-dialog"_s);
+        QVERIFY(app().key(u"ctrl+l"_s));
+        QTest::qWait(300);
+        QVERIFY(app().typeText(path));
+        QVERIFY(app().key(u"Return"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [](const QString &t) { return t == u"1 new, 0 updated, 0 duplicate, 0 skipped."_s; }));
+        QVERIFY(app().waitShown(u"importedOrders.card.SO-7001"_s));
+        QCOMPARE(app().text(u"importedOrders.count.READY"_s), u"Ready: 1"_s);
+        shot(u"imported-orders-ready"_s);
+
+        QVERIFY(app().click(u"importedOrders.createInvoice"_s));
+        const QString next = _firstNumber.left(_firstNumber.size() - 4) + u"0002"_s;
+        QVERIFY(app().waitText(u"toastHost.message"_s, [&](const QString &t) {
+            return t == u"Invoice %1 created from imported order"_s.arg(next);
+        }));
+        QVERIFY(app().waitShown(u"importedOrders.openInvoice"_s));
+        // 3 × 500 before tax at 5 % inside the state.
+        QCOMPARE(db().value(u"SELECT i.invoice_number || '|' || i.grand_total || '|' || o.status FROM invoices i "
+                            u"JOIN imported_sales_orders o ON o.created_invoice_id = i.id"_s),
+                 next + u"|1575.0|INVOICED"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"45.0"_s);
+        shot(u"imported-orders-invoiced"_s);
+        QVERIFY(app().click(u"importedOrders.openInvoice"_s));
+        QVERIFY(app().waitScreen(u"InvoicePreviewView"_s));
+        QVERIFY(app().waitText(u"invoicePreview.title"_s, [&](const QString &t) { return t == u"Invoice Preview: "_s + next; }));
+        QVERIFY(app().click(u"invoicePreview.back"_s));
+        QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
+    }
+
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the
     // summary follows the sections, every entry control keeps its width and the save is in reach.
     void onATabletScreen()
