@@ -723,6 +723,16 @@ QCoro::Task<bool> ImportedSalesOrdersController::_convert(qint64 orderId)
     // The invoice marks the order in its own transaction.
     auto creating = _billing->createInvoiceFromImported(*customer, lines, orderId);
     const std::optional<qint64> invoiceId = co_await _whileAlive(std::move(creating));
+    if (invoiceId) {
+        // The transaction that wrote the invoice set exactly these: no read back needed.
+        if (std::optional<ImportedSalesOrder> marked = order(orderId)) {
+            marked->status = Status::invoiced;
+            marked->createdInvoiceId = invoiceId;
+            marked->updatedAt = QDateTime::currentDateTime();
+            _placeOrder(*marked);
+            co_return true;
+        }
+    }
     auto reload = _reloadOrder(orderId);
     co_await _whileAlive(std::move(reload));
     co_return invoiceId.has_value();
