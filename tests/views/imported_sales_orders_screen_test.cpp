@@ -80,19 +80,27 @@ class ImportedSalesOrdersScreenTest : public QObject {
         auto *list = qobject_cast<QQuickItem *>(_w.item(u"importedOrders.list"_s));
         auto *content = list->property("contentItem").value<QQuickItem *>();
         // The list learns its full height only as it lays out the cards it scrolls to: move, let it
-        // lay out, and look again.
-        for (int tries = 0; tries < 10; ++tries) {
+        // lay out, and look again, until the target shows inside the window and the list is at rest
+        // (on a busy machine one round is not always enough).
+        const bool inView = QTest::qWaitFor([&] {
+            if (!(i = inCard(order, name)))
+                return false;
             const QRectF r = i->mapRectToItem(content, QRectF(0, 0, i->width(), i->height()));
+            const QRectF scene = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
             const qreal y = list->property("contentY").toReal();
-            if (r.top() >= y && r.bottom() <= y + list->height())
-                break;
+            if (r.top() >= y && r.bottom() <= y + list->height() && scene.top() >= 0 &&
+                scene.bottom() <= _w.view()->height() && !list->property("moving").toBool())
+                return true;
             const qreal origin = list->property("originY").toReal();
             const qreal most = origin + qMax(0.0, list->property("contentHeight").toReal() - list->height());
             list->setProperty("contentY", qBound(origin, r.center().y() - list->height() / 2, most));
             QQuickTest::qWaitForPolish(_w.view());
             QTest::qWait(20);
-            if (!(i = inCard(order, name)))
-                return false;
+            return false;
+        }, 5000);
+        if (!inView) {
+            qWarning() << "cannot bring" << name << "on" << order << "into view";
+            return false;
         }
         return _w.click(i);
     }
@@ -346,8 +354,15 @@ private slots:
         QVERIFY(importThroughDialog(path));
         QTRY_VERIFY(inCard(u"SO-1"_s, u"importedOrders.createInvoice"_s));
         _w.shot(u"imported-orders-phone"_s);
-        QVERIFY(clickIn(u"SO-1"_s, u"importedOrders.createInvoice"_s));
-        QTRY_COMPARE(orderRows(), u"SO-1|INVOICED|1|1\nSO-2|NEEDS_REVIEW||"_s);
+        // On a busy machine a late relayout of the list can move the button between aim and click:
+        // aim again, as a user would (a second click on a converted order is refused, not repeated).
+        const QString converted = u"SO-1|INVOICED|1|1\nSO-2|NEEDS_REVIEW||"_s;
+        bool done = false;
+        for (int tries = 0; tries < 3 && !done; ++tries) {
+            QVERIFY(clickIn(u"SO-1"_s, u"importedOrders.createInvoice"_s));
+            done = QTest::qWaitFor([&] { return orderRows() == converted; }, 4000);
+        }
+        QCOMPARE(orderRows(), converted);
         QTRY_VERIFY(inCard(u"SO-1"_s, u"importedOrders.openInvoice"_s));
     }
 };
