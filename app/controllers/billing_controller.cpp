@@ -308,8 +308,19 @@ QCoro::Task<> BillingController::_loadInvoices()
                         out.docs[lastRow].items.append(std::move(line));
                     });
                     DocumentIndex::Keys keys;
-                    for (qsizetype i = kFrontRoom; i < out.docs.size(); ++i)
-                        keys.push_back(DocumentKey::of(out.docs.at(i)));
+                    // One lower-cased name per customer, shared by all of its documents.
+                    QHash<const Customer *, QString> names;
+                    for (qsizetype i = kFrontRoom; i < out.docs.size(); ++i) {
+                        const Invoice &doc = out.docs.at(i);
+                        const QString *name = nullptr;
+                        if (doc.customer) {
+                            auto it = names.find(doc.customer.get());
+                            if (it == names.end())
+                                it = names.insert(doc.customer.get(), doc.customer->name.toLower());
+                            name = &*it;
+                        }
+                        keys.push_back(DocumentKey::of(doc, name));
+                    }
                     // The statement orders by the stored texts; the list's order is by the dates they
                     // read as. They differ only for odd texts (a time or a zone on some rows).
                     if (!std::is_sorted(keys.begin(), keys.end(), sortsBefore)) {
@@ -640,7 +651,7 @@ void BillingController::_recalculateAllItems()
     setInvoiceItems(std::move(lines));
 }
 
-bool BillingController::addMasterItemToInvoice(const Item &item, double quantity, double rate)
+bool BillingController::addMasterItemToInvoice(const Item &item, double quantity, double rate, DocumentType type)
 {
     if (!_companyProfile || !_selectedCustomer) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please select a customer first."));
@@ -667,7 +678,9 @@ bool BillingController::addMasterItemToInvoice(const Item &item, double quantity
     }
     const double onDraft = existing >= 0 ? _invoiceItems.at(existing).quantity : 0;
     const double wanted = onDraft + quantity;
-    if (wanted > item.currentStock) {
+    // Only these take goods out: a credit note brings them back, the others move nothing.
+    const bool takesStock = type == DocumentType::INVOICE || type == DocumentType::DEBIT_NOTE;
+    if (takesStock && wanted > item.currentStock) {
         AppToast::showSnackbar(
             QStringLiteral("Insufficient Stock"),
             AppTranslations::tr("Only @currentStock @unitOfMeasure available for @itemName. The invoice already "

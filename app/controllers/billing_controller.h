@@ -176,7 +176,10 @@ public:
     Q_INVOKABLE void clearSelectedCustomer();
     void setInvoiceItems(QList<InvoiceItem> lines);
     Q_INVOKABLE void clearInvoiceItems();
-    Q_INVOKABLE bool addMasterItemToInvoice(const Item &item, double quantity, double rate);
+    // Stock is checked for the documents that take goods out (invoices and debit notes); `type` is
+    // the document the draft is for.
+    Q_INVOKABLE bool addMasterItemToInvoice(const Item &item, double quantity, double rate,
+                                            DocumentType type = DocumentType::INVOICE);
     Q_INVOKABLE bool updateInvoiceItem(int index, double quantity, double price);
     // None (and nothing changed) for an index outside the lines.
     std::optional<InvoiceItem> removeInvoiceItem(int index);
@@ -210,14 +213,21 @@ public:
     // Makes an invoice of an estimate, proforma invoice or delivery challan, which becomes CANCELLED.
     QCoro::Task<std::optional<Invoice>> convertDocument(Invoice source);
     QCoro::Task<std::optional<Invoice>> duplicateInvoice(Invoice source);
-    QCoro::Task<> cancelInvoice(Invoice invoice);
+    // Marks it CANCELLED and, for an invoice or a note, gives back its stock movements in the same
+    // transaction; a document cancelled already is refused and moves nothing.
+    QCoro::Task<bool> cancelInvoice(Invoice invoice);
     QCoro::Task<bool> deleteInvoice(qint64 id);
     // Makes the invoice of an imported order and, in the same transaction, marks that order INVOICED
     // with the invoice's id; an order that has an invoice already gets no second one.
     QCoro::Task<std::optional<qint64>> createInvoiceFromImported(Customer customer, QList<InvoiceItem> lines,
                                                                  qint64 importedOrderId);
-    // Writes only the GST compliance columns of the stored row.
-    QCoro::Task<> updateInvoiceCompliance(Invoice invoice);
+    // Writes only the GST compliance columns of the stored row; true once written. A bill of supply
+    // (EXEMPT_UNREGISTERED) is refused for a document that carries tax.
+    QCoro::Task<bool> updateInvoiceCompliance(Invoice invoice);
+    // Whether the list holds a document of this id; answers "This document no longer exists" when not.
+    bool _isStoredDocument(const std::optional<qint64> &id);
+    // Payments go only to open (not cancelled) invoices and debit notes.
+    static bool takesPayments(DocumentType type, InvoiceStatus status);
     // The refusal a document write gets while the documents are not there or another write runs.
     bool _mayWriteDocuments();
     // Why a document may not be written (a line or total out of bounds, no valid date), or none.
@@ -245,8 +255,8 @@ public:
 
     // ---- Payments ----
     // Writes started without waiting: each reports its own failure in a toast.
-    QCoro::Task<> addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount);
-    QCoro::Task<> markInvoicePaid(Invoice invoice);
+    QCoro::Task<bool> addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount);
+    QCoro::Task<bool> markInvoicePaid(Invoice invoice);
     QCoro::Task<bool> recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference, double amount);
     QCoro::Task<QList<Payment>> getCustomerPayments(qint64 customerId);
     static void _queuePayment(DbBatch &batch, const Payment &payment);

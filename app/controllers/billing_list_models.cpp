@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-DocumentKey DocumentKey::of(const Invoice &doc)
+DocumentKey DocumentKey::of(const Invoice &doc, const QString *customerKey)
 {
     DocumentKey k;
     k.id = doc.id.value_or(0);
@@ -15,7 +15,13 @@ DocumentKey DocumentKey::of(const Invoice &doc)
     k.grandTotal = doc.grandTotal;
     k.paidAmount = doc.paidAmount;
     k.type = doc.documentType;
+    k.cancelled = doc.status == InvoiceStatus::CANCELLED;
     k.number = DocumentNumbering::parse(doc.invoiceNumber);
+    k.numberKey = doc.invoiceNumber.toLower();
+    if (customerKey)
+        k.customerKey = *customerKey;
+    else if (doc.customer)
+        k.customerKey = doc.customer->name.toLower();
     return k;
 }
 
@@ -185,11 +191,14 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
         _days.erase(k.dateMs);
     if (k.type != DocumentType::INVOICE)
         return;
-    CustomerSums &c = _customers[k.customerId];
-    c.count += sign;
-    c.paise += sign * total;
-    if (c.count == 0)
-        _customers.remove(k.customerId);
+    // A cancelled invoice was never a sale.
+    if (!k.cancelled) {
+        CustomerSums &c = _customers[k.customerId];
+        c.count += sign;
+        c.paise += sign * total;
+        if (c.count == 0)
+            _customers.remove(k.customerId);
+    }
     const double balance = k.grandTotal - k.paidAmount;
     if (balance > 0)
         _outstandingPaise += sign * paise(balance);

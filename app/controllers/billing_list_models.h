@@ -25,9 +25,16 @@ struct DocumentKey {
     double paidAmount = 0;
     DocumentType type = DocumentType::INVOICE;
     bool hasDue = false;
+    bool cancelled = false;
     DocumentNumbering::Parsed number;
+    // What the text searches of every list compare with: the number and the customer's name, lower-cased.
+    QString numberKey;
+    QString customerKey; // empty without a customer
 
-    static DocumentKey of(const Invoice &doc);
+    // `customerKey` is the customer's name lower-cased when the caller already has it (one text shared
+    // by all documents of a customer); otherwise it is worked out here.
+    static DocumentKey of(const Invoice &doc, const QString *customerKey = nullptr);
+    PaymentStatus paymentStatus() const { return paymentStatusOf(paidAmount, grandTotal); }
 };
 
 // List order: later date first, then the higher id (a missing id counting as 0).
@@ -38,7 +45,7 @@ inline bool sortsBefore(const DocumentKey &a, const DocumentKey &b)
     return a.id > b.id;
 }
 
-// Invoices and sales total of one customer (INVOICE documents of any status).
+// Invoices and sales total of one customer (INVOICE documents that are not cancelled).
 struct CustomerSalesSummary {
     Q_GADGET
     Q_PROPERTY(int invoiceCount MEMBER invoiceCount)
@@ -89,7 +96,7 @@ public:
     // documents each holds.
     const std::map<qint64, DaySums> &days() const { return _days; }
 
-    // INVOICE documents only.
+    // INVOICE documents only, cancelled ones included.
     double outstanding() const { return double(_outstandingPaise) / 100; }
     CustomerSalesSummary salesOf(qint64 customerId) const;
     QHash<qint64, CustomerSalesSummary> salesByCustomer() const;

@@ -51,16 +51,39 @@ void showFailure(const char *key, std::exception_ptr error)
                            AppTranslations::translate(QString::fromUtf8(key), {{QStringLiteral("e"), failureText(error)}}));
 }
 
-// The stored balance of a document, read inside the write's transaction, so two payments of one
-// balance can never both be recorded. Throws NoRowChangedError when the document is gone.
+// A payment meant for a document that takes none (a cancelled one, an estimate, a credit note).
+class NotPayableError : public std::runtime_error {
+public:
+    NotPayableError() : std::runtime_error("the document takes no payments") {}
+};
+
+// A cancellation of a document that is cancelled already.
+class AlreadyCancelledError : public std::runtime_error {
+public:
+    AlreadyCancelledError() : std::runtime_error("the document is cancelled already") {}
+};
+
+QString notPayableText() { return AppTranslations::tr("Payments are recorded only on open invoices and debit notes"); }
+
+// The stored balance of a document that takes payments, read inside the write's transaction, so two
+// payments of one balance can never both be recorded. Throws NoRowChangedError when the document is
+// gone and NotPayableError when it takes no payments (any more).
 double storedBalance(DbExecutor &ex, qint64 id)
 {
-    const DbRows rows = ex.rawQuery(
-        QStringLiteral("SELECT COALESCE(grand_total, 0) - COALESCE(paid_amount, 0) FROM invoices WHERE id = ?"),
-        {RecordIo::integer(id)});
+    const DbRows rows = ex.rawQuery(QStringLiteral("SELECT COALESCE(grand_total, 0) - COALESCE(paid_amount, 0), "
+                                                   "document_type, status FROM invoices WHERE id = ?"),
+                                    {RecordIo::integer(id)});
     if (rows.isEmpty())
         throw NoRowChangedError(QStringLiteral("invoices id %1").arg(id));
-    return rows.first().at(0).toDouble();
+    const DbRow &r = rows.first();
+    // Read as the list reads them.
+    const auto type = RecordEnums::parseOr(r.at(1).isNull() ? std::nullopt : std::optional(r.at(1).toString()),
+                                           DocumentType::INVOICE);
+    const auto status = RecordEnums::parseOr(r.at(2).isNull() ? std::nullopt : std::optional(r.at(2).toString()),
+                                             InvoiceStatus::ISSUED);
+    if (!BillingController::takesPayments(type, status))
+        throw NotPayableError();
+    return r.at(0).toDouble();
 }
 
 // A payment larger than what is owed, found inside the transaction.
@@ -126,6 +149,19 @@ bool BillingController::_mayWriteDocuments()
         return false;
     }
     return true;
+}
+
+bool BillingController::_isStoredDocument(const std::optional<qint64> &id)
+{
+    if (id && _invoices.rowOfId(*id) >= 0)
+        return true;
+    AppToast::showSnackbar(QStringLiteral("Error"), documentGoneText());
+    return false;
+}
+
+bool BillingController::takesPayments(DocumentType type, InvoiceStatus status)
+{
+    return (type == DocumentType::INVOICE || type == DocumentType::DEBIT_NOTE) && status != InvoiceStatus::CANCELLED;
 }
 
 std::optional<QString> BillingController::_linesProblem(const QList<InvoiceItem> &lines)
@@ -513,12 +549,11 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
     if (!invoice.id)
         co_return;
     const qint64 id = *invoice.id;
-    const int row = _invoices.rowOfId(id);
-    if (row < 0)
+    if (!_isStoredDocument(id))
         co_return;
     if (!_mayWriteDocuments())
         co_return;
-    const Invoice stored = _invoices.at(row);
+    const Invoice stored = _invoices.at(_invoices.rowOfId(id));
     // The form cannot re-date a document: the check takes the stored date, which is what stays.
     Invoice checked = invoice;
     checked.invoiceDate = stored.invoiceDate;
@@ -548,9 +583,13 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
     try {
         auto op = db.transaction<int>(std::function<int(DbExecutor &)>(
             [stored, storedIds, values, invoice, id, known, when](DbExecutor &ex) {
-                const StockReversal plan = _readStockUndo(ex, stored.invoiceNumber, storedIds, stored.documentType);
+                // A cancelled document gave its goods back when it was cancelled: an edit moves none.
+                const DbRows status = ex.rawQuery(QStringLiteral("SELECT status FROM invoices WHERE id = ?"),
+                                                  {RecordIo::integer(id)});
+                const bool cancelled = !status.isEmpty() && status.first().at(0).toString() == QLatin1String("CANCELLED");
                 DbBatch undo;
-                _queueStockUndo(undo, plan);
+                if (!cancelled)
+                    _queueStockUndo(undo, _readStockUndo(ex, stored.invoiceNumber, storedIds, stored.documentType));
                 undo.remove(QStringLiteral("invoice_items"), QStringLiteral("invoice_id = ?"), {RecordIo::integer(id)});
                 ex.applyBatch(undo, false);
                 requireRowChanged(ex.updateWhere(QStringLiteral("invoices"), values, QStringLiteral("id = ?"),
@@ -559,7 +598,8 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
                 DbBatch redo;
                 for (const InvoiceItem &l : invoice.items)
                     redo.insert(QStringLiteral("invoice_items"), l.toMap(id));
-                _queueDocumentStock(redo, invoice.invoiceNumber, invoice.items, invoice.documentType, known, when);
+                if (!cancelled)
+                    _queueDocumentStock(redo, invoice.invoiceNumber, invoice.items, invoice.documentType, known, when);
                 ex.applyBatch(redo, false);
                 return 0;
             }));
@@ -673,37 +713,68 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
     co_return result;
 }
 
-QCoro::Task<> BillingController::cancelInvoice(Invoice invoice)
+QCoro::Task<bool> BillingController::cancelInvoice(Invoice invoice)
 {
     if (!invoice.id)
-        co_return;
+        co_return false;
+    if (!_isStoredDocument(invoice.id))
+        co_return false;
     if (!_mayWriteDocuments())
-        co_return;
+        co_return false;
     const qint64 id = *invoice.id;
+    const Invoice stored = _invoices.at(_invoices.rowOfId(id));
+    const QList<std::optional<qint64>> lineIds = itemIdsOf(stored.items);
+    StockReversal plan;
+    bool cancelledBefore = false;
     {
         const auto saving = _savingScope();
         std::exception_ptr failure;
         try {
-            auto op = db.update(QStringLiteral("invoices"), {{QStringLiteral("status"), QStringLiteral("CANCELLED")}},
-                                {RecordIo::integer(id)});
-            requireRowChanged(co_await std::move(op), QStringLiteral("invoices id %1").arg(id));
+            auto op = db.transaction<StockReversal>(std::function<StockReversal(DbExecutor &)>([id, stored, lineIds](DbExecutor &ex) {
+                // Only the first cancellation gives the goods back: a second one must not count them twice.
+                if (ex.rawUpdate(QStringLiteral("UPDATE invoices SET status = ? WHERE id = ? AND status IS NOT ?"),
+                                 {QStringLiteral("CANCELLED"), RecordIo::integer(id), QStringLiteral("CANCELLED")}) == 0) {
+                    if (ex.rawQuery(QStringLiteral("SELECT 1 FROM invoices WHERE id = ?"), {RecordIo::integer(id)}).isEmpty())
+                        throw NoRowChangedError(QStringLiteral("invoices id %1").arg(id));
+                    throw AlreadyCancelledError();
+                }
+                const StockReversal p = _readStockUndo(ex, stored.invoiceNumber, lineIds, stored.documentType);
+                DbBatch batch;
+                _queueStockUndo(batch, p);
+                ex.applyBatch(batch, false);
+                return p;
+            }));
+            plan = co_await std::move(op);
+        } catch (const AlreadyCancelledError &) {
+            // Cancelled behind this copy's back: the list catches up below, nothing was written.
+            cancelledBefore = true;
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
             auto report = _reportWriteFailure(id, "Failed to cancel invoice: @e", failure);
             co_await std::move(report);
-            co_return;
+            co_return false;
         }
     }
+    QList<std::optional<qint64>> touched;
+    for (const auto &d : plan.itemDeltas)
+        touched.append(d.first);
     try {
+        auto stock = _refreshItemStock(touched);
+        co_await std::move(stock);
         auto reload = _reloadInvoice(id);
         co_await std::move(reload);
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(_refreshFailText(invoice),
                                                                               {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
-    AppToast::showSnackbar(QStringLiteral("Cancelled"), invoice.invoiceNumber + QStringLiteral(" cancelled"));
+    if (cancelledBefore) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("This document is cancelled already"));
+        co_return false;
+    }
+    AppToast::showSnackbar(QStringLiteral("Cancelled"), stored.invoiceNumber + QStringLiteral(" cancelled"));
+    co_return true;
 }
 
 QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(Customer customer,
@@ -761,13 +832,27 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
     co_return id;
 }
 
-QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
+QCoro::Task<bool> BillingController::updateInvoiceCompliance(Invoice invoice)
 {
     if (!invoice.id)
-        co_return;
+        co_return false;
+    if (!_isStoredDocument(invoice.id))
+        co_return false;
     if (!_mayWriteDocuments())
-        co_return;
+        co_return false;
     const qint64 id = *invoice.id;
+    // A bill of supply says no GST was charged: a document that charges some cannot be one.
+    const Invoice &stored = _invoices.at(_invoices.rowOfId(id));
+    if (invoice.registrationType == RegistrationType::EXEMPT_UNREGISTERED &&
+        stored.totalCgst + stored.totalSgst + stored.totalIgst + stored.totalCess > 0) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               AppTranslations::tr("A document that charges GST cannot be a bill of supply"));
+        co_return false;
+    }
+    if (invoice.eInvoiceAckDate && !ValueBounds::isDocumentDate(*invoice.eInvoiceAckDate)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please choose a valid date"));
+        co_return false;
+    }
     static const char *const kColumns[] = {
         "irn_number",       "qr_code_url",      "e_invoice_ack_number", "e_invoice_ack_date", "e_invoice_status",
         "eway_bill_number", "vehicle_number",   "transport_mode",       "transporter_name",   "transporter_gstin",
@@ -777,7 +862,7 @@ QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
     if (invoice.transportDistance && !ValueBounds::isAmount(*invoice.transportDistance)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Failed to update compliance details: @e",
                                                                             {{QStringLiteral("e"), AppTranslations::tr("Please enter a valid amount")}}));
-        co_return;
+        co_return false;
     }
     const QVariantMap row = invoice.toMap();
     QVariantMap values;
@@ -795,7 +880,7 @@ QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
         if (failure) {
             auto report = _reportWriteFailure(id, "Failed to update compliance details: @e", failure);
             co_await std::move(report);
-            co_return;
+            co_return false;
         }
     }
     // Written: a failed re-read is reported on its own, never as a failed save.
@@ -807,6 +892,7 @@ QCoro::Task<> BillingController::updateInvoiceCompliance(Invoice invoice)
                                                                             {{QStringLiteral("e"), errorText(std::current_exception())}}));
     }
     AppToast::showSnackbar(QStringLiteral("Saved"), AppTranslations::tr("Compliance details updated"));
+    co_return true;
 }
 
 QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
@@ -876,21 +962,29 @@ void BillingController::_queuePayment(DbBatch &batch, const Payment &payment)
                   {payment.amount, RecordIo::integer(payment.invoiceId)});
 }
 
-QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount)
+QCoro::Task<bool> BillingController::addPayment(Invoice invoice, PaymentMode mode, QString reference, double amount)
 {
     if (!ValueBounds::isAmount(amount)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
-        co_return;
+        co_return false;
     }
     const double paise = toPaise(amount);
     if (paise <= 0 || !invoice.id)
-        co_return;
+        co_return false;
+    if (!_isStoredDocument(invoice.id))
+        co_return false;
+    // The stored version decides: a screen's copy may predate a cancellation.
+    const Invoice &stored = _invoices.at(_invoices.rowOfId(*invoice.id));
+    if (!takesPayments(stored.documentType, stored.status)) {
+        AppToast::showSnackbar(QStringLiteral("Error"), notPayableText());
+        co_return false;
+    }
     // A second payment while one is being written is refused like a second save.
     if (!_mayWriteDocuments())
-        co_return;
+        co_return false;
     const qint64 id = *invoice.id;
     const Payment requested{.invoiceId = id,
-                            .customerId = invoice.customerId,
+                            .customerId = stored.customerId,
                             .paymentDate = now(),
                             .amount = paise,
                             .paymentMode = mode,
@@ -915,14 +1009,17 @@ QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, Q
         recorded = co_await std::move(op);
     } catch (const OverBalanceError &) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Amount exceeds balance due"));
-        co_return;
+        co_return false;
+    } catch (const NotPayableError &) {
+        AppToast::showSnackbar(QStringLiteral("Error"), notPayableText());
+        co_return false;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         auto report = _reportWriteFailure(id, "Failed to record payment: @e", failure);
         co_await std::move(report);
-        co_return;
+        co_return false;
     }
     // Recorded: a failed re-read must not read as a failed payment, or it gets recorded again.
     try {
@@ -937,22 +1034,23 @@ QCoro::Task<> BillingController::addPayment(Invoice invoice, PaymentMode mode, Q
                            AppTranslations::tr("Payment of ₹@amount recorded successfully",
                                                {{QStringLiteral("amount"), CurrencyFormat::screenAmount(recorded)}}),
                            kPaidToast);
+    co_return true;
 }
 
-QCoro::Task<> BillingController::markInvoicePaid(Invoice invoice)
+QCoro::Task<bool> BillingController::markInvoicePaid(Invoice invoice)
 {
     if (!invoice.id)
-        co_return;
+        co_return false;
+    if (!_isStoredDocument(invoice.id))
+        co_return false;
     // The balance of the stored version: a screen's copy may predate a payment recorded since. The
     // payment itself checks it again inside its transaction.
-    const int row = _invoices.rowOfId(*invoice.id);
-    if (row >= 0)
-        invoice = _invoices.at(row);
+    invoice = _invoices.at(_invoices.rowOfId(*invoice.id));
     const double balance = toPaise(invoice.grandTotal - invoice.paidAmount);
     if (balance < 0.005)
-        co_return;
+        co_return false;
     auto pay = addPayment(invoice, PaymentMode::CASH, QStringLiteral("Marked as paid"), balance);
-    co_await std::move(pay);
+    co_return co_await std::move(pay);
 }
 
 QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference,
@@ -1005,6 +1103,8 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
                         owed = std::llround(storedBalance(ex, id) * 100);
                     } catch (const NoRowChangedError &) {
                         continue; // deleted meanwhile: it owes nothing
+                    } catch (const NotPayableError &) {
+                        continue; // cancelled meanwhile
                     }
                     const qint64 share = std::min(remaining, owed);
                     if (share <= 0)

@@ -219,34 +219,228 @@ private slots:
     void duplicateCreditNote()
     {
         auto &c = withDraft();
-        const Invoice cn = saved(DocumentType::CREDIT_NOTE); // stock 12
-        await(c.addPayment(cn, PaymentMode::CASH, QString(), 50));
+        saved(DocumentType::CREDIT_NOTE); // stock 12
         Toasts t;
         const auto copy = await(c.duplicateInvoice(stored(1)));
         QCOMPARE(t.take(), QStringList({"Success | Duplicated as CN/2026/0002"}));
         QVERIFY(copy);
         QCOMPARE(copy->id, std::optional<qint64>(2));
-        QCOMPARE(snapshot(), tables("1|CN/2026/0001|2026-03-31|CREDIT_NOTE|DRAFT|236.0|50.0|\n"
+        QCOMPARE(snapshot(), tables("1|CN/2026/0001|2026-03-31|CREDIT_NOTE|DRAFT|236.0|0.0|\n"
                                     "2|CN/2026/0002|2026-03-31|CREDIT_NOTE|DRAFT|236.0|0.0|",
                                     kLine + "\n2|1|2.0|100.0|200.0|236.0",
-                                    "1|IN|2.0|0.0|0.0|CN/2026/0001\n1|IN|2.0|0.0|0.0|CN/2026/0002", "1|1|50.0|CASH|",
-                                    "1|14.0"));
+                                    "1|IN|2.0|0.0|0.0|CN/2026/0001\n1|IN|2.0|0.0|0.0|CN/2026/0002", "", "1|14.0"));
         QCOMPARE(cli(QStringLiteral("SELECT due_date, credit_note_reason FROM invoices WHERE id = 2")),
                  QStringLiteral("2026-04-15|Damaged"));
         QCOMPARE(c.items().first().currentStock, 14.0);
     }
 
-    void cancelKeepsStockAndPayments()
+    // A cancelled document moves no goods: its movements go back in the cancelling transaction, once.
+    // Its payments stay.
+    void cancelGivesStockBackOnce_data()
     {
+        QTest::addColumn<DocumentType>("type");
+        QTest::addColumn<QString>("stockBefore");
+        QTest::addColumn<QString>("logsBefore");
+        QTest::newRow("invoice") << DocumentType::INVOICE << "1|8.0" << "1|OUT|2.0|200.0|36.0|INV/2026/0001";
+        QTest::newRow("credit note") << DocumentType::CREDIT_NOTE << "1|12.0" << "1|IN|2.0|0.0|0.0|CN/2026/0001";
+        QTest::newRow("debit note") << DocumentType::DEBIT_NOTE << "1|8.0" << "1|OUT|2.0|200.0|36.0|DN/2026/0001";
+        QTest::newRow("estimate") << DocumentType::ESTIMATE << "1|10.0" << "";
+    }
+    void cancelGivesStockBackOnce()
+    {
+        QFETCH(DocumentType, type);
+        QFETCH(QString, stockBefore);
+        QFETCH(QString, logsBefore);
         auto &c = withDraft();
-        const Invoice inv = saved(DocumentType::INVOICE);
+        const Invoice doc = saved(type);
+        QCOMPARE(cli(QStringLiteral("SELECT id, current_stock FROM items")), stockBefore);
+        QCOMPARE(cli(QStringLiteral("SELECT item_id, transaction_type, quantity, taxable_amount, gst_amount, "
+                                    "reference_id FROM sys_inventory_logs")),
+                 logsBefore);
+        const QString payments = cli(QStringLiteral("SELECT * FROM payments"));
+        Toasts t;
+        QVERIFY(await(c.cancelInvoice(doc)));
+        QCOMPARE(t.take(), QStringList({"Cancelled | " + doc.invoiceNumber + " cancelled"}));
+        QCOMPARE(cli(QStringLiteral("SELECT status FROM invoices")), QStringLiteral("CANCELLED"));
+        QCOMPARE(cli(QStringLiteral("SELECT id, current_stock FROM items")), QStringLiteral("1|10.0"));
+        QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM sys_inventory_logs")), QStringLiteral("0"));
+        QCOMPARE(cli(QStringLiteral("SELECT * FROM payments")), payments);
+        QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
+        QCOMPARE(c.items().first().currentStock, 10.0);
+
+        // Again, from the screen's old copy: refused, and nothing moves a second time.
+        QVERIFY(!await(c.cancelInvoice(doc)));
+        QCOMPARE(t.take(), QStringList({"Error | This document is cancelled already"}));
+        QCOMPARE(cli(QStringLiteral("SELECT id, current_stock FROM items")), QStringLiteral("1|10.0"));
+
+        // An edit of the cancelled document moves no goods either.
+        await(c.updateInvoice(stored(1)));
+        QCOMPARE(cli(QStringLiteral("SELECT id, current_stock FROM items")), QStringLiteral("1|10.0"));
+        QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM sys_inventory_logs")), QStringLiteral("0"));
+        QVERIFY(!c.isSaving());
+    }
+
+    // Money is received on open invoices and debit notes only: on an estimate it would be stranded by
+    // the conversion, on a credit note it runs the wrong way, on a cancelled invoice it is owed nothing.
+    void paymentsOnlyOnOpenInvoicesAndDebitNotes_data()
+    {
+        QTest::addColumn<DocumentType>("type");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("invoice") << DocumentType::INVOICE << false << true;
+        QTest::newRow("debit note") << DocumentType::DEBIT_NOTE << false << true;
+        QTest::newRow("cancelled invoice") << DocumentType::INVOICE << true << false;
+        QTest::newRow("estimate") << DocumentType::ESTIMATE << false << false;
+        QTest::newRow("proforma") << DocumentType::PROFORMA << false << false;
+        QTest::newRow("challan") << DocumentType::DELIVERY_CHALLAN << false << false;
+        QTest::newRow("credit note") << DocumentType::CREDIT_NOTE << false << false;
+    }
+    void paymentsOnlyOnOpenInvoicesAndDebitNotes()
+    {
+        QFETCH(DocumentType, type);
+        QFETCH(bool, cancel);
+        QFETCH(bool, takes);
+        auto &c = withDraft();
+        const Invoice doc = saved(type);
+        if (cancel)
+            QVERIFY(await(c.cancelInvoice(doc)));
+        const QString paidBefore = cli(QStringLiteral("SELECT paid_amount FROM invoices"));
+        const QString payments = cli(QStringLiteral("SELECT COUNT(*) FROM payments"));
+        const QString refused = QStringLiteral("Error | Payments are recorded only on open invoices and debit notes");
+        Toasts t;
+        // The screen's copy is old: the stored version decides.
+        QCOMPARE(await(c.addPayment(doc, PaymentMode::UPI, QStringLiteral("R"), 10)), takes);
+        QCOMPARE(await(c.markInvoicePaid(doc)), takes);
+        const QStringList toasts = t.take();
+        if (takes) {
+            QCOMPARE(toasts.size(), 2);
+            QCOMPARE(cli(QStringLiteral("SELECT paid_amount FROM invoices")), QStringLiteral("236.0"));
+        } else {
+            QCOMPARE(toasts, QStringList({refused, refused}));
+            QCOMPARE(cli(QStringLiteral("SELECT paid_amount FROM invoices")), paidBefore);
+            QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM payments")), payments);
+        }
+        // Refused inside the write too, when the list has not caught up with the row.
+        if (takes) {
+            exec(QStringLiteral("UPDATE invoices SET status = 'CANCELLED', paid_amount = 0"));
+            QVERIFY(!await(c.addPayment(stored(1), PaymentMode::UPI, QString(), 5)));
+            QCOMPARE(t.take(), QStringList({refused}));
+            QCOMPARE(cli(QStringLiteral("SELECT paid_amount FROM invoices")), QStringLiteral("0.0"));
+        }
+        QVERIFY(!c.isSaving());
+    }
+
+    // A review screen may hold a document deleted since: its writes say so and change nothing.
+    void writesOnADocumentNoLongerListed_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("compliance") << "compliance";
+        QTest::newRow("payment") << "payment";
+        QTest::newRow("mark paid") << "mark paid";
+        QTest::newRow("update") << "update";
+    }
+    void writesOnADocumentNoLongerListed()
+    {
+        QFETCH(QString, op);
+        auto &c = withDraft();
+        Invoice doc = saved(DocumentType::INVOICE);
+        saved(DocumentType::INVOICE);
+        QVERIFY(await(c.deleteInvoice(*doc.id)));
         const QString before = snapshot();
         Toasts t;
-        await(c.cancelInvoice(inv));
-        QCOMPARE(t.take(), QStringList({"Cancelled | INV/2026/0001 cancelled"}));
-        QCOMPARE(snapshot(), QString(before).replace("|DRAFT|", "|CANCELLED|"));
-        QCOMPARE(stored(1).status, InvoiceStatus::CANCELLED);
-        QCOMPARE(c.items().first().currentStock, 8.0);
+        bool ok = true;
+        if (op == "cancel") {
+            ok = await(c.cancelInvoice(doc));
+        } else if (op == "compliance") {
+            doc.irnNumber = QStringLiteral("IRN");
+            ok = await(c.updateInvoiceCompliance(doc));
+        } else if (op == "payment") {
+            ok = await(c.addPayment(doc, PaymentMode::CASH, QString(), 10));
+        } else if (op == "mark paid") {
+            ok = await(c.markInvoicePaid(doc));
+        } else {
+            await(c.updateInvoice(doc));
+            ok = false;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(t.take(), QStringList({"Error | This document no longer exists"}));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(c.invoices().size(), 1);
+    }
+
+    // A bill of supply says "GST not charged": a document that carries GST cannot become one.
+    void billOfSupplyRefusedWhileTaxed()
+    {
+        auto &c = withDraft();
+        Invoice doc = saved(DocumentType::INVOICE); // CGST 18 + SGST 18
+        doc.registrationType = RegistrationType::EXEMPT_UNREGISTERED;
+        doc.vehicleNumber = QStringLiteral("MH12");
+        Toasts t;
+        QVERIFY(!await(c.updateInvoiceCompliance(doc)));
+        QCOMPARE(t.take(), QStringList({"Error | A document that charges GST cannot be a bill of supply"}));
+        QCOMPARE(cli(QStringLiteral("SELECT registration_type, vehicle_number IS NULL FROM invoices")),
+                 QStringLiteral("REGULAR|1"));
+        doc.registrationType = RegistrationType::COMPOSITION;
+        QVERIFY(await(c.updateInvoiceCompliance(doc)));
+        QCOMPARE(cli(QStringLiteral("SELECT registration_type, vehicle_number FROM invoices")),
+                 QStringLiteral("COMPOSITION|MH12"));
+    }
+
+    // Goods are checked against stock only where they leave: invoices and debit notes.
+    void stockCheckedOnlyWhereGoodsLeave_data()
+    {
+        QTest::addColumn<DocumentType>("type");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("invoice") << DocumentType::INVOICE << false;
+        QTest::newRow("debit note") << DocumentType::DEBIT_NOTE << false;
+        QTest::newRow("credit note for goods returned at stock 0") << DocumentType::CREDIT_NOTE << true;
+        QTest::newRow("estimate") << DocumentType::ESTIMATE << true;
+        QTest::newRow("proforma") << DocumentType::PROFORMA << true;
+        QTest::newRow("challan") << DocumentType::DELIVERY_CHALLAN << true;
+    }
+    void stockCheckedOnlyWhereGoodsLeave()
+    {
+        QFETCH(DocumentType, type);
+        QFETCH(bool, accepted);
+        addShop();
+        exec(QStringLiteral("UPDATE items SET current_stock = 0"));
+        _c = yearEndController();
+        auto &c = *_c;
+        await(c.refreshData());
+        c.selectCustomer(c.customers().first());
+        Toasts t;
+        QCOMPARE(c.addMasterItemToInvoice(c.items().first(), 3, 100, type), accepted);
+        QCOMPARE(c.invoiceItems().size(), accepted ? 1 : 0);
+        if (!accepted)
+            expectToasts(t.take(), {"Insufficient Stock | Only 0.0 NOS available for Pen."});
+    }
+
+    // Cancelled invoices were never sales: the customer's orders and sales leave them out.
+    void salesForLeavesCancelledOut()
+    {
+        auto &c = withDraft();
+        const Invoice first = saved(DocumentType::INVOICE);
+        saved(DocumentType::INVOICE);
+        saved(DocumentType::ESTIMATE);
+        QCOMPARE(c.salesFor(1), (CustomerSalesSummary{2, 472}));
+        QVERIFY(await(c.cancelInvoice(first)));
+        QCOMPARE(c.salesFor(1), (CustomerSalesSummary{1, 236}));
+    }
+
+    // Two lump sums of one balance started together: the second is refused while the first runs.
+    void secondLumpSumWhileOneRuns()
+    {
+        auto &c = withDraft();
+        saved(DocumentType::INVOICE); // 236, 36 paid
+        Toasts t;
+        auto first = c.recordCustomerPayment(1, PaymentMode::CASH, QString(), 200);
+        auto second = c.recordCustomerPayment(1, PaymentMode::CASH, QString(), 200);
+        QVERIFY(!await(std::move(second)));
+        QVERIFY(await(std::move(first)));
+        expectToasts(t.take(), {"Error | Please wait until the current save has finished.", "Success | Payment of"});
+        QCOMPARE(cli(QStringLiteral("SELECT paid_amount FROM invoices")), QStringLiteral("236.0"));
+        QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM payments")), QStringLiteral("2"));
     }
 
     void deleteEstimateShowsNumberOnly()
