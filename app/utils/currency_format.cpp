@@ -56,6 +56,44 @@ QString screenWhole(double amount) { return format(amount, Style{QStringLiteral(
 
 QString pdf(double amount) { return format(amount, Style{QStringLiteral("Rs. "), 2, Grouping::Indian}); }
 
+QString compact(double amount)
+{
+    if (!std::isfinite(amount))
+        return screen(amount);
+    // Whole paise, then whole tenths of the unit: integers all the way, so 1,050 is ₹1.1K and not
+    // whatever 1.05 in binary rounds to.
+    const __int128 paise = __int128(std::llround(std::fabs(amount) * 100.0L));
+    const bool negative = amount < 0 && paise > 0;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    if (paise < 100000)
+        return sign + QStringLiteral("₹") + NumberText::fixed(double(paise) / 100, 2);
+    struct Unit {
+        qint64 rupees;
+        const char *suffix;
+    };
+    static constexpr Unit kUnits[] = {{1000, "K"},
+                                      {100000, "L"},
+                                      {10000000, "Cr"},
+                                      {10000000000LL, "KCr"},
+                                      {1000000000000LL, "LCr"}};
+    constexpr int kLast = int(std::size(kUnits)) - 1;
+    int unit = 0;
+    while (unit < kLast && paise >= __int128(kUnits[unit + 1].rupees) * 100)
+        ++unit;
+    auto tenthsIn = [&](int u) {
+        const __int128 perTenth = __int128(kUnits[u].rupees) * 10; // paise in a tenth of the unit
+        return (paise + perTenth / 2) / perTenth;                  // halves away from zero
+    };
+    __int128 tenths = tenthsIn(unit);
+    if (unit < kLast && tenths * kUnits[unit].rupees >= __int128(kUnits[unit + 1].rupees) * 10) {
+        ++unit;
+        tenths = tenthsIn(unit);
+    }
+    const qint64 t = qint64(tenths);
+    return sign + QStringLiteral("₹") + QString::number(t / 10) + u'.' + QString::number(t % 10) +
+           QLatin1String(kUnits[unit].suffix);
+}
+
 QString plain(double amount) { return QStringLiteral("₹") + NumberText::fixed(amount, 2); }
 
 } // namespace CurrencyFormat

@@ -33,6 +33,11 @@ QString pdf(double amount);
 // grouping; a negative amount keeps its sign after the symbol ("₹-50.00"), as that screen writes it.
 QString plain(double amount);
 
+// "₹1.5K", "₹2.5L", "₹3.0Cr", "₹1.2KCr", "₹4.0LCr": the short form of the sales cards. From ₹1,000 one
+// decimal of thousands (K), lakhs (L), crores (Cr), thousand crores (KCr) or lakh crores (LCr); below it
+// "₹999.50". A figure that rounds up to the next unit is written in it (99,950 is ₹1.0L, not ₹100.0K).
+QString compact(double amount);
+
 // Groups a run of integer digits ("1234567") with "," the given way.
 QString groupDigits(const QString &digits, Grouping grouping);
 

@@ -55,6 +55,39 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The short form of the sales cards, written by hand: Debian's ICU 72 writes lakh crores as "₹1.5T".
+    void compactMoney_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0 << "₹0.00";
+        QTest::newRow("below a thousand keeps paise") << 999.5 << "₹999.50";
+        QTest::newRow("999.996 rounds into thousands") << 999.996 << "₹1.0K";
+        QTest::newRow("a thousand") << 1000.0 << "₹1.0K";
+        QTest::newRow("1,500") << 1500.0 << "₹1.5K";
+        QTest::newRow("1,050 half up") << 1050.0 << "₹1.1K";
+        QTest::newRow("1,049.99 down") << 1049.99 << "₹1.0K";
+        QTest::newRow("tens of thousands") << 12345.0 << "₹12.3K";
+        QTest::newRow("99,949 stays K") << 99949.0 << "₹99.9K";
+        QTest::newRow("99,950 rolls over to L") << 99950.0 << "₹1.0L";
+        QTest::newRow("2,50,000") << 250000.0 << "₹2.5L";
+        QTest::newRow("99,95,000 rolls over to Cr") << 9995000.0 << "₹1.0Cr";
+        QTest::newRow("a crore") << 1e7 << "₹1.0Cr";
+        QTest::newRow("999.95 crore rolls over to KCr") << 9999500000.0 << "₹1.0KCr";
+        QTest::newRow("thousand crore") << 1.2e10 << "₹1.2KCr";
+        QTest::newRow("lakh crore") << 1.5e12 << "₹1.5LCr";
+        QTest::newRow("beyond the last unit") << 3.45e14 << "₹345.0LCr";
+        QTest::newRow("negative keeps its sign") << -1500.0 << "-₹1.5K";
+        QTest::newRow("negative below a thousand") << -12.0 << "-₹12.00";
+        QTest::newRow("negative zero") << -0.001 << "₹0.00";
+    }
+    void compactMoney()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        QCOMPARE(CurrencyFormat::compact(amount), expected);
+    }
+
     void grouping_data()
     {
         QTest::addColumn<QString>("digits");
