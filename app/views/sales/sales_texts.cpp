@@ -1,0 +1,58 @@
+#include "sales_texts.h"
+
+#include "l10n/app_translations.h"
+#include "utils/number_text.h"
+
+namespace SalesTexts {
+
+QString statusCode(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::PAID:
+        return QStringLiteral("PAID");
+    case PaymentStatus::PARTIAL:
+        return QStringLiteral("PARTIAL");
+    case PaymentStatus::DUE:
+        break;
+    }
+    return QStringLiteral("DUE");
+}
+
+QString customerLabel(const Invoice &doc)
+{
+    if (doc.customer && !doc.customer->name.isEmpty())
+        return doc.customer->name;
+    return AppTranslations::tr("Unknown");
+}
+
+QString gstinLabel(const Customer *customer)
+{
+    if (customer && customer->gstin && !customer->gstin->isEmpty())
+        return *customer->gstin;
+    return AppTranslations::tr("Unregistered");
+}
+
+QString dayText(const QDate &day) { return day.toString(QStringLiteral("dd MMM yyyy")); }
+QString shortDayText(const QDate &day) { return day.toString(QStringLiteral("d MMM yyyy")); }
+QString twoDigitYearText(const QDate &day) { return day.toString(QStringLiteral("dd MMM yy")); }
+
+bool isConvertible(const Invoice &doc)
+{
+    return (doc.documentType == DocumentType::ESTIMATE || doc.documentType == DocumentType::PROFORMA ||
+            doc.documentType == DocumentType::DELIVERY_CHALLAN) &&
+           doc.status != InvoiceStatus::CANCELLED;
+}
+
+QString quantityText(double quantity)
+{
+    QString text = NumberText::fixed(quantity, 3);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace SalesTexts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "models/customer.h"
+#include "models/invoice.h"
+#include "models/record_enums.h"
+
+#include <QDate>
+#include <QString>
+
+// The texts the sales screens write the same way everywhere.
+namespace SalesTexts {
+
+// "PAID", "PARTIAL", "DUE": the code of a payment status (screens translate it where they say so).
+QString statusCode(PaymentStatus status);
+// The customer's name, or the translated "Unknown".
+QString customerLabel(const Invoice &doc);
+// The customer's GSTIN, or the translated "Unregistered" when it has none (absent or empty).
+QString gstinLabel(const Customer *customer);
+// "05 Mar 2026", "5 Mar 2026", "05 Mar 26": English month names, Latin digits.
+QString dayText(const QDate &day);
+QString shortDayText(const QDate &day);
+QString twoDigitYearText(const QDate &day);
+// Convertible into an invoice: an estimate, proforma invoice or challan not cancelled (converted) yet.
+bool isConvertible(const Invoice &doc);
+// A quantity as stored, up to three decimals and without trailing zeros: 2.5, 0.4, 3.
+QString quantityText(double quantity);
+
+} // namespace SalesTexts
