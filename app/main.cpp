@@ -13,6 +13,7 @@
 #include "services/cloud/cloud_account_service.h"
 #include "services/database_service.h"
 #include "services/platform_channels.h"
+#include "services/sales_seams.h"
 #include "utils/app_close.h"
 #include "utils/perf_log.h"
 #include "utils/registry.h"
@@ -169,6 +170,8 @@ QCoro::Task<> appMain(StartupContext ctx)
         Registry::put(new SalaryController(SalaryController::Clock{}));
         Registry::put(new AuthService(nullptr));
         Registry::put(new SidebarController(nullptr));
+        // The workbook and customer sheets the sales screens reach.
+        SalesSeams::registerSpreadsheets();
     }
     {
         StartupStep s("cloud");

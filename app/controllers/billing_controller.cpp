@@ -631,6 +631,13 @@ void BillingController::setInvoiceItems(QList<InvoiceItem> lines)
 
 void BillingController::clearInvoiceItems() { setInvoiceItems({}); }
 
+void BillingController::replaceDraft(std::shared_ptr<const Customer> customer, QList<InvoiceItem> lines)
+{
+    _selectedCustomer = std::move(customer);
+    emit selectedCustomerChanged();
+    setInvoiceItems(std::move(lines));
+}
+
 void BillingController::_recalculateAllItems()
 {
     if (!_companyProfile || !_selectedCustomer || _invoiceItems.isEmpty())

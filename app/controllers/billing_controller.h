@@ -175,6 +175,8 @@ public:
     // The document form sets the customer to none, and replaces or clears the lines, directly.
     Q_INVOKABLE void clearSelectedCustomer();
     void setInvoiceItems(QList<InvoiceItem> lines);
+    // Puts a draft back as it was set aside: its customer and lines exactly, nothing worked out again.
+    void replaceDraft(std::shared_ptr<const Customer> customer, QList<InvoiceItem> lines);
     Q_INVOKABLE void clearInvoiceItems();
     // Stock is checked for the documents that take goods out (invoices and debit notes); `type` is
     // the document the draft is for.

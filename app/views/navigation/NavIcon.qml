@@ -81,7 +81,23 @@ Item {
         "person_add": "M16 21v-2a4 4 0 0 0-4-4H5a4 4 0 0 0-4 4v2 M12.5 7a4 4 0 1 1-8 0a4 4 0 1 1 8 0 M20 8v6 M23 11h-6",
         "add_card": "M2 5h16v12H2z M2 9h16 M21 15v6 M18 18h6",
         "verified": "M22 11.08V12a10 10 0 1 1-5.93-9.14 M22 4L12 14.01l-3-3",
-        "badge": "M3 5h18v14H3z M10 10a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M5 16c.6-1.5 1.7-2.3 3-2.3s2.4.8 3 2.3 M14 10h4 M14 14h4"
+        "badge": "M3 5h18v14H3z M10 10a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M5 16c.6-1.5 1.7-2.3 3-2.3s2.4.8 3 2.3 M14 10h4 M14 14h4",
+        "upload": "M21 15v4a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2v-4 M17 8l-5-5-5 5 M12 3v12",
+        "visibility": "M1 12s4-8 11-8 11 8 11 8-4 8-11 8-11-8-11-8z M15 12a3 3 0 1 1-6 0a3 3 0 1 1 6 0",
+        "content_copy": "M9 9h13v13H9z M5 15H4a2 2 0 0 1-2-2V4a2 2 0 0 1 2-2h9a2 2 0 0 1 2 2v1",
+        "block": "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0 M4.93 4.93l14.14 14.14",
+        "plus": "M12 5v14 M5 12h14",
+        "check": "M20 6L9 17l-5-5",
+        "print": "M6 9V2h12v7 M6 18H4a2 2 0 0 1-2-2v-5a2 2 0 0 1 2-2h16a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-2 M6 14h12v8H6z",
+        "tune": "M4 21v-7 M4 10V3 M12 21v-9 M12 8V3 M20 21v-5 M20 12V3 M1 14h6 M9 8h6 M17 16h6",
+        "sort_alpha": "M3 17l3-10 3 10 M4 14h4 M14 7h6l-6 10h6",
+        "rupee": "M6 3h12 M6 8h12 M6 13l8.5 8 M6 13h3a5 5 0 0 0 0-10",
+        "arrow_up": "M12 19V5 M5 12l7-7 7 7",
+        "arrow_down": "M12 5v14 M19 12l-7 7-7-7",
+        "description": "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6 M16 13H8 M16 17H8",
+        "smartphone": "M5 2h14v20H5z M12 18h.01",
+        "credit_card": "M1 4h22v16H1z M1 10h22",
+        "banknote": "M2 6h20v12H2z M14 12a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M6 12h.01 M18 12h.01"
     })
     readonly property bool _dots: name === "more_vert"
 

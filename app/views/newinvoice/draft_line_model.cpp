@@ -11,7 +11,8 @@ QHash<int, QByteArray> DraftLineModel::roleNames() const
     return {{ItemNameRole, "itemName"},   {QuantityRole, "quantityText"},  {TaxableRole, "taxableText"},
             {CgstRole, "cgstText"},       {SgstRole, "sgstText"},          {IgstRole, "igstText"},
             {CessRole, "cessText"},       {TotalRole, "totalText"},        {QuantityLineRole, "quantityLine"},
-            {TotalLineRole, "totalLine"}, {TaxableLineRole, "taxableLine"}, {TaxLineRole, "taxLine"}};
+            {TotalLineRole, "totalLine"}, {TaxableLineRole, "taxableLine"}, {TaxLineRole, "taxLine"},
+            {PricedQuantityLineRole, "pricedQuantityLine"}, {PlainQuantityLineRole, "plainQuantityLine"}};
 }
 
 void DraftLineModel::setLines(const QList<InvoiceItem> &lines, bool intraState)
@@ -70,6 +71,14 @@ QVariant DraftLineModel::data(const QModelIndex &index, int role) const
     case TaxableLineRole:
         return AppTranslations::tr("Taxable: ₹@taxableValue",
                                    {{QStringLiteral("taxableValue"), NumberText::fixed(l.taxableValue, 2)}});
+    case PricedQuantityLineRole:
+    case PlainQuantityLineRole: {
+        const QString price = role == PricedQuantityLineRole
+                                  ? AppTranslations::tr(" | ₹@unitPrice/unit", {{QStringLiteral("unitPrice"), NumberText::shortest(l.rate)}})
+                                  : QString();
+        return AppTranslations::tr("Qty: @quantity@value",
+                                   {{QStringLiteral("quantity"), NumberText::shortest(l.quantity)}, {QStringLiteral("value"), price}});
+    }
     case TaxLineRole:
         if (_intra)
             return AppTranslations::tr("GST: ₹@value", {{QStringLiteral("value"), NumberText::fixed(l.cgst + l.sgst, 2)}});

@@ -25,6 +25,9 @@ public:
         TotalLineRole,
         TaxableLineRole,
         TaxLineRole,
+        // The document form's tile: "Qty: 2.0 | ₹100.0/unit", or without the price (challans).
+        PricedQuantityLineRole,
+        PlainQuantityLineRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -139,6 +139,7 @@ void RecordSearchModel::match(bool narrow)
             }
         }
     }
+    orderMatches(matches);
     const int before = int(_matches.size());
     std::vector<int> shown(_matches.size());
     for (std::size_t k = 0; k < _matches.size(); ++k)

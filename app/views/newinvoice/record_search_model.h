@@ -52,6 +52,10 @@ protected:
     }
     // Matches again after what acceptsRow looks at has changed; the rows are shown anew.
     void refilter();
+    // A source row's key as keysOf wrote it.
+    const QString &keyOf(int sourceRow, int field) const { return _keys[size_t(sourceRow) * size_t(_keysPerRow) + size_t(field)]; }
+    // Puts the matched source rows in the order to show them; the source's order unless overridden.
+    virtual void orderMatches(std::vector<int> &matches) const { Q_UNUSED(matches); }
 
 private:
     // The last change of the source, so the rows shown before can be found again after it.

@@ -107,7 +107,8 @@ QHash<int, QByteArray> DocumentFilterModel::roleNames() const
                   {ConvertibleRole, "convertible"},
                   {CancelledRole, "cancelled"},
                   {TotalLineRole, "totalLine"},
-                  {CustomerDateLineRole, "customerDateLine"}});
+                  {CustomerDateLineRole, "customerDateLine"},
+                  {OptionLabelRole, "optionLabel"}});
     return names;
 }
 
@@ -158,6 +159,8 @@ QVariant DocumentFilterModel::data(const QModelIndex &index, int role) const
         return AppTranslations::tr("Total: @formattedTotal", {{QStringLiteral("formattedTotal"), doc->formattedTotal()}});
     case CustomerDateLineRole:
         return SalesTexts::customerLabel(*doc) + QStringLiteral(" • ") + SalesTexts::dayText(doc->invoiceDate.date());
+    case OptionLabelRole:
+        return doc->invoiceNumber + QStringLiteral(" - ") + doc->formattedTotal();
     }
     return {};
 }

@@ -41,6 +41,7 @@ public:
         CancelledRole,
         TotalLineRole,
         CustomerDateLineRole,
+        OptionLabelRole,
     };
 
     explicit DocumentFilterModel(QObject *parent = nullptr);

@@ -18,6 +18,15 @@ int DocumentRowsModel::sourceRow(int row) const
     return r ? r->source : -1;
 }
 
+int DocumentRowsModel::rowOfDocument(qint64 id) const
+{
+    const int s = _source ? _source->rowOfId(id) : -1;
+    if (s < 0)
+        return -1;
+    const std::size_t at = firstAtOrAfter(s);
+    return at < _rows.size() && _rows[at].source == s ? int(at) : -1;
+}
+
 const DocumentRowsModel::Row *DocumentRowsModel::rowAt(int row) const
 {
     return row >= 0 && row < int(_rows.size()) ? &_rows[std::size_t(row)] : nullptr;

@@ -58,6 +58,8 @@ public:
 
     // The document's row in the store's list for a row of this one, or -1.
     Q_INVOKABLE int sourceRow(int row) const;
+    // The first row of this list that shows the document with that id, or -1.
+    Q_INVOKABLE int rowOfDocument(qint64 id) const;
     const Row *rowAt(int row) const;
     // The paise of every row of the kind, added up.
     qint64 sumOf(int kind) const { return kind >= 0 && kind < kKinds ? _sums[std::size_t(kind)] : 0; }

@@ -6,3 +6,13 @@ list(APPEND APP_SOURCES
   views/sales/document_filter_model.h views/sales/document_filter_model.cpp
   views/sales/ledger_model.h views/sales/ledger_model.cpp
 )
+list(APPEND APP_SOURCES
+  views/sales/sales_routes.h views/sales/sales_routes.cpp
+  views/sales/document_actions.h views/sales/document_actions.cpp
+  views/sales/invoice_detail_controller.h views/sales/invoice_detail_controller.cpp
+  views/sales/compliance_form_controller.h views/sales/compliance_form_controller.cpp
+  views/sales/document_form_controller.h views/sales/document_form_controller.cpp
+  views/sales/customer_directory_model.h views/sales/customer_directory_model.cpp
+  views/sales/customer_detail_controller.h views/sales/customer_detail_controller.cpp
+  views/sales/invoice_export_controller.h views/sales/invoice_export_controller.cpp
+)
