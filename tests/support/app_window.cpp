@@ -213,6 +213,12 @@ void AppWindow::scrollIntoView(QQuickItem *item)
             const qreal most = qMax(0.0, p->property("contentHeight").toReal() - p->height());
             p->setProperty("contentY", qBound(0.0, r.center().y() - p->height() / 2, most));
         }
+        // A row of chips scrolls sideways.
+        const qreal x = p->property("contentX").toReal();
+        if (r.left() < x || r.right() > x + p->width()) {
+            const qreal most = qMax(0.0, p->property("contentWidth").toReal() - p->width());
+            p->setProperty("contentX", qBound(0.0, r.center().x() - p->width() / 2, most));
+        }
     }
     QQuickTest::qWaitForPolish(_view.get());
 }
@@ -241,6 +247,8 @@ bool AppWindow::click(QQuickItem *i)
     qreal lastOpacity = effectiveOpacity(i);
     QTest::qWaitFor([&] {
         QTest::qWait(40);
+        // A layout that places the item late (one just made visible) moves it after the first scroll.
+        scrollIntoView(i);
         const QRectF rect = sceneRect(i);
         const qreal opacity = effectiveOpacity(i);
         const bool still = shown(i) && rect == lastRect && qFuzzyCompare(opacity, lastOpacity);

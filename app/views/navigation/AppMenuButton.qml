@@ -78,8 +78,9 @@ ToolButton {
             if (root.openMenu === sheet)
                 root.openMenu = null
             sheet.destroy()
+            // Once the sheet has let go of the window: a dialog the choice opens must get the input.
             if (wasChosen)
-                root.selected(value)
+                Qt.callLater(function() { if (root) root.selected(value) })
         })
         openMenu = sheet
         sheet.open()

@@ -11,9 +11,12 @@ Page {
 
     property string screenName: ""
     property string currentKey: ""
+    // Shown inside another screen (a tab of the mobile home): no header bar, drawer or sidebar.
+    property bool embedded: false
     default property alias content: body.data
 
-    readonly property bool narrow: ResponsiveLayout.mobile
+    // Below this the header bar stands in for the sidebar; a screen may keep the bar up to a wider window.
+    property bool narrow: ResponsiveLayout.mobile
     readonly property bool canGoBack: StackView.index > 0
     readonly property bool hasDrawer: SidebarController.offersDrawer(narrow, StackView.index)
 
@@ -22,7 +25,7 @@ Page {
 
     header: ToolBar {
         objectName: root.screenName + ".headerBar"
-        visible: root.narrow
+        visible: root.narrow && !root.embedded
         height: visible ? 56 : 0
         z: 2
         background: Rectangle {
@@ -71,7 +74,7 @@ Page {
 
         AppDrawer {
             objectName: "appDrawer.side"
-            visible: !root.narrow
+            visible: !root.narrow && !root.embedded
             currentKey: root.currentKey
             Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
@@ -88,6 +91,6 @@ Page {
         id: slideIn
         currentKey: root.currentKey
         // Only the screen on top offers it, so a hidden screen below never answers an edge swipe.
-        interactive: root.hasDrawer && root.StackView.status === StackView.Active
+        interactive: root.hasDrawer && !root.embedded && root.StackView.status === StackView.Active
     }
 }

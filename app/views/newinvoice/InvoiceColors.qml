@@ -17,4 +17,8 @@ QtObject {
     readonly property color danger: "#DC2626"
     readonly property color amber: "#B45309"
     readonly property color amberTint: "#FEF6E7"
+    // The sales lists' second accent (proforma invoices, challans, notes) and the alert tints.
+    readonly property color navy: "#123244"
+    readonly property color dangerTint: "#FEE2E2"
+    readonly property color noticeTint: "#FFF7ED"
 }

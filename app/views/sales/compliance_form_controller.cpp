@@ -30,6 +30,7 @@ ComplianceFormController::ComplianceFormController(QObject *parent)
 ComplianceFormController::ComplianceFormController(BillingController *billing, QObject *parent)
     : QObject(parent), _billing(billing)
 {
+    connect(this, &ComplianceFormController::fieldsChanged, this, [this] { ++_revision; });
 }
 
 QStringList ComplianceFormController::registrationTypes() const
@@ -71,6 +72,47 @@ void ComplianceFormController::setInvoice(const Invoice &invoice)
     emit fieldsChanged();
 }
 
+QString *ComplianceFormController::textField(const QString &key)
+{
+    static const QHash<QString, QString ComplianceFormController::*> fields{
+        {QStringLiteral("ewayBillNumber"), &ComplianceFormController::_eway},
+        {QStringLiteral("vehicleNumber"), &ComplianceFormController::_vehicle},
+        {QStringLiteral("transportMode"), &ComplianceFormController::_mode},
+        {QStringLiteral("transporterName"), &ComplianceFormController::_transporter},
+        {QStringLiteral("transporterGstin"), &ComplianceFormController::_transporterGstin},
+        {QStringLiteral("distanceText"), &ComplianceFormController::_distance},
+        {QStringLiteral("dispatchFrom"), &ComplianceFormController::_dispatchFrom},
+        {QStringLiteral("shipTo"), &ComplianceFormController::_shipTo},
+        {QStringLiteral("supplyReason"), &ComplianceFormController::_supplyReason},
+        {QStringLiteral("irnNumber"), &ComplianceFormController::_irn},
+        {QStringLiteral("qrCodeUrl"), &ComplianceFormController::_qr},
+        {QStringLiteral("ackNumber"), &ComplianceFormController::_ackNumber},
+        {QStringLiteral("ackDateText"), &ComplianceFormController::_ackDate},
+        {QStringLiteral("eInvoiceStatus"), &ComplianceFormController::_eStatus},
+    };
+    const auto it = fields.constFind(key);
+    return it == fields.constEnd() ? nullptr : &(this->*(*it));
+}
+
+QString ComplianceFormController::field(const QString &key) const
+{
+    const QString *f = const_cast<ComplianceFormController *>(this)->textField(key);
+    return f ? *f : QString();
+}
+
+void ComplianceFormController::setField(const QString &key, const QString &value)
+{
+    QString *f = textField(key);
+    if (!f || *f == value)
+        return;
+    *f = value;
+    if (key == QLatin1String("distanceText"))
+        _distanceError.clear();
+    else if (key == QLatin1String("ackDateText"))
+        _ackDateError.clear();
+    emit fieldsChanged();
+}
+
 void ComplianceFormController::setRegistrationIndex(int index)
 {
     if (index < 0 || index > int(RegistrationType::EXEMPT_UNREGISTERED) || index == int(_registration))
@@ -84,24 +126,6 @@ void ComplianceFormController::setReverseCharge(bool on)
     if (on == _reverseCharge)
         return;
     _reverseCharge = on;
-    emit fieldsChanged();
-}
-
-void ComplianceFormController::setDistanceText(const QString &text)
-{
-    if (text == _distance)
-        return;
-    _distance = text;
-    _distanceError.clear();
-    emit fieldsChanged();
-}
-
-void ComplianceFormController::setAckDateText(const QString &text)
-{
-    if (text == _ackDate)
-        return;
-    _ackDate = text;
-    _ackDateError.clear();
     emit fieldsChanged();
 }
 

@@ -24,20 +24,8 @@ class ComplianceFormController : public QObject {
     Q_PROPERTY(QStringList registrationTypes READ registrationTypes CONSTANT)
     Q_PROPERTY(int registrationIndex READ registrationIndex WRITE setRegistrationIndex NOTIFY fieldsChanged)
     Q_PROPERTY(bool reverseCharge READ reverseCharge WRITE setReverseCharge NOTIFY fieldsChanged)
-    Q_PROPERTY(QString ewayBillNumber MEMBER _eway NOTIFY fieldsChanged)
-    Q_PROPERTY(QString vehicleNumber MEMBER _vehicle NOTIFY fieldsChanged)
-    Q_PROPERTY(QString transportMode MEMBER _mode NOTIFY fieldsChanged)
-    Q_PROPERTY(QString transporterName MEMBER _transporter NOTIFY fieldsChanged)
-    Q_PROPERTY(QString transporterGstin MEMBER _transporterGstin NOTIFY fieldsChanged)
-    Q_PROPERTY(QString distanceText READ distanceText WRITE setDistanceText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString dispatchFrom MEMBER _dispatchFrom NOTIFY fieldsChanged)
-    Q_PROPERTY(QString shipTo MEMBER _shipTo NOTIFY fieldsChanged)
-    Q_PROPERTY(QString supplyReason MEMBER _supplyReason NOTIFY fieldsChanged)
-    Q_PROPERTY(QString irnNumber MEMBER _irn NOTIFY fieldsChanged)
-    Q_PROPERTY(QString qrCodeUrl MEMBER _qr NOTIFY fieldsChanged)
-    Q_PROPERTY(QString ackNumber MEMBER _ackNumber NOTIFY fieldsChanged)
-    Q_PROPERTY(QString ackDateText READ ackDateText WRITE setAckDateText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString eInvoiceStatus MEMBER _eStatus NOTIFY fieldsChanged)
+    // Bumped with every change of a field, so bindings over field() follow them.
+    Q_PROPERTY(int revision READ revision NOTIFY fieldsChanged)
     Q_PROPERTY(QString distanceError READ distanceError NOTIFY fieldsChanged)
     Q_PROPERTY(QString ackDateError READ ackDateError NOTIFY fieldsChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -55,10 +43,12 @@ public:
     void setRegistrationIndex(int index);
     bool reverseCharge() const { return _reverseCharge; }
     void setReverseCharge(bool on);
-    QString distanceText() const { return _distance; }
-    void setDistanceText(const QString &text);
-    QString ackDateText() const { return _ackDate; }
-    void setAckDateText(const QString &text);
+    int revision() const { return _revision; }
+    // The text fields by name: "ewayBillNumber", "vehicleNumber", "transportMode", "transporterName",
+    // "transporterGstin", "distanceText", "dispatchFrom", "shipTo", "supplyReason", "irnNumber",
+    // "qrCodeUrl", "ackNumber", "ackDateText", "eInvoiceStatus"; an unknown name reads empty and is not set.
+    Q_INVOKABLE QString field(const QString &key) const;
+    Q_INVOKABLE void setField(const QString &key, const QString &value);
     QString distanceError() const { return _distanceError; }
     QString ackDateError() const { return _ackDateError; }
     bool saving() const { return _saving; }
@@ -76,6 +66,7 @@ signals:
 
 private:
     QCoro::Task<> write(Invoice doc);
+    QString *textField(const QString &key);
     QVariant invoiceForQml() const { return QVariant::fromValue(_invoice); }
     void setInvoiceFromQml(const QVariant &value) { setInvoice(value.value<Invoice>()); }
 
@@ -87,4 +78,5 @@ private:
     QString _irn, _qr, _ackNumber, _ackDate, _eStatus;
     QString _distanceError, _ackDateError;
     bool _saving = false;
+    int _revision = 0;
 };

@@ -1,6 +1,8 @@
 #include "sales_texts.h"
 
 #include "l10n/app_translations.h"
+
+#include <QQmlEngine>
 #include "utils/number_text.h"
 
 namespace SalesTexts {
@@ -56,3 +58,12 @@ QString quantityText(double quantity)
 }
 
 } // namespace SalesTexts
+
+SalesFormat *SalesFormat::create(QQmlEngine *, QJSEngine *)
+{
+    static SalesFormat *format = new SalesFormat();
+    QQmlEngine::setObjectOwnership(format, QQmlEngine::CppOwnership);
+    return format;
+}
+
+QString SalesFormat::badge(int row) { return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0')); }

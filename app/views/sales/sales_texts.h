@@ -5,7 +5,9 @@
 #include "models/record_enums.h"
 
 #include <QDate>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // The texts the sales screens write the same way everywhere.
 namespace SalesTexts {
@@ -26,3 +28,21 @@ bool isConvertible(const Invoice &doc);
 QString quantityText(double quantity);
 
 } // namespace SalesTexts
+
+class QQmlEngine;
+class QJSEngine;
+
+// The few texts the sales screens' delegates write from their own row: the badge of a row.
+class SalesFormat : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static SalesFormat *create(QQmlEngine *, QJSEngine *);
+    // A row's place as its badge shows it: "01" … "99", "100".
+    Q_INVOKABLE static QString badge(int row);
+
+private:
+    explicit SalesFormat(QObject *parent = nullptr) : QObject(parent) {}
+};

@@ -16,3 +16,28 @@ list(APPEND APP_SOURCES
   views/sales/customer_detail_controller.h views/sales/customer_detail_controller.cpp
   views/sales/invoice_export_controller.h views/sales/invoice_export_controller.cpp
 )
+list(APPEND APP_QML_FILES
+  views/InvoicesListView.qml
+  views/InvoiceDetailView.qml
+  views/sales/AccentButton.qml
+  views/sales/ComplianceDialog.qml
+  views/sales/ComplianceField.qml
+  views/sales/ConfirmDialog.qml
+  views/sales/DateRangeChip.qml
+  views/sales/DocumentDialogs.qml
+  views/sales/InvoiceExportButton.qml
+  views/sales/InvoiceListCard.qml
+  views/sales/InvoiceListRow.qml
+  views/sales/InvoiceSendButton.qml
+  views/sales/PartyCard.qml
+  views/sales/PositionBadge.qml
+  views/sales/ReviewLinesCard.qml
+  views/sales/ReviewMetric.qml
+  views/sales/ReviewTableRow.qml
+  views/sales/SalesEmptyState.qml
+  views/sales/SalesFilterChip.qml
+  views/sales/SalesHeader.qml
+  views/sales/SalesSearchBox.qml
+  views/sales/StatusChip.qml
+  views/sales/TotalsCard.qml
+)

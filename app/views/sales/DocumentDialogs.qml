@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// The confirmations a sales list asks before it cancels or deletes a document; the screen keeps one.
+Item {
+    id: root
+
+    property DocumentActions actions: null
+    // The delete dialog's title, text and whether it mentions stock and payments, per document.
+    property var deleteTitle: function(doc) { return qsTranslate("AppTranslations", "Delete Invoice") }
+    property var deleteMentionsStock: function(doc) { return true }
+    property string prefix: ""
+
+    function askCancel(doc) { cancelDialog.openFor(doc) }
+    function askDelete(doc) {
+        deleteDialog.title = root.deleteTitle(doc)
+        deleteDialog.message = root.actions.deleteText(doc, root.deleteMentionsStock(doc))
+        deleteDialog.openFor(doc)
+    }
+
+    ConfirmDialog {
+        id: cancelDialog
+        objectName: root.prefix + ".cancelDialog"
+        title: qsTranslate("AppTranslations", "Cancel Invoice")
+        message: invoice ? root.actions.cancelText(invoice) : ""
+        dismissText: qsTranslate("AppTranslations", "Keep Active")
+        confirmText: qsTranslate("AppTranslations", "Cancel Invoice")
+        confirmColor: InvoiceColors.accent
+        onConfirmed: (doc) => root.actions.cancel(doc)
+    }
+    ConfirmDialog {
+        id: deleteDialog
+        objectName: root.prefix + ".deleteDialog"
+        confirmText: qsTranslate("AppTranslations", "Delete")
+        confirmColor: InvoiceColors.danger
+        onConfirmed: (doc) => root.actions.remove(doc)
+    }
+}

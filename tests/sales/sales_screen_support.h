@@ -1,0 +1,72 @@
+#pragma once
+
+#include "controllers/billing_fixture.h"
+#include "controllers/invoice_preview_route.h"
+#include "controllers/sidebar_controller.h"
+#include "services/sales_seams.h"
+#include "support/app_window.h"
+#include "utils/registry.h"
+#include "views/navigator.h"
+
+#include <QQuickStyle>
+
+// The shop the sales screens are tried on, and the frame they open in. The clock stands at
+// 15 March 2026, 10:00.
+namespace SalesScreens {
+
+using namespace BillingFixture;
+
+inline QDateTime now() { return at(2026, 3, 15, 10); }
+
+// Acme Traders in Maharashtra (27); customers Asha Stores (1, 27, phone and e-mail), Ravi Traders
+// (2, Karnataka 29, no phone) and Om Sai (3, no GSTIN); items Gel Pen (1, stock 10, 18 %) and Rice
+// 5kg (2, stock 40, 5 %).
+inline void seedShop()
+{
+    addProfile(QStringLiteral("Acme Traders"), QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));
+    exec(QStringLiteral("UPDATE company_profiles SET address = '1 Market Road', phone = '02012345678'"));
+    exec(QStringLiteral("INSERT INTO customers (name, phone, email, gstin, address, city, state_code) VALUES "
+                        "('Asha Stores', '9876543210', 'asha@example.in', '27ABCDE1234F1Z5', '12 MG Road', 'Pune', '27')"));
+    exec(QStringLiteral("INSERT INTO customers (name, gstin, email, address, city, state_code) VALUES "
+                        "('Ravi Traders', '29AAACR5055K1Z5', '', '4 Brigade Road', 'Bengaluru', '29')"));
+    exec(QStringLiteral("INSERT INTO customers (name, phone, state_code) VALUES ('Om Sai', '9123456789', '27')"));
+    exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                        "current_stock) VALUES ('Gel Pen', '9608', 'NOS', 18, 0, 60, 100, 10)"));
+    exec(QStringLiteral("INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
+                        "current_stock) VALUES ('Rice 5kg', '1006', 'BAG', 5, 0, 400, 500, 40)"));
+}
+
+// One stored document with one line of the Gel Pen: `qty` at ₹100 plus 18 % inside the state (CGST and
+// SGST of 9 % each), so 2 pens make ₹236.
+inline qint64 addDocument(const QString &number, const QString &date, const QString &type, qint64 customer,
+                          double qty = 2, double paid = 0, const QString &status = QStringLiteral("ISSUED"))
+{
+    const double taxable = qty * 100, tax = taxable * 0.09, total = taxable + 2 * tax;
+    const qint64 id = exec(
+        QStringLiteral("INSERT INTO invoices (invoice_number, customer_id, invoice_date, document_type, "
+                       "total_taxable_value, total_cgst, total_sgst, grand_total, paid_amount, status) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {number, customer, date, type, taxable, tax, tax, std::round(total), paid, status});
+    exec(QStringLiteral("INSERT INTO invoice_items (invoice_id, item_id, quantity, rate, tax_rate, taxable_value, "
+                        "cgst, sgst, igst, cess, total) VALUES (?, 1, ?, 100, 18, ?, ?, ?, 0, 0, ?)"),
+         {id, qty, taxable, tax, tax, total});
+    return id;
+}
+
+// The controller on the pinned clock, loaded, registered as the start-up order registers it.
+inline BillingController *startBilling()
+{
+    auto *billing = Registry::put(new BillingController([] { return now(); }));
+    InvoicePreviewRoute::attach(billing);
+    await(billing->initialLoad().wait());
+    return billing;
+}
+
+inline void initScreens()
+{
+    initTestProcess();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+}
+
+} // namespace SalesScreens
