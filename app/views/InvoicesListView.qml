@@ -10,6 +10,8 @@ NavScreen {
     id: root
 
     property string initialStatusFilter: "ALL"
+    // The sales hub shows its own heading over this list.
+    property bool showsHeader: true
 
     screenName: "InvoicesListView"
     currentKey: "invoices"
@@ -52,6 +54,7 @@ NavScreen {
 
         SalesHeader {
             objectName: "invoicesList.header"
+            visible: root.showsHeader
             Layout.fillWidth: true
             title: qsTranslate("AppTranslations", "Sales Invoices")
             subtitle: root.mobile ? "" : qsTranslate("AppTranslations", "Review and manage all your generated invoices")

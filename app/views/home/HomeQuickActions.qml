@@ -48,6 +48,16 @@ AppCard {
                 // The dashboard gives way to the New Invoice screen.
                 onClicked: Navigator.replaceScreen(Navigator.screenUrl("NewInvoiceView.qml"), {}, "NewInvoiceView")
             }
+            QuickActionTile {
+                objectName: "home.action.unpaid"
+                width: root._tileWidth
+                iconName: "payments"
+                accent: "#DC2626"
+                title: qsTranslate("AppTranslations", "Unpaid invoices")
+                subtitle: qsTranslate("AppTranslations", "Collect what is due")
+                onClicked: Navigator.replaceScreen(Navigator.screenUrl("InvoicesListView.qml"),
+                                                   { initialStatusFilter: "DUE" }, "InvoicesListView")
+            }
         }
     }
 }

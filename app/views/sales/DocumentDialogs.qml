@@ -14,6 +14,7 @@ Item {
     property string prefix: ""
 
     function askCancel(doc) { cancelDialog.openFor(doc) }
+    function askConvert(doc) { convertDialog.openFor(doc) }
     function askDelete(doc) {
         deleteDialog.title = root.deleteTitle(doc)
         deleteDialog.message = root.actions.deleteText(doc, root.deleteMentionsStock(doc))
@@ -36,5 +37,40 @@ Item {
         confirmText: qsTranslate("AppTranslations", "Delete")
         confirmColor: InvoiceColors.danger
         onConfirmed: (doc) => root.actions.remove(doc)
+    }
+    ConfirmDialog {
+        id: convertDialog
+        objectName: root.prefix + ".convertDialog"
+        title: qsTranslate("AppTranslations", "Convert to Invoice")
+        message: invoice ? root.actions.convertText(invoice) : ""
+        confirmText: qsTranslate("AppTranslations", "Convert")
+        confirmColor: InvoiceColors.green
+        confirmIcon: "receipt_long"
+        extra: [
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: points.implicitHeight + 24
+                radius: 8
+                color: InvoiceColors.fill
+                ColumnLayout {
+                    id: points
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 4
+                    Repeater {
+                        model: convertDialog.invoice ? root.actions.convertPoints(convertDialog.invoice) : []
+                        delegate: Label {
+                            required property string modelData
+                            Layout.fillWidth: true
+                            text: modelData
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 13
+                            color: InvoiceColors.ink
+                        }
+                    }
+                }
+            }
+        ]
+        onConfirmed: (doc) => root.actions.convert(doc)
     }
 }

@@ -225,6 +225,14 @@ void DocumentActions::perform(const QString &value, const QVariant &invoice)
         edit(invoice);
 }
 
+void DocumentActions::create(int documentType)
+{
+    if (documentType <= int(DocumentType::INVOICE) || documentType > int(DocumentType::DEBIT_NOTE))
+        SalesRoutes::openNewInvoice();
+    else
+        SalesRoutes::openForm(DocumentType(documentType), std::nullopt);
+}
+
 QVariantList DocumentActions::rowMenu(const QVariant &invoice) const
 {
     const Invoice doc = toInvoice(invoice);
@@ -284,6 +292,28 @@ QVariantList DocumentActions::sendMenu(const QVariant &invoice) const
     return {entry(QStringLiteral("whatsapp"), whatsappLabel(), QStringLiteral("whatsapp"), {}, reason.isEmpty(), reason)};
 }
 
+QVariantList DocumentActions::createMenu() const
+{
+    QVariantList out;
+    auto add = [&](int value, const QString &label, const char *icon, const QString &subtitle) {
+        QVariantMap e = entry(QString(), label, QString::fromLatin1(icon), {}, true, subtitle);
+        e.insert(QStringLiteral("value"), value);
+        out << e;
+    };
+    add(0, T::tr("Sales Invoice"), "receipt_long", T::tr("Standard tax invoice"));
+    add(1, T::tr("ProForma Invoice"), "description", T::tr("Preliminary bill of sale"));
+    add(2, T::tr("Delivery Challan"), "local_shipping", T::tr("Goods delivery document"));
+    return out;
+}
+
+void DocumentActions::createFromMenu(int value)
+{
+    static constexpr DocumentType kTypes[] = {DocumentType::INVOICE, DocumentType::PROFORMA,
+                                              DocumentType::DELIVERY_CHALLAN};
+    if (value >= 0 && value < 3)
+        create(int(kTypes[value]));
+}
+
 QVariantList DocumentActions::hubInvoiceMenu(bool mobile) const
 {
     QVariantList out;
@@ -322,6 +352,26 @@ QString DocumentActions::deleteText(const QVariant &invoice, bool mentionStock) 
         return T::tr("Delete \"@invoiceNumber\"? Stock will be restored and payments removed. This cannot be undone.",
                      number);
     return T::tr("Delete \"@invoiceNumber\"? This cannot be undone.", number);
+}
+
+QString DocumentActions::convertText(const QVariant &invoice) const
+{
+    const Invoice doc = toInvoice(invoice);
+    return T::tr("Convert \"@typeLabel @invoiceNumber\" to a Sales Invoice?",
+                 {{QStringLiteral("typeLabel"), T::translate(doc.documentTypeLabel())},
+                  {QStringLiteral("invoiceNumber"), doc.invoiceNumber}});
+}
+
+QStringList DocumentActions::convertPoints(const QVariant &invoice) const
+{
+    return {T::tr("• New Sales Invoice will be created"), T::tr("• Stock will be deducted"),
+            T::tr("• Original @typeLabel will be marked as converted",
+                  {{QStringLiteral("typeLabel"), typeLabel(invoice)}})};
+}
+
+QString DocumentActions::deleteTitle(const QVariant &invoice) const
+{
+    return T::tr("Delete @documentTypeLabel", {{QStringLiteral("documentTypeLabel"), typeLabel(invoice)}});
 }
 
 QString DocumentActions::typeLabel(const QVariant &invoice) const

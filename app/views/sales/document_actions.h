@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void openReview(const QVariant &invoice);
     // The form for the document's own type, editing it.
     Q_INVOKABLE void edit(const QVariant &invoice);
+    // The form for a new document of a type other than the tax invoice (that is the New Invoice screen's).
+    Q_INVOKABLE void create(int documentType);
 
     // ---- Writes (each operation shows its own outcome) ----
     Q_INVOKABLE void markPaid(const QVariant &invoice);
@@ -71,6 +73,9 @@ public:
     Q_INVOKABLE QVariantList reviewMenu(const QVariant &invoice, bool stored) const;
     // The send button's one channel.
     Q_INVOKABLE QVariantList sendMenu(const QVariant &invoice) const;
+    // The hub's "Create New": 0 a sales invoice, 1 a pro-forma invoice, 2 a delivery challan.
+    Q_INVOKABLE QVariantList createMenu() const;
+    Q_INVOKABLE void createFromMenu(int value);
     // The hub's invoice card: "View PDF" (mobile only) and "Delete".
     Q_INVOKABLE QVariantList hubInvoiceMenu(bool mobile) const;
     // A card of one type: convert (where offered), PDF and edit on mobile, then "Delete".
@@ -80,6 +85,11 @@ public:
     Q_INVOKABLE QString cancelText(const QVariant &invoice) const;
     // `mentionStock` for the invoices' wording ("Stock will be restored and payments removed.").
     Q_INVOKABLE QString deleteText(const QVariant &invoice, bool mentionStock) const;
+    // A list's conversion question and the three lines under it.
+    Q_INVOKABLE QString convertText(const QVariant &invoice) const;
+    Q_INVOKABLE QStringList convertPoints(const QVariant &invoice) const;
+    // "Delete @documentTypeLabel" for the document's own kind.
+    Q_INVOKABLE QString deleteTitle(const QVariant &invoice) const;
     // The translated kind of the document ("Estimate", "Proforma Invoice", …).
     Q_INVOKABLE QString typeLabel(const QVariant &invoice) const;
 

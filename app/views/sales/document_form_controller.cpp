@@ -180,6 +180,16 @@ QString DocumentFormController::noteLabel() const
     return _type == DocumentType::DEBIT_NOTE ? T::tr("Debit Note") : T::tr("Credit Note");
 }
 
+QString DocumentFormController::noteHeading() const
+{
+    return T::tr("@noteLabel Details", {{QStringLiteral("noteLabel"), noteLabel()}});
+}
+
+QString DocumentFormController::reasonLabel() const
+{
+    return T::tr("Reason for @noteLabel", {{QStringLiteral("noteLabel"), noteLabel()}});
+}
+
 // ---- Draft ----
 
 QString DocumentFormController::draftNumberText() const

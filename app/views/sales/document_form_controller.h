@@ -36,6 +36,8 @@ class DocumentFormController : public QObject {
     Q_PROPERTY(QString routeName READ routeName NOTIFY setupChanged)
     Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY setupChanged)
     Q_PROPERTY(QString noteLabel READ noteLabel NOTIFY setupChanged)
+    Q_PROPERTY(QString noteHeading READ noteHeading NOTIFY setupChanged)
+    Q_PROPERTY(QString reasonLabel READ reasonLabel NOTIFY setupChanged)
     Q_PROPERTY(bool hasNoteDetails READ hasNoteDetails NOTIFY setupChanged)
     Q_PROPERTY(bool hasValidity READ hasValidity NOTIFY setupChanged)
     Q_PROPERTY(bool showsPrices READ showsPrices NOTIFY setupChanged)
@@ -87,6 +89,9 @@ public:
     QString routeName() const;
     QString saveLabel() const;
     QString noteLabel() const;
+    // "@noteLabel Details" and "Reason for @noteLabel".
+    QString noteHeading() const;
+    QString reasonLabel() const;
     bool hasNoteDetails() const { return _type == DocumentType::CREDIT_NOTE || _type == DocumentType::DEBIT_NOTE; }
     bool hasValidity() const { return _type == DocumentType::ESTIMATE || _type == DocumentType::PROFORMA; }
     bool showsPrices() const { return _type != DocumentType::DELIVERY_CHALLAN; }

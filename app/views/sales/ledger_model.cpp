@@ -2,14 +2,19 @@
 
 #include "sales_texts.h"
 
+#include "controllers/billing_controller.h"
 #include "controllers/billing_list_models.h"
 #include "l10n/app_translations.h"
 #include "l10n/language_service.h"
 #include "utils/currency_format.h"
 #include "utils/number_text.h"
+#include "utils/registry.h"
 
 LedgerModel::LedgerModel(QObject *parent) : DocumentRowsModel(parent)
 {
+    if (auto *billing = Registry::find<BillingController>())
+        connect(billing, &BillingController::customersChanged, this, &LedgerModel::customerOptionsChanged);
+    connect(this, &LedgerModel::customerIdChanged, this, &LedgerModel::customerOptionsChanged);
     LanguageService::onLanguageChanged(this, [this] {
         if (rowCount() > 0)
             emit dataChanged(index(0), index(rowCount() - 1));
@@ -23,6 +28,41 @@ void LedgerModel::setCustomerId(qint64 id)
     _customerId = id;
     emit customerIdChanged();
     rebuild();
+}
+
+QStringList LedgerModel::customerOptions() const
+{
+    QStringList out{AppTranslations::tr("All Customers")};
+    if (auto *billing = Registry::find<BillingController>()) {
+        out.reserve(billing->customers().size() + 1);
+        for (const Customer &c : billing->customers())
+            out << c.name;
+    }
+    return out;
+}
+
+int LedgerModel::customerIndex() const
+{
+    if (_customerId == 0)
+        return 0;
+    if (auto *billing = Registry::find<BillingController>()) {
+        const auto &all = billing->customers();
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).id && *all.at(i).id == _customerId)
+                return i + 1;
+    }
+    return 0;
+}
+
+void LedgerModel::chooseCustomer(int index)
+{
+    auto *billing = Registry::find<BillingController>();
+    if (index <= 0 || !billing || index > billing->customers().size()) {
+        setCustomerId(0);
+        return;
+    }
+    const Customer &c = billing->customers().at(index - 1);
+    setCustomerId(c.id ? *c.id : 0);
 }
 
 int LedgerModel::rowsOf(const DocumentKey &key, Row *out) const

@@ -16,6 +16,9 @@ class LedgerModel : public DocumentRowsModel {
     Q_PROPERTY(QString totalReceivedText READ totalReceivedText NOTIFY sumsChanged)
     Q_PROPERTY(QString outstandingText READ outstandingText NOTIFY sumsChanged)
     Q_PROPERTY(bool outstandingPositive READ outstandingPositive NOTIFY sumsChanged)
+    // The customer drop-down: "All Customers", then every customer of the store in its order.
+    Q_PROPERTY(QStringList customerOptions READ customerOptions NOTIFY customerOptionsChanged)
+    Q_PROPERTY(int customerIndex READ customerIndex NOTIFY customerOptionsChanged)
 
 public:
     enum Kind { InvoiceRow = 0, PaymentRow = 1, CreditNoteRow = 2 };
@@ -51,8 +54,14 @@ public:
 
     static QString amountText(qint64 paise);
 
+    QStringList customerOptions() const;
+    int customerIndex() const;
+    // 0 for every customer, else the store's customer at index - 1.
+    Q_INVOKABLE void chooseCustomer(int index);
+
 signals:
     void customerIdChanged();
+    void customerOptionsChanged();
 
 protected:
     int rowsOf(const DocumentKey &key, Row *out) const override;

@@ -67,3 +67,71 @@ SalesFormat *SalesFormat::create(QQmlEngine *, QJSEngine *)
 }
 
 QString SalesFormat::badge(int row) { return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0')); }
+
+namespace {
+
+DocumentType typeOf(int documentType)
+{
+    return documentType >= int(DocumentType::INVOICE) && documentType <= int(DocumentType::DEBIT_NOTE)
+               ? DocumentType(documentType)
+               : DocumentType::INVOICE;
+}
+
+} // namespace
+
+QString SalesFormat::listTitle(int documentType)
+{
+    switch (typeOf(documentType)) {
+    case DocumentType::ESTIMATE:
+        return AppTranslations::tr("Estimates");
+    case DocumentType::PROFORMA:
+        return AppTranslations::tr("ProForma Invoices");
+    case DocumentType::DELIVERY_CHALLAN:
+        return AppTranslations::tr("Delivery Challans");
+    case DocumentType::CREDIT_NOTE:
+        return AppTranslations::tr("Credit Notes");
+    case DocumentType::DEBIT_NOTE:
+        return AppTranslations::tr("Debit Notes");
+    case DocumentType::INVOICE:
+        break;
+    }
+    return AppTranslations::tr("Documents");
+}
+
+QString SalesFormat::listSubtitle(int documentType)
+{
+    return AppTranslations::tr("Manage your @title", {{QStringLiteral("title"), listTitle(documentType).toLower()}});
+}
+
+QString SalesFormat::noneFound(const QString &label)
+{
+    return AppTranslations::tr("No @title found", {{QStringLiteral("title"), label.toLower()}});
+}
+
+QString SalesFormat::listEmptyText(int documentType) { return noneFound(listTitle(documentType)); }
+
+// The type's own name, as the button has always read.
+QString SalesFormat::newButtonText(int documentType)
+{
+    return AppTranslations::tr("New @documentType",
+                               {{QStringLiteral("documentType"), RecordEnums::name(typeOf(documentType))}});
+}
+
+QString SalesFormat::listIcon(int documentType)
+{
+    switch (typeOf(documentType)) {
+    case DocumentType::ESTIMATE:
+        return QStringLiteral("request_quote");
+    case DocumentType::PROFORMA:
+        return QStringLiteral("description");
+    case DocumentType::DELIVERY_CHALLAN:
+        return QStringLiteral("local_shipping");
+    case DocumentType::CREDIT_NOTE:
+        return QStringLiteral("document_return");
+    case DocumentType::DEBIT_NOTE:
+        return QStringLiteral("document_add");
+    case DocumentType::INVOICE:
+        break;
+    }
+    return QStringLiteral("receipt_long");
+}

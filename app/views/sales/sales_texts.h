@@ -42,6 +42,14 @@ public:
     static SalesFormat *create(QQmlEngine *, QJSEngine *);
     // A row's place as its badge shows it: "01" … "99", "100".
     Q_INVOKABLE static QString badge(int row);
+    // A list of one DocumentType: its title, the line under it, its empty text and its "New" button.
+    Q_INVOKABLE static QString listTitle(int documentType);
+    Q_INVOKABLE static QString listSubtitle(int documentType);
+    Q_INVOKABLE static QString listEmptyText(int documentType);
+    Q_INVOKABLE static QString newButtonText(int documentType);
+    Q_INVOKABLE static QString listIcon(int documentType);
+    // "No @title found" with the translated label in lower case.
+    Q_INVOKABLE static QString noneFound(const QString &label);
 
 private:
     explicit SalesFormat(QObject *parent = nullptr) : QObject(parent) {}

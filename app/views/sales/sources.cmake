@@ -19,6 +19,8 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML_FILES
   views/InvoicesListView.qml
   views/InvoiceDetailView.qml
+  views/DocumentCreateView.qml
+  views/sales/DocumentCard.qml
   views/sales/AccentButton.qml
   views/sales/ComplianceDialog.qml
   views/sales/ComplianceField.qml
