@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ডুপ্লিকেট</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/ইউনিট</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices টি ইনভয়েস এখানে এক্সপোর্ট হয়েছে:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items লাইন আইটেম@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel বিবরণ</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>যে বিলে GST নেওয়া হয়েছে তা বিল অফ সাপ্লাই হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>প্রাপ্তি স্বীকার তারিখ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>প্রাপ্তি স্বীকার নম্বর</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>সব গ্রাহক</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>প্রযোজ্য</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ঊর্ধ্বক্রম</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>বাকি</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>বাকি টাকা: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>বিল প্রাপক</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>ক্রেডিট নোট</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" বাতিল করবেন? এটি রেকর্ডে থাকবে কিন্তু বাতিল হিসেবে চিহ্নিত হবে।</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ইনভয়েস বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>সেস: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>গ্রাহক বাছুন</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>তারিখ ফিল্টার সরান</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency আদায় করুন</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>বাকি টাকা আদায় করুন</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>কমপ্লায়েন্স বিবরণ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>দাম আনতে একবার ইন্টারনেটে যুক্ত হন</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" বিক্রির ইনভয়েসে বদলাবেন?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>এই @typeLabel বিক্রির ইনভয়েসে বদলাবেন?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ইনভয়েসে বদলান</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>বিক্রির ইনভয়েসে বদলান</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>ক্রেডিট নোট তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ডেবিট নোট তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ডেলিভারি চালান তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ডকুমেন্ট তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>এস্টিমেট তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>নতুন তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>প্রোফর্মা ইনভয়েস তৈরি করুন</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>জমা</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>জমা: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>তারিখ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ডেবিট</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ডেবিট: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" মুছবেন? স্টক ফিরে আসবে এবং পেমেন্ট মুছে যাবে। এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" মুছবেন? এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ইনভয়েস মুছুন</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>নিম্নক্রম</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>কোথা থেকে পাঠানো</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>দূরত্ব (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ডকুমেন্ট</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ডকুমেন্ট</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>খসড়া #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>বাকি </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>শেষ তারিখ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ই-ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ই-ইনভয়েস অবস্থা</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ই-ওয়ে</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ই-ওয়ে বিল</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ই-ওয়ে বিল নম্বর</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ইনভয়েস এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ফাইল তৈরি করা যায়নি</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>থেকে</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST কমপ্লায়েন্স</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>মাল ডেলিভারির কাগজ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ইনভয়েস দেখুন</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ইনভয়েস মোট</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ইনভয়েসের আইটেম</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>আইটেমের বিবরণ</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>চালু রাখুন</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>আইটেম</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ইনভয়েস, প্রোফর্মা ও ডেলিভারি চালান এক জায়গায়</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>আপনার @title সামলান</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>পরিশোধিত হিসেবে চিহ্নিত করুন</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>নতুন</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>নতুন @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>কোনো @title পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>মেয়াদের তারিখ ঠিক করা নেই</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset এর জন্য কোনো ইনভয়েস নেই</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>এখনও কোনো ইনভয়েস তৈরি হয়নি</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ফিল্টারে কোনো ইনভয়েস মেলেনি</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" এর জন্য কিছু পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>কোনো লেনদেন পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>নেওয়া হয়নি (GSTIN নেই)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>ঠিক করা নেই</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>অর্ডার</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>মূল ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>বকেয়া</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>পরিশোধিত টাকা</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>আংশিক</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>পেমেন্টের টাকা শূন্যের বেশি হতে হবে</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>পেমেন্ট শুধু চালু ইনভয়েস ও ডেবিট নোটে লেখা হয়</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>সঠিক সংখ্যা দিন</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>তারিখ YYYY-MM-DD আকারে দিন</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>বিক্রির প্রাথমিক বিল</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>প্রিন্ট / PDF ডাউনলোড</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>প্রোফর্মা</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>প্রোফর্মা ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>প্রোফর্মা ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>পরিমাণ: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>পরিমাণ: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel এর কারণ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>রেফারেন্স</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>রেজিস্ট্রেশন</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>রেজিস্ট্রেশনের ধরন</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>রিসেট</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>রিভার্স চার্জ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>আপনার তৈরি সব ইনভয়েস দেখুন ও সামলান</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>বিক্রির ডকুমেন্ট</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>বিক্রির ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>বিক্রির টাকা</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ইনভয়েস নম্বর বা গ্রাহক দিয়ে খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>নম্বর বা গ্রাহক দিয়ে খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>পণ্য/সেবা বাছুন</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>গ্রাহককে পাঠান</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>মেয়াদ ঠিক করুন</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>কোথায় পাঠাবেন</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>স্বাক্ষরিত QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field অনুযায়ী সাজান</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>সাজানো: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>সাধারণ ট্যাক্স ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>সাবটোটাল</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>সারাংশ</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>সাপ্লাই</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>সাপ্লাইয়ের কারণ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>করযোগ্য: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>পেমেন্ট এই গ্রাহকের ইনভয়েসে যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>পেমেন্ট পড়া যায়নি: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>এই ডকুমেন্ট আগেই বাতিল হয়েছে</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>প্রতি: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>মোট </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>মোট টাকা</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>মোট বিল</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>মোট আইটেম</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>মোট পাওয়া</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>মোট ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>মোট: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>মোট: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>সব ইনভয়েস ও পেমেন্টের হিসাব রাখুন</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>পরিবহনের ধরন</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ট্রান্সপোর্টার GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ট্রান্সপোর্টারের নাম</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ধরন</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>অপরিশোধিত</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>অপরিশোধিত ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>বৈধ: @toIso8601String পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>গাড়ি</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>গাড়ির নম্বর</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF দেখুন</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• নতুন বিক্রির ইনভয়েস তৈরি হবে</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• নতুন বিক্রির ইনভয়েস তৈরি হবে</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• মূল @typeLabel বদলানো হিসেবে চিহ্নিত হবে</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• স্টক কমবে</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• সব আইটেমের স্টক কমবে</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• এই @typeLabel বদলানো হিসেবে চিহ্নিত হবে</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>সাম্প্রতিক 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>সাম্প্রতিক 12</translation>
+    </message>
 </context>
 </TS>

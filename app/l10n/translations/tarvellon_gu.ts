@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ડુપ્લિકેટ</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/યુનિટ</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ઇન્વૉઇસ અહીં એક્સપોર્ટ થયા:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items લાઇન આઇટમ@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel વિગત</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>જે બિલમાં GST લાગ્યો છે તે બિલ ઑફ સપ્લાય ન બની શકે</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>સ્વીકૃતિ તારીખ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>સ્વીકૃતિ નંબર</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>બધા ગ્રાહકો</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>રકમ</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>લાગુ</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ચડતા ક્રમમાં</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>બાકી</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>બાકી રકમ: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>બિલ મેળવનાર</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>ક્રેડિટ નોટ</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" રદ કરીએ? તે રેકોર્ડમાં રહેશે પણ રદ તરીકે દેખાશે.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ઇન્વૉઇસ રદ કરો</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>સેસ: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>ચલણ</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ગ્રાહક પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>સાફ કરો</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>તારીખ ફિલ્ટર હટાવો</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency વસૂલો</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>બાકી રકમ વસૂલો</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>અનુપાલન વિગત</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>ભાવ લાવવા એક વાર ઇન્ટરનેટથી જોડાઓ</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" ને વેચાણ ઇન્વૉઇસમાં બદલીએ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>આ @typeLabel ને વેચાણ ઇન્વૉઇસમાં બદલીએ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ઇન્વૉઇસમાં બદલો</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>વેચાણ ઇન્વૉઇસમાં બદલો</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>ક્રેડિટ નોટ બનાવો</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ડેબિટ નોટ બનાવો</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ડિલિવરી ચલણ બનાવો</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>દસ્તાવેજ બનાવો</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>એસ્ટિમેટ બનાવો</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>નવું બનાવો</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>પ્રોફોર્મા ઇન્વૉઇસ બનાવો</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>જમા</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>જમા: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>તારીખ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ઉધાર</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ઉધાર: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" કાઢી નાખીએ? સ્ટોક પાછો આવશે અને ચુકવણી નીકળી જશે. આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" કાઢી નાખીએ? આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ઇન્વૉઇસ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>ઊતરતા ક્રમમાં</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>ક્યાંથી મોકલ્યું</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>અંતર (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>દસ્તાવેજ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>દસ્તાવેજો</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ડ્રાફ્ટ #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>બાકી </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>છેલ્લી તારીખ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ઈ-ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ઈ-ઇન્વૉઇસ સ્થિતિ</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ઈ-વે</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ઈ-વે બિલ</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ઈ-વે બિલ નંબર</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ઇન્વૉઇસ એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ફાઇલ બની શકી નહીં</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>થી</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST અનુપાલન</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>માલ ડિલિવરીનો દસ્તાવેજ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ઇન્વૉઇસ તપાસો</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ઇન્વૉઇસ કુલ</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ઇન્વૉઇસની આઇટમ</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>આઇટમ વિગત</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>ચાલુ રાખો</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>આઇટમ</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ઇન્વૉઇસ, પ્રોફોર્મા અને ડિલિવરી ચલણ એક જ જગ્યાએ</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>તમારા @title સંભાળો</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>ચૂકવાયું ગણો</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>નામ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>નવું</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>નવું @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>કોઈ @title મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>છેલ્લી તારીખ નક્કી નથી</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset માટે કોઈ ઇન્વૉઇસ નથી</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>હજી કોઈ ઇન્વૉઇસ બન્યું નથી</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ફિલ્ટર મુજબ કોઈ ઇન્વૉઇસ નથી</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" માટે કંઈ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>કોઈ વ્યવહાર મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>લાગ્યો નથી (GSTIN નથી)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>નક્કી નથી</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ઓર્ડર</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>મૂળ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>બાકી લેણું</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>ચૂકવેલ રકમ</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>આંશિક</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>ચુકવણીની રકમ શૂન્યથી વધુ હોવી જોઈએ</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>ચુકવણી ફક્ત ચાલુ ઇન્વૉઇસ અને ડેબિટ નોટ પર નોંધાય છે</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>સાચો નંબર લખો</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>તારીખ YYYY-MM-DD રીતે લખો</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>વેચાણનું પ્રાથમિક બિલ</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>પ્રિન્ટ / PDF ડાઉનલોડ</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>પ્રોફોર્મા</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>પ્રોફોર્મા ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>પ્રોફોર્મા ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>જથ્થો: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>જથ્થો: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel નું કારણ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>સંદર્ભ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>રજિસ્ટ્રેશન</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>રજિસ્ટ્રેશનનો પ્રકાર</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>રીસેટ</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>રિવર્સ ચાર્જ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>તમારા બનાવેલા બધા ઇન્વૉઇસ જુઓ અને સંભાળો</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>વેચાણના દસ્તાવેજો</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>વેચાણ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>વેચાણ રકમ</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ઇન્વૉઇસ નંબર અથવા ગ્રાહકથી શોધો...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>નંબર અથવા ગ્રાહકથી શોધો...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>માલ/સેવા પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ગ્રાહકને મોકલો</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>છેલ્લી તારીખ નક્કી કરો</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>ક્યાં મોકલવું</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>સહી કરેલ QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field મુજબ ક્રમ</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>ક્રમ: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>સામાન્ય ટેક્સ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>પેટા સરવાળો</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>સારાંશ</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>સપ્લાય</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>સપ્લાયનું કારણ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>કરપાત્ર: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>ચુકવણી આ ગ્રાહકના ઇન્વૉઇસમાં ઉમેરાઈ</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>ચુકવણી વાંચી શકાઈ નહીં: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>આ દસ્તાવેજ પહેલેથી રદ છે</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>પ્રતિ: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>કુલ </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>કુલ રકમ</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>કુલ બિલ</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>કુલ આઇટમ</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>કુલ મળ્યું</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>કુલ ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>કુલ: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>કુલ: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>બધા ઇન્વૉઇસ અને ચુકવણી પર નજર રાખો</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>પરિવહનનો પ્રકાર</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ટ્રાન્સપોર્ટર GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ટ્રાન્સપોર્ટરનું નામ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>પ્રકાર</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>બાકી</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>બાકી ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>ક્યાં સુધી માન્ય: @toIso8601String</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>વાહન</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>વાહન નંબર</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF જુઓ</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• નવું વેચાણ ઇન્વૉઇસ બનશે</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• નવું વેચાણ ઇન્વૉઇસ બનશે</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• મૂળ @typeLabel બદલાયેલું ગણાશે</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• સ્ટોક ઘટશે</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• બધી આઇટમનો સ્ટોક ઘટશે</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• આ @typeLabel બદલાયેલું ગણાશે</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>તાજા 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>તાજા 12</translation>
+    </message>
 </context>
 </TS>

@@ -3099,5 +3099,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>डुप्लिकेट</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/यूनिट</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices इनवॉइस यहाँ एक्सपोर्ट हुए:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items लाइन आइटम@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel विवरण</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>जिस बिल में GST लगा है वह बिल ऑफ़ सप्लाई नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>पावती तारीख (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>पावती नंबर</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>सभी ग्राहक</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>रकम</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>लागू</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>बढ़ते क्रम में</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>बाकी रकम: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>बिल पाने वाला</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" रद्द करें? यह रिकॉर्ड में रहेगा पर रद्द लिखा जाएगा।</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>इनवॉइस रद्द करें</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>सेस: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>चालान</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ग्राहक चुनें</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>तारीख फ़िल्टर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency वसूलें</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>बाकी पैसा वसूलें</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>अनुपालन विवरण</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>दाम लाने के लिए एक बार इंटरनेट से जुड़ें</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" को बिक्री इनवॉइस बनाएँ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>इस @typeLabel को बिक्री इनवॉइस बनाएँ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>इनवॉइस बनाएँ</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>बिक्री इनवॉइस बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>क्रेडिट नोट बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>डेबिट नोट बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>डिलीवरी चालान बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>दस्तावेज़ बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>एस्टिमेट बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>नया बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>प्रोफ़ॉर्मा इनवॉइस बनाएँ</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>जमा</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>जमा: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>नाम: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" हटाएँ? स्टॉक वापस आएगा और भुगतान हट जाएँगे। यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" हटाएँ? यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>इनवॉइस हटाएँ</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>घटते क्रम में</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>कहाँ से भेजा</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>दूरी (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ड्राफ़्ट #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>बाकी </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>आखिरी तारीख</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ई-इनवॉइस</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ई-इनवॉइस स्थिति</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ई-वे</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ई-वे बिल</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ई-वे बिल नंबर</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>इनवॉइस एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel फ़ाइल नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST अनुपालन</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>माल डिलीवरी का कागज़</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>इनवॉइस देखें</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>इनवॉइस कुल</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>इनवॉइस के आइटम</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>आइटम विवरण</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>चालू रखें</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>आइटम</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>इनवॉइस, प्रोफ़ॉर्मा और डिलीवरी चालान एक ही जगह</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>अपने @title संभालें</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>भुगतान हुआ लिखें</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>नया</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>नया @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>कोई @title नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>आखिरी तारीख तय नहीं</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset के लिए कोई इनवॉइस नहीं</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>अभी कोई इनवॉइस नहीं बना</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>फ़िल्टर से कोई इनवॉइस नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" के लिए कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>कोई लेन-देन नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>नहीं लगा (GSTIN नहीं)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>तय नहीं</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>मूल इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>बकाया</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>चुकाई रकम</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>आंशिक</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>भुगतान की रकम शून्य से ज़्यादा होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>भुगतान सिर्फ़ चालू इनवॉइस और डेबिट नोट पर दर्ज होते हैं</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>सही नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>तारीख YYYY-MM-DD में डालें</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>बिक्री का शुरुआती बिल</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>प्रिंट / PDF डाउनलोड</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>प्रोफ़ॉर्मा</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>प्रोफ़ॉर्मा इनवॉइस</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>प्रोफ़ॉर्मा इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>मात्रा: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>मात्रा: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel का कारण</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>संदर्भ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>रजिस्ट्रेशन</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>रजिस्ट्रेशन का प्रकार</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>रिवर्स चार्ज (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>अपने बनाए सभी इनवॉइस देखें और संभालें</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>बिक्री के दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>बिक्री इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>बिक्री रकम</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value सेव करें</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>इनवॉइस नंबर या ग्राहक से खोजें...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>नंबर या ग्राहक से खोजें...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>सामान/सेवा चुनें</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ग्राहक को भेजें</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>आखिरी तारीख तय करें</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>कहाँ भेजना है</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>साइन किया QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field से क्रम</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>क्रम: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>सामान्य टैक्स इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>उप-योग</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>सारांश</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>सप्लाई</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>सप्लाई का कारण</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>टैक्स योग्य: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>भुगतान इस ग्राहक के इनवॉइस में जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>भुगतान पढ़े नहीं जा सके: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>यह दस्तावेज़ पहले ही रद्द है</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>को: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>कुल </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>कुल रकम</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>कुल बिल</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>कुल आइटम</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>कुल मिला</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>कुल ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>कुल: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>कुल: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>सभी इनवॉइस और भुगतान पर नज़र रखें</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>ढुलाई का तरीका</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ट्रांसपोर्टर GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ट्रांसपोर्टर का नाम</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>बाकी इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>कब तक मान्य: @toIso8601String</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>गाड़ी</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>गाड़ी नंबर</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF देखें</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• नया बिक्री इनवॉइस बनेगा</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• नया बिक्री इनवॉइस बनेगा</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• मूल @typeLabel बदला हुआ लिखा जाएगा</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• स्टॉक घटेगा</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• सभी आइटम का स्टॉक घटेगा</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• यह @typeLabel बदला हुआ लिखा जाएगा</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>नए 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>नए 12</translation>
+    </message>
 </context>
 </TS>

@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ನಕಲು</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/ಯೂನಿಟ್</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಇಲ್ಲಿಗೆ ರಫ್ತಾದವು:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items ಲೈನ್ ಐಟಂ@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>GST ವಿಧಿಸಿದ ಬಿಲ್ ಬಿಲ್ ಆಫ್ ಸಪ್ಲೈ ಆಗಲಾರದು</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>ಸ್ವೀಕೃತಿ ದಿನಾಂಕ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>ಸ್ವೀಕೃತಿ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>ಎಲ್ಲಾ ಗ್ರಾಹಕರು</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>ಅನ್ವಯ</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ಏರಿಕೆ ಕ್ರಮ</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>ಬಾಕಿ ಮೊತ್ತ: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>ಬಿಲ್ ಪಡೆಯುವವರು</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" ರದ್ದುಮಾಡಬೇಕೇ? ಇದು ದಾಖಲೆಯಲ್ಲಿ ಇರುತ್ತದೆ, ಆದರೆ ರದ್ದಾಗಿದೆ ಎಂದು ಗುರುತಿಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ರದ್ದುಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>ಸೆಸ್: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>ಚಲನ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ತೆರವುಗೊಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>ದಿನಾಂಕ ಫಿಲ್ಟರ್ ತೆಗೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency ವಸೂಲಿ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>ಬಾಕಿ ವಸೂಲಿ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>ಅನುಸರಣೆ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>ದರಗಳನ್ನು ತರಲು ಒಮ್ಮೆ ಇಂಟರ್ನೆಟ್‌ಗೆ ಸಂಪರ್ಕಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" ಅನ್ನು ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್ ಆಗಿ ಬದಲಿಸಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>ಈ @typeLabel ಅನ್ನು ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್ ಆಗಿ ಬದಲಿಸಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಆಗಿ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್ ಆಗಿ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ಡೆಬಿಟ್ ನೋಟ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ಡೆಲಿವರಿ ಚಲನ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ದಾಖಲೆ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>ಅಂದಾಜು ಪಟ್ಟಿ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>ಹೊಸದು ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>ಪ್ರೊಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್ ರಚಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>ಜಮೆ</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>ಜಮೆ: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ಖರ್ಚು</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ಖರ್ಚು: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" ಅಳಿಸಬೇಕೇ? ಸ್ಟಾಕ್ ಮರಳುತ್ತದೆ, ಪಾವತಿಗಳು ತೆಗೆಯಲ್ಪಡುತ್ತವೆ. ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" ಅಳಿಸಬೇಕೇ? ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>ಇಳಿಕೆ ಕ್ರಮ</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>ಎಲ್ಲಿಂದ ಕಳುಹಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>ದೂರ (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ದಾಖಲೆ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ದಾಖಲೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ಕರಡು #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>ಬಾಕಿ </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>ಕೊನೆಯ ದಿನಾಂಕ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ಇ-ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ಇ-ಇನ್‌ವಾಯ್ಸ್ ಸ್ಥಿತಿ</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ಇ-ವೇ</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ಇ-ವೇ ಬಿಲ್</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ಇ-ವೇ ಬಿಲ್ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್‌ಗಳನ್ನು ರಫ್ತು ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ಫೈಲ್ ರಚಿಸಲಾಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>ಇಂದ</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST ಅನುಸರಣೆ</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>ಸರಕು ವಿತರಣೆ ದಾಖಲೆ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಪರಿಶೀಲನೆ</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>ಐಟಂ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>ಸಕ್ರಿಯವಾಗಿರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್, ಪ್ರೊಫಾರ್ಮಾ, ಡೆಲಿವರಿ ಚಲನ್ ಎಲ್ಲವೂ ಒಂದೇ ಕಡೆ</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>ನಿಮ್ಮ @title ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>ಪಾವತಿಯಾಗಿದೆ ಎಂದು ಗುರುತಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ಹೊಸದು</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>ಹೊಸ @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>@title ಯಾವುದೂ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>ಅವಧಿ ದಿನಾಂಕ ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset ಗೆ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>ಇನ್ನೂ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ಫಿಲ್ಟರ್‌ಗೆ ಹೊಂದುವ ಇನ್‌ವಾಯ್ಸ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" ಗೆ ಫಲಿತಾಂಶಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>ಯಾವುದೇ ವ್ಯವಹಾರ ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>ವಿಧಿಸಿಲ್ಲ (GSTIN ಇಲ್ಲ)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ಆರ್ಡರ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>ಮೂಲ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>ಪಾವತಿಸಿದ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>ಭಾಗಶಃ</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>ಪಾವತಿ ಮೊತ್ತ ಸೊನ್ನೆಗಿಂತ ಹೆಚ್ಚಿರಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>ಪಾವತಿಗಳು ತೆರೆದ ಇನ್‌ವಾಯ್ಸ್ ಮತ್ತು ಡೆಬಿಟ್ ನೋಟ್‌ಗಳಲ್ಲಿ ಮಾತ್ರ ದಾಖಲಾಗುತ್ತವೆ</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>ಸರಿಯಾದ ಸಂಖ್ಯೆ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>ದಿನಾಂಕವನ್ನು YYYY-MM-DD ಆಗಿ ನಮೂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>ಪ್ರಾಥಮಿಕ ಮಾರಾಟ ಬಿಲ್</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>ಮುದ್ರಿಸಿ / PDF ಡೌನ್‌ಲೋಡ್</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>ಪ್ರೊಫಾರ್ಮಾ</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>ಪ್ರೊಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>ಪ್ರೊಫಾರ್ಮಾ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>ಪ್ರಮಾಣ: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>ಪ್ರಮಾಣ: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel ಕಾರಣ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>ಉಲ್ಲೇಖ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>ನೋಂದಣಿ</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>ನೋಂದಣಿ ಪ್ರಕಾರ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ಮರುಹೊಂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>ರಿವರ್ಸ್ ಚಾರ್ಜ್ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>ನೀವು ಮಾಡಿದ ಎಲ್ಲಾ ಇನ್‌ವಾಯ್ಸ್‌ಗಳನ್ನು ನೋಡಿ ಮತ್ತು ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>ಮಾರಾಟ ದಾಖಲೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>ಮಾರಾಟ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಸಂಖ್ಯೆ ಅಥವಾ ಗ್ರಾಹಕರಿಂದ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>ಸಂಖ್ಯೆ ಅಥವಾ ಗ್ರಾಹಕರಿಂದ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>ಉತ್ಪನ್ನ/ಸೇವೆ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ಗ್ರಾಹಕರಿಗೆ ಕಳುಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>ಅವಧಿ ಹೊಂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>ಎಲ್ಲಿಗೆ ಕಳುಹಿಸಬೇಕು</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>ಸಹಿ ಮಾಡಿದ QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field ಪ್ರಕಾರ ಕ್ರಮ</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>ಕ್ರಮ: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>ಸಾಮಾನ್ಯ ತೆರಿಗೆ ಇನ್‌ವಾಯ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>ಉಪ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>ಸಾರಾಂಶ</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>ಪೂರೈಕೆ</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>ಪೂರೈಕೆ ಕಾರಣ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಟ್ಟದ್ದು: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>ಪಾವತಿ ಈ ಗ್ರಾಹಕರ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಗೆ ಜಮೆಯಾಯಿತು</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>ಪಾವತಿಗಳನ್ನು ಓದಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>ಈ ದಾಖಲೆ ಈಗಾಗಲೇ ರದ್ದಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>ಗೆ: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>ಒಟ್ಟು </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>ಒಟ್ಟು ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>ಒಟ್ಟು ಬಿಲ್</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>ಒಟ್ಟು ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>ಒಟ್ಟು ಬಂದದ್ದು</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>ಒಟ್ಟು ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>ಒಟ್ಟು: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>ಒಟ್ಟು: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>ಎಲ್ಲಾ ಇನ್‌ವಾಯ್ಸ್ ಮತ್ತು ಪಾವತಿಗಳನ್ನು ಗಮನಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>ಸಾಗಣೆ ವಿಧಾನ</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ಸಾಗಣೆದಾರರ GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ಸಾಗಣೆದಾರರ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ಪ್ರಕಾರ</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>ಪಾವತಿಯಾಗದ</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>ಪಾವತಿಯಾಗದ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>ಮಾನ್ಯ: @toIso8601String ವರೆಗೆ</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>ವಾಹನ</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>ವಾಹನ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• ಹೊಸ ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್ ರಚನೆಯಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• ಹೊಸ ಮಾರಾಟ ಇನ್‌ವಾಯ್ಸ್ ರಚನೆಯಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• ಮೂಲ @typeLabel ಬದಲಾಗಿದೆ ಎಂದು ಗುರುತಿಸಲಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• ಸ್ಟಾಕ್ ಕಡಿಮೆಯಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• ಎಲ್ಲಾ ಐಟಂಗಳ ಸ್ಟಾಕ್ ಕಡಿಮೆಯಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• ಈ @typeLabel ಬದಲಾಗಿದೆ ಎಂದು ಗುರುತಿಸಲಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>ಇತ್ತೀಚಿನ 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>ಇತ್ತೀಚಿನ 12</translation>
+    </message>
 </context>
 </TS>

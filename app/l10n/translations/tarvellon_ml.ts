@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ഡ്യൂപ്ലിക്കേറ്റ്</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/യൂണിറ്റ്</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ഇൻവോയ്സുകൾ ഇവിടേക്ക് എക്സ്പോർട്ട് ചെയ്തു:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items ലൈൻ ഐറ്റം@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>GST ഈടാക്കുന്ന ബിൽ ബിൽ ഓഫ് സപ്ലൈ ആകില്ല</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>അക്നോളജ്മെന്റ് തീയതി (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>അക്നോളജ്മെന്റ് നമ്പർ</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>എല്ലാ കസ്റ്റമർമാരും</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>തുക</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>ബാധകം</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ആരോഹണം</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>ബാക്കി</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>ബാക്കി തുക: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>ബിൽ ലഭിക്കുന്നയാൾ</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>ക്രെഡിറ്റ് നോട്ട്</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" റദ്ദാക്കണോ? ഇത് രേഖകളിൽ തുടരും, പക്ഷേ റദ്ദാക്കിയതായി കാണിക്കും.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ഇൻവോയ്സ് റദ്ദാക്കുക</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>സെസ്: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>ചലാനുകൾ</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>കസ്റ്റമറെ തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>മായ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>തീയതി ഫിൽട്ടർ മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency പിരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>ബാക്കി തുക പിരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>കംപ്ലയൻസ് വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>നിരക്കുകൾ ലഭിക്കാൻ ഒരിക്കൽ ഇന്റർനെറ്റിൽ കണക്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" വിൽപന ഇൻവോയ്സാക്കി മാറ്റണോ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>ഈ @typeLabel വിൽപന ഇൻവോയ്സാക്കി മാറ്റണോ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ഇൻവോയ്സാക്കുക</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>വിൽപന ഇൻവോയ്സാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>ക്രെഡിറ്റ് നോട്ട് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ഡെബിറ്റ് നോട്ട് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ഡെലിവറി ചലാൻ ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ഡോക്യുമെന്റ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>എസ്റ്റിമേറ്റ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>പുതിയത് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>പ്രോഫോമ ഇൻവോയ്സ് ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>ക്രെഡിറ്റ്</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>ക്രെഡിറ്റ്: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>തീയതി</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ഡെബിറ്റ്</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ഡെബിറ്റ്: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" ഡിലീറ്റ് ചെയ്യണോ? സ്റ്റോക്ക് തിരികെ വരും, പേയ്മെന്റുകൾ നീക്കും. ഇത് തിരുത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" ഡിലീറ്റ് ചെയ്യണോ? ഇത് തിരുത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel ഡിലീറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ഇൻവോയ്സ് ഡിലീറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>അവരോഹണം</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>അയക്കുന്ന സ്ഥലം</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>ദൂരം (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ഡോക്യുമെന്റ്</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ഡോക്യുമെന്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ഡ്രാഫ്റ്റ് #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>ബാക്കി </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>അവസാന തീയതി</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ഇ-ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ഇ-ഇൻവോയ്സ് നില</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ഇ-വേ</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ഇ-വേ ബിൽ</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ഇ-വേ ബിൽ നമ്പർ</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ഇൻവോയ്സുകൾ എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ഫയൽ ഉണ്ടാക്കാനായില്ല</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>മുതൽ</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST കംപ്ലയൻസ്</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>സാധനം എത്തിക്കുന്ന രേഖ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ഇൻവോയ്സ് പരിശോധന</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ഇൻവോയ്സ് ആകെ</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ഇൻവോയ്സിലെ ഐറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>ഐറ്റം വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>സജീവമായി വെക്കുക</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>ഐറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ഇൻവോയ്സ്, പ്രോഫോമ, ഡെലിവറി ചലാൻ എല്ലാം ഒരിടത്ത്</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>നിങ്ങളുടെ @title കൈകാര്യം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>പണം ലഭിച്ചതായി രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>പേര്</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>പുതിയത്</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>പുതിയ @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>@title ഒന്നും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>കാലാവധി തീയതി നിശ്ചയിച്ചിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset-ന് ഇൻവോയ്സുകൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>ഇതുവരെ ഇൻവോയ്സുകൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ഫിൽട്ടറിന് ചേരുന്ന ഇൻവോയ്സുകൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" ന് ഫലങ്ങളില്ല</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>ഇടപാടുകൾ ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>ഈടാക്കിയിട്ടില്ല (GSTIN ഇല്ല)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>നിശ്ചയിച്ചിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ഓർഡറുകൾ</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>യഥാർത്ഥ ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>കുടിശ്ശിക</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>അടച്ച തുക</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>ഭാഗികം</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>പേയ്മെന്റ് തുക പൂജ്യത്തിൽ കൂടുതലായിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>പേയ്മെന്റുകൾ തുറന്ന ഇൻവോയ്സുകളിലും ഡെബിറ്റ് നോട്ടുകളിലും മാത്രം</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>ശരിയായ നമ്പർ നൽകുക</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>തീയതി YYYY-MM-DD ആയി നൽകുക</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>പ്രാഥമിക വിൽപന ബിൽ</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>പ്രിന്റ് / PDF ഡൗൺലോഡ്</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>പ്രോഫോമ</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>പ്രോഫോമ ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>പ്രോഫോമ ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>എണ്ണം: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>എണ്ണം: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel-ന്റെ കാരണം</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>റഫറൻസ്</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>രജിസ്ട്രേഷൻ</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>രജിസ്ട്രേഷൻ തരം</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>റീസെറ്റ്</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>റിവേഴ്സ് ചാർജ് (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>നിങ്ങൾ ഉണ്ടാക്കിയ എല്ലാ ഇൻവോയ്സുകളും കാണുക, കൈകാര്യം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>വിൽപന രേഖകൾ</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>വിൽപന ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>വിൽപന തുക</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ഇൻവോയ്സ് നമ്പറോ കസ്റ്റമറോ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>നമ്പറോ കസ്റ്റമറോ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>ഉൽപ്പന്നം/സേവനം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>കസ്റ്റമർക്ക് അയക്കുക</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>കാലാവധി നിശ്ചയിക്കുക</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>അയക്കേണ്ട വിലാസം</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>ഒപ്പിട്ട QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field അനുസരിച്ച് ക്രമീകരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>ക്രമം: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>സാധാരണ ടാക്സ് ഇൻവോയ്സ്</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>ഉപ ആകെ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>സംഗ്രഹം</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>സപ്ലൈ</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>സപ്ലൈയുടെ കാരണം</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>നികുതി ബാധകം: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>പേയ്മെന്റ് ഈ കസ്റ്റമറുടെ ഇൻവോയ്സുകളിൽ ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>പേയ്മെന്റുകൾ വായിക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>ഈ ഡോക്യുമെന്റ് ഇതിനകം റദ്ദാക്കിയതാണ്</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>സ്വീകർത്താവ്: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>ആകെ </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>ആകെ തുക</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>ആകെ ബിൽ ചെയ്തത്</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>ആകെ ഐറ്റങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>ആകെ ലഭിച്ചത്</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>ആകെ ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>ആകെ: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>ആകെ: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>എല്ലാ ഇൻവോയ്സുകളും പേയ്മെന്റുകളും ശ്രദ്ധിക്കുക</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>ഗതാഗത രീതി</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ട്രാൻസ്പോർട്ടർ GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ട്രാൻസ്പോർട്ടറുടെ പേര്</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>തരം</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>അടയ്ക്കാത്തത്</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>അടയ്ക്കാത്ത ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>സാധുത: @toIso8601String വരെ</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>വാഹനം</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>വാഹന നമ്പർ</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF കാണുക</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• പുതിയ വിൽപന ഇൻവോയ്സ് ഉണ്ടാകും</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• പുതിയ വിൽപന ഇൻവോയ്സ് ഉണ്ടാകും</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• യഥാർത്ഥ @typeLabel മാറ്റിയതായി രേഖപ്പെടുത്തും</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• സ്റ്റോക്ക് കുറയും</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• എല്ലാ ഐറ്റങ്ങളുടെയും സ്റ്റോക്ക് കുറയും</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• ഈ @typeLabel മാറ്റിയതായി രേഖപ്പെടുത്തും</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>പുതിയ 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>പുതിയ 12</translation>
+    </message>
 </context>
 </TS>

@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>डुप्लिकेट</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/युनिट</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices इनव्हॉइस इथे एक्सपोर्ट झाले:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items लाइन आयटम@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel तपशील</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>GST लावलेले बिल बिल ऑफ सप्लाय होऊ शकत नाही</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>पोचपावती तारीख (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>पोचपावती क्रमांक</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>सर्व ग्राहक</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>रक्कम</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>लागू</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>चढत्या क्रमाने</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>बाकी रक्कम: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>बिल घेणारा</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>क्रेडिट नोट</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" रद्द करायचे? ते रेकॉर्डमध्ये राहील पण रद्द म्हणून दिसेल.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>इनव्हॉइस रद्द करा</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>सेस: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>चलन</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ग्राहक निवडा</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ करा</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>तारीख फिल्टर काढा</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency वसूल करा</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>बाकी पैसे वसूल करा</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>अनुपालन तपशील</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>दर आणण्यासाठी एकदा इंटरनेटशी जोडा</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" विक्री इनव्हॉइसमध्ये बदलायचे?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>हे @typeLabel विक्री इनव्हॉइसमध्ये बदलायचे?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>विक्री इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>क्रेडिट नोट बनवा</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>डेबिट नोट बनवा</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>डिलिव्हरी चलन बनवा</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>दस्तऐवज बनवा</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>एस्टिमेट बनवा</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>नवीन बनवा</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>प्रोफॉर्मा इनव्हॉइस बनवा</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>जमा</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>जमा: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>नावे</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>नावे: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" हटवायचे? स्टॉक परत येईल आणि पेमेंट काढले जातील. हे परत करता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" हटवायचे? हे परत करता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel हटवा</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>इनव्हॉइस हटवा</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>उतरत्या क्रमाने</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>कुठून पाठवले</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>अंतर (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तऐवज</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>दस्तऐवज</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ड्राफ्ट #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>बाकी </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>देय तारीख</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ई-इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ई-इनव्हॉइस स्थिती</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ई-वे</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ई-वे बिल</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ई-वे बिल क्रमांक</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>इनव्हॉइस एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel फाइल तयार झाली नाही</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>पासून</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST अनुपालन</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>माल डिलिव्हरीचा कागद</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>इनव्हॉइस तपासा</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>इनव्हॉइस एकूण</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>इनव्हॉइसमधील आयटम</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>आयटम तपशील</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>चालू ठेवा</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>आयटम</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>इनव्हॉइस, प्रोफॉर्मा आणि डिलिव्हरी चलन एकाच ठिकाणी</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>तुमचे @title सांभाळा</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>पैसे मिळाले म्हणून नोंदवा</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाव</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>नवीन</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>नवीन @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>कोणतेही @title सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>मुदत तारीख ठरवलेली नाही</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset साठी कोणतेही इनव्हॉइस नाही</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>अजून कोणतेही इनव्हॉइस नाही</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>फिल्टरनुसार कोणतेही इनव्हॉइस नाही</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" साठी काही सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>कोणताही व्यवहार सापडला नाही</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>लावलेला नाही (GSTIN नाही)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>ठरवलेले नाही</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ऑर्डर</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>मूळ इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>थकबाकी</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>भरलेली रक्कम</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>अंशतः</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>पेमेंटची रक्कम शून्यापेक्षा जास्त हवी</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>पेमेंट फक्त चालू इनव्हॉइस आणि डेबिट नोटवरच नोंदवले जातात</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>योग्य आकडा टाका</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>तारीख YYYY-MM-DD अशी टाका</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>विक्रीचे प्राथमिक बिल</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>प्रिंट / PDF डाउनलोड</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>प्रोफॉर्मा</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>प्रोफॉर्मा इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>प्रोफॉर्मा इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>नग: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>नग: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel चे कारण</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>संदर्भ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>नोंदणी</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>नोंदणी प्रकार</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>रिव्हर्स चार्ज (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>तुम्ही बनवलेली सर्व इनव्हॉइस पाहा आणि सांभाळा</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>विक्रीचे दस्तऐवज</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>विक्री इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>विक्री रक्कम</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>इनव्हॉइस क्रमांक किंवा ग्राहकाने शोधा...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>क्रमांक किंवा ग्राहकाने शोधा...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>माल/सेवा निवडा</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ग्राहकाला पाठवा</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>मुदत ठरवा</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>कुठे पाठवायचे</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>सही केलेला QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field नुसार क्रम</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>क्रम: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>साधे टॅक्स इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>उप-एकूण</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>सारांश</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>पुरवठा</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>पुरवठ्याचे कारण</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>करपात्र: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>पेमेंट या ग्राहकाच्या इनव्हॉइसमध्ये जमा झाले</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>पेमेंट वाचता आले नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>हा दस्तऐवज आधीच रद्द आहे</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>प्रति: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>एकूण </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>एकूण रक्कम</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>एकूण बिल</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>एकूण आयटम</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>एकूण मिळाले</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>एकूण ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>एकूण: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>एकूण: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>सर्व इनव्हॉइस आणि पेमेंटवर लक्ष ठेवा</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>वाहतुकीचा प्रकार</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ट्रान्सपोर्टर GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ट्रान्सपोर्टरचे नाव</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>न भरलेले</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>न भरलेली इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>वैध: @toIso8601String पर्यंत</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>गाडी</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>गाडी क्रमांक</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF पाहा</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• नवीन विक्री इनव्हॉइस बनेल</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• नवीन विक्री इनव्हॉइस बनेल</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• मूळ @typeLabel बदलले म्हणून नोंदवले जाईल</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• स्टॉक कमी होईल</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• सर्व आयटमचा स्टॉक कमी होईल</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• हे @typeLabel बदलले म्हणून नोंदवले जाईल</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>नवीन 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>नवीन 12</translation>
+    </message>
 </context>
 </TS>

@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ଡୁପ୍ଲିକେଟ</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/ୟୁନିଟ୍</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ଇନଭଏସ୍ ଏଠାକୁ ଏକ୍ସପୋର୍ଟ ହେଲା:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items ଲାଇନ୍ ଆଇଟମ୍@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>ଯେଉଁ ବିଲ୍‌ରେ GST ଲାଗିଛି ତାହା ବିଲ୍ ଅଫ୍ ସପ୍ଲାଇ ହୋଇପାରିବ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>ସ୍ୱୀକୃତି ତାରିଖ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>ସ୍ୱୀକୃତି ନମ୍ବର</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>ସମସ୍ତ ଗ୍ରାହକ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ରାଶି</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>ପ୍ରଯୁଜ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ବଢ଼ନ୍ତା କ୍ରମ</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>ବାକି</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>ବାକି ରାଶି: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>ବିଲ୍ ପାଉଥିବା</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>କ୍ରେଡିଟ୍ ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" ବାତିଲ୍ କରିବେ? ଏହା ରେକର୍ଡରେ ରହିବ କିନ୍ତୁ ବାତିଲ୍ ଭାବେ ଚିହ୍ନିତ ହେବ।</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ଇନଭଏସ୍ ବାତିଲ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>ସେସ୍: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>ଚାଲାନ୍</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ଗ୍ରାହକ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ସଫା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>ତାରିଖ ଫିଲ୍ଟର୍ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency ଆଦାୟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>ବାକି ଟଙ୍କା ଆଦାୟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>ଅନୁପାଳନ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>ଦର ଆଣିବାକୁ ଥରେ ଇଣ୍ଟରନେଟ୍ ସହ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" କୁ ବିକ୍ରି ଇନଭଏସ୍‌ରେ ବଦଳାଇବେ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>ଏହି @typeLabel କୁ ବିକ୍ରି ଇନଭଏସ୍‌ରେ ବଦଳାଇବେ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ଇନଭଏସ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>ବିକ୍ରି ଇନଭଏସ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>କ୍ରେଡିଟ୍ ନୋଟ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ଡେବିଟ୍ ନୋଟ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ଡେଲିଭରି ଚାଲାନ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>ଏଷ୍ଟିମେଟ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>ନୂଆ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>ପ୍ରୋଫର୍ମା ଇନଭଏସ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>ଜମା</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>ଜମା: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ଡେବିଟ୍</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ଡେବିଟ୍: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" ଡିଲିଟ୍ କରିବେ? ଷ୍ଟକ୍ ଫେରିବ ଏବଂ ପେମେଣ୍ଟ ହଟିଯିବ। ଏହା ଫେରାଇ ହେବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" ଡିଲିଟ୍ କରିବେ? ଏହା ଫେରାଇ ହେବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ଇନଭଏସ୍ ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>କମନ୍ତା କ୍ରମ</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>କେଉଁଠୁ ପଠାଗଲା</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>ଦୂରତା (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ଡକ୍ୟୁମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ଡ୍ରାଫ୍ଟ #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>ବାକି </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>ଶେଷ ତାରିଖ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ଇ-ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ଇ-ଇନଭଏସ୍ ସ୍ଥିତି</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ଇ-ୱେ</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ଇ-ୱେ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ଇ-ୱେ ବିଲ୍ ନମ୍ବର</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ଇନଭଏସ୍ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ଫାଇଲ୍ ତିଆରି ହୋଇପାରିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>ଠାରୁ</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST ଅନୁପାଳନ</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>ମାଲ ଡେଲିଭରି ଡକ୍ୟୁମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ଇନଭଏସ୍ ସମୀକ୍ଷା</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ଇନଭଏସ୍ ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ଇନଭଏସ୍‌ର ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>ଆଇଟମ୍ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>ଚାଲୁ ରଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ଇନଭଏସ୍, ପ୍ରୋଫର୍ମା ଓ ଡେଲିଭରି ଚାଲାନ୍ ଗୋଟିଏ ସ୍ଥାନରେ</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>ଆପଣଙ୍କ @title ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>ପେମେଣ୍ଟ ହୋଇଛି ବୋଲି ଚିହ୍ନିତ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ନାମ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ନୂଆ</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>ନୂଆ @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>କୌଣସି @title ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>ଶେଷ ତାରିଖ ସ୍ଥିର ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset ପାଇଁ କୌଣସି ଇନଭଏସ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଇନଭଏସ୍ ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ଫିଲ୍ଟର୍ ଅନୁଯାୟୀ କୌଣସି ଇନଭଏସ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" ପାଇଁ କିଛି ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>କୌଣସି କାରବାର ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>ଲାଗିନାହିଁ (GSTIN ନାହିଁ)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>ସ୍ଥିର ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ଅର୍ଡର୍</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>ମୂଳ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>ବକେୟା</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>ଦିଆଯାଇଥିବା ରାଶି</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>ଆଂଶିକ</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>ପେମେଣ୍ଟ ରାଶି ଶୂନରୁ ଅଧିକ ହେବା ଦରକାର</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>ପେମେଣ୍ଟ କେବଳ ଚାଲୁ ଇନଭଏସ୍ ଓ ଡେବିଟ୍ ନୋଟ୍‌ରେ ଲେଖାଯାଏ</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>ଠିକ୍ ନମ୍ବର ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>ତାରିଖ YYYY-MM-DD ଭାବେ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>ବିକ୍ରିର ପ୍ରାରମ୍ଭିକ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>ପ୍ରିଣ୍ଟ / PDF ଡାଉନଲୋଡ୍</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>ପ୍ରୋଫର୍ମା</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>ପ୍ରୋଫର୍ମା ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>ପ୍ରୋଫର୍ମା ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>ପରିମାଣ: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>ପରିମାଣ: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel ର କାରଣ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>ସନ୍ଦର୍ଭ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>ପଞ୍ଜୀକରଣ</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>ପଞ୍ଜୀକରଣ ପ୍ରକାର</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ରିସେଟ୍</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>ରିଭର୍ସ ଚାର୍ଜ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>ଆପଣଙ୍କ ସମସ୍ତ ଇନଭଏସ୍ ଦେଖନ୍ତୁ ଓ ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>ବିକ୍ରି ଡକ୍ୟୁମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>ବିକ୍ରି ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>ବିକ୍ରି ରାଶି</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ଇନଭଏସ୍ ନମ୍ବର ବା ଗ୍ରାହକରେ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>ନମ୍ବର ବା ଗ୍ରାହକରେ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>ଉତ୍ପାଦ/ସେବା ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ଗ୍ରାହକଙ୍କୁ ପଠାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>ଶେଷ ତାରିଖ ସ୍ଥିର କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>କେଉଁଠିକୁ ପଠାଇବେ</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>ସ୍ୱାକ୍ଷରିତ QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field ଅନୁଯାୟୀ କ୍ରମ</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>କ୍ରମ: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>ସାଧାରଣ ଟ୍ୟାକ୍ସ ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>ଉପ ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>ସାରାଂଶ</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>ସପ୍ଲାଇ</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>ସପ୍ଲାଇ କାରଣ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>କରଯୋଗ୍ୟ: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>ପେମେଣ୍ଟ ଏହି ଗ୍ରାହକଙ୍କ ଇନଭଏସ୍‌ରେ ଯୋଡ଼ାଗଲା</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>ପେମେଣ୍ଟ ପଢ଼ି ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>ଏହି ଡକ୍ୟୁମେଣ୍ଟ ଆଗରୁ ବାତିଲ୍ ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>ପ୍ରତି: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>ମୋଟ </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>ମୋଟ ରାଶି</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>ମୋଟ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>ମୋଟ ଆଇଟମ୍</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>ମୋଟ ମିଳିଲା</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>ମୋଟ ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>ମୋଟ: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>ମୋଟ: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>ସମସ୍ତ ଇନଭଏସ୍ ଓ ପେମେଣ୍ଟ ଉପରେ ନଜର ରଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>ପରିବହନ ପ୍ରକାର</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ଟ୍ରାନ୍ସପୋର୍ଟର୍ GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ଟ୍ରାନ୍ସପୋର୍ଟର୍ ନାମ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ପ୍ରକାର</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>ବାକି</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>ବାକି ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>ବୈଧ: @toIso8601String ପର୍ଯ୍ୟନ୍ତ</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>ଗାଡ଼ି</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>ଗାଡ଼ି ନମ୍ବର</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• ନୂଆ ବିକ୍ରି ଇନଭଏସ୍ ତିଆରି ହେବ</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• ନୂଆ ବିକ୍ରି ଇନଭଏସ୍ ତିଆରି ହେବ</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• ମୂଳ @typeLabel ବଦଳାଯାଇଛି ବୋଲି ଚିହ୍ନିତ ହେବ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• ଷ୍ଟକ୍ କମିବ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• ସମସ୍ତ ଆଇଟମ୍‌ର ଷ୍ଟକ୍ କମିବ</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• ଏହି @typeLabel ବଦଳାଯାଇଛି ବୋଲି ଚିହ୍ନିତ ହେବ</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>ନୂଆ 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>ନୂଆ 12</translation>
+    </message>
 </context>
 </TS>

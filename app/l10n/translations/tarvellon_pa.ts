@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>ਡੁਪਲੀਕੇਟ</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/ਯੂਨਿਟ</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ਇਨਵੌਇਸ ਇੱਥੇ ਐਕਸਪੋਰਟ ਹੋਏ:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items ਲਾਈਨ ਆਈਟਮ@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>ਜਿਸ ਬਿੱਲ ਵਿੱਚ GST ਲੱਗਾ ਹੈ ਉਹ ਬਿੱਲ ਆਫ਼ ਸਪਲਾਈ ਨਹੀਂ ਹੋ ਸਕਦਾ</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>ਰਸੀਦ ਤਾਰੀਖ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>ਰਸੀਦ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>ਸਾਰੇ ਗਾਹਕ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>ਲਾਗੂ</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ਵਧਦੇ ਕ੍ਰਮ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>ਬਾਕੀ ਰਕਮ: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>ਬਿੱਲ ਲੈਣ ਵਾਲਾ</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" ਰੱਦ ਕਰੀਏ? ਇਹ ਰਿਕਾਰਡ ਵਿੱਚ ਰਹੇਗਾ ਪਰ ਰੱਦ ਲਿਖਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਰੱਦ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>ਸੈੱਸ: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>ਚਲਾਨ</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>ਗਾਹਕ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ਸਾਫ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>ਤਾਰੀਖ ਫਿਲਟਰ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency ਵਸੂਲੋ</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>ਬਾਕੀ ਪੈਸੇ ਵਸੂਲੋ</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>ਪਾਲਣਾ ਵੇਰਵੇ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>ਰੇਟ ਲਿਆਉਣ ਲਈ ਇੱਕ ਵਾਰ ਇੰਟਰਨੈੱਟ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" ਨੂੰ ਵਿਕਰੀ ਇਨਵੌਇਸ ਬਣਾਈਏ?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>ਇਸ @typeLabel ਨੂੰ ਵਿਕਰੀ ਇਨਵੌਇਸ ਬਣਾਈਏ?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>ਵਿਕਰੀ ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>ਡੈਬਿਟ ਨੋਟ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>ਡਿਲੀਵਰੀ ਚਲਾਨ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ਦਸਤਾਵੇਜ਼ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>ਐਸਟੀਮੇਟ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>ਨਵਾਂ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>ਪ੍ਰੋਫਾਰਮਾ ਇਨਵੌਇਸ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>ਜਮ੍ਹਾਂ</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>ਜਮ੍ਹਾਂ: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>ਨਾਮ: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" ਮਿਟਾਈਏ? ਸਟਾਕ ਵਾਪਸ ਆਵੇਗਾ ਅਤੇ ਭੁਗਤਾਨ ਹਟ ਜਾਣਗੇ। ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" ਮਿਟਾਈਏ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ਇਨਵੌਇਸ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>ਘਟਦੇ ਕ੍ਰਮ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>ਕਿੱਥੋਂ ਭੇਜਿਆ</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>ਦੂਰੀ (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ਦਸਤਾਵੇਜ਼</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ਦਸਤਾਵੇਜ਼</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>ਡਰਾਫਟ #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>ਬਾਕੀ </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>ਆਖਰੀ ਤਾਰੀਖ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ਈ-ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ਈ-ਇਨਵੌਇਸ ਸਥਿਤੀ</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ਈ-ਵੇ</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ਈ-ਵੇ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ਈ-ਵੇ ਬਿੱਲ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ਇਨਵੌਇਸ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ਫ਼ਾਈਲ ਨਹੀਂ ਬਣ ਸਕੀ</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>ਤੋਂ</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST ਪਾਲਣਾ</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>ਮਾਲ ਡਿਲੀਵਰੀ ਦਾ ਕਾਗਜ਼</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ਇਨਵੌਇਸ ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ਇਨਵੌਇਸ ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ਇਨਵੌਇਸ ਦੀਆਂ ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>ਆਈਟਮ ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>ਚਾਲੂ ਰੱਖੋ</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ਇਨਵੌਇਸ, ਪ੍ਰੋਫਾਰਮਾ ਅਤੇ ਡਿਲੀਵਰੀ ਚਲਾਨ ਇੱਕੋ ਥਾਂ</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>ਆਪਣੇ @title ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>ਭੁਗਤਾਨ ਹੋਇਆ ਲਿਖੋ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ਨਵਾਂ</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>ਨਵਾਂ @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>ਕੋਈ @title ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>ਆਖਰੀ ਤਾਰੀਖ ਤੈਅ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset ਲਈ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>ਅਜੇ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ ਬਣਿਆ</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ਫਿਲਟਰ ਨਾਲ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" ਲਈ ਕੁਝ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>ਕੋਈ ਲੈਣ-ਦੇਣ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>ਨਹੀਂ ਲੱਗਾ (GSTIN ਨਹੀਂ)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>ਤੈਅ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ਆਰਡਰ</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>ਮੂਲ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>ਅਦਾ ਕੀਤੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>ਅੰਸ਼ਕ</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>ਭੁਗਤਾਨ ਦੀ ਰਕਮ ਜ਼ੀਰੋ ਤੋਂ ਵੱਧ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>ਭੁਗਤਾਨ ਸਿਰਫ਼ ਚਾਲੂ ਇਨਵੌਇਸ ਅਤੇ ਡੈਬਿਟ ਨੋਟ ਉੱਤੇ ਦਰਜ ਹੁੰਦੇ ਹਨ</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>ਸਹੀ ਨੰਬਰ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>ਤਾਰੀਖ YYYY-MM-DD ਵਿੱਚ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>ਵਿਕਰੀ ਦਾ ਸ਼ੁਰੂਆਤੀ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>ਪ੍ਰਿੰਟ / PDF ਡਾਊਨਲੋਡ</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>ਪ੍ਰੋਫਾਰਮਾ</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>ਪ੍ਰੋਫਾਰਮਾ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>ਪ੍ਰੋਫਾਰਮਾ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>ਮਾਤਰਾ: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>ਮਾਤਰਾ: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel ਦਾ ਕਾਰਨ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>ਹਵਾਲਾ</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>ਰਜਿਸਟ੍ਰੇਸ਼ਨ</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>ਰਜਿਸਟ੍ਰੇਸ਼ਨ ਦੀ ਕਿਸਮ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ਰੀਸੈੱਟ</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>ਰਿਵਰਸ ਚਾਰਜ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>ਆਪਣੇ ਬਣਾਏ ਸਾਰੇ ਇਨਵੌਇਸ ਵੇਖੋ ਅਤੇ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>ਵਿਕਰੀ ਦੇ ਦਸਤਾਵੇਜ਼</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>ਵਿਕਰੀ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>ਵਿਕਰੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ਇਨਵੌਇਸ ਨੰਬਰ ਜਾਂ ਗਾਹਕ ਨਾਲ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>ਨੰਬਰ ਜਾਂ ਗਾਹਕ ਨਾਲ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>ਸਮਾਨ/ਸੇਵਾ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>ਗਾਹਕ ਨੂੰ ਭੇਜੋ</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>ਆਖਰੀ ਤਾਰੀਖ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>ਕਿੱਥੇ ਭੇਜਣਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>ਦਸਤਖ਼ਤ ਕੀਤਾ QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field ਅਨੁਸਾਰ ਕ੍ਰਮ</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>ਕ੍ਰਮ: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>ਆਮ ਟੈਕਸ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>ਉਪ-ਜੋੜ</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>ਸਾਰ</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>ਸਪਲਾਈ</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>ਸਪਲਾਈ ਦਾ ਕਾਰਨ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>ਟੈਕਸਯੋਗ: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>ਭੁਗਤਾਨ ਇਸ ਗਾਹਕ ਦੇ ਇਨਵੌਇਸਾਂ ਵਿੱਚ ਜੋੜਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>ਭੁਗਤਾਨ ਪੜ੍ਹੇ ਨਹੀਂ ਜਾ ਸਕੇ: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>ਇਹ ਦਸਤਾਵੇਜ਼ ਪਹਿਲਾਂ ਹੀ ਰੱਦ ਹੈ</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>ਨੂੰ: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>ਕੁੱਲ </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>ਕੁੱਲ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>ਕੁੱਲ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>ਕੁੱਲ ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>ਕੁੱਲ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>ਕੁੱਲ ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>ਕੁੱਲ: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>ਕੁੱਲ: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>ਸਾਰੇ ਇਨਵੌਇਸ ਅਤੇ ਭੁਗਤਾਨਾਂ ਉੱਤੇ ਨਜ਼ਰ ਰੱਖੋ</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>ਢੋਆ-ਢੁਆਈ ਦਾ ਤਰੀਕਾ</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ਟਰਾਂਸਪੋਰਟਰ GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ਟਰਾਂਸਪੋਰਟਰ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ਕਿਸਮ</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>ਬਾਕੀ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>ਕਦੋਂ ਤੱਕ ਵੈਧ: @toIso8601String</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>ਗੱਡੀ</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>ਗੱਡੀ ਨੰਬਰ</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• ਨਵਾਂ ਵਿਕਰੀ ਇਨਵੌਇਸ ਬਣੇਗਾ</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• ਨਵਾਂ ਵਿਕਰੀ ਇਨਵੌਇਸ ਬਣੇਗਾ</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• ਮੂਲ @typeLabel ਬਦਲਿਆ ਹੋਇਆ ਲਿਖਿਆ ਜਾਵੇਗਾ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• ਸਟਾਕ ਘਟੇਗਾ</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• ਸਾਰੀਆਂ ਆਈਟਮਾਂ ਦਾ ਸਟਾਕ ਘਟੇਗਾ</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• ਇਹ @typeLabel ਬਦਲਿਆ ਹੋਇਆ ਲਿਖਿਆ ਜਾਵੇਗਾ</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>ਨਵੇਂ 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>ਨਵੇਂ 12</translation>
+    </message>
 </context>
 </TS>

@@ -3089,5 +3089,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>நகல்</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/யூனிட்</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices இன்வாய்ஸ்கள் இங்கே ஏற்றுமதி ஆனது:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items வரி பொருள்@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>GST விதிக்கும் பில் பில் ஆஃப் சப்ளை ஆக முடியாது</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>ஒப்புகை தேதி (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>ஒப்புகை எண்</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>அனைத்து வாடிக்கையாளர்கள்</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>தொகை</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>பொருந்தும்</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ஏறுவரிசை</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>நிலுவை</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>நிலுவைத் தொகை: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>பில் பெறுபவர்</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>கிரெடிட் நோட்</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" ரத்து செய்யவா? இது பதிவுகளில் இருக்கும், ஆனால் ரத்து எனக் குறிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>இன்வாய்ஸை ரத்து செய்</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>செஸ்: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>சலான்கள்</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>வாடிக்கையாளரைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>அழி</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>தேதி வடிகட்டியை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency வசூலி</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>நிலுவையை வசூலிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>இணக்க விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>விலைகளைப் பெற ஒருமுறை இணையத்துடன் இணையுங்கள்</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" ஐ விற்பனை இன்வாய்ஸாக மாற்றவா?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>இந்த @typeLabel ஐ விற்பனை இன்வாய்ஸாக மாற்றவா?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>இன்வாய்ஸாக மாற்று</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>விற்பனை இன்வாய்ஸாக மாற்று</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>கிரெடிட் நோட் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>டெபிட் நோட் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>டெலிவரி சலான் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>ஆவணம் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>மதிப்பீடு உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>புதிதாக உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>புரோஃபார்மா இன்வாய்ஸ் உருவாக்கு</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>வரவு</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>வரவு: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>தேதி</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>பற்று</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>பற்று: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" நீக்கவா? ஸ்டாக் திரும்பும், கட்டணங்கள் நீங்கும். இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" நீக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>இன்வாய்ஸை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>இறங்குவரிசை</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>அனுப்பும் இடம்</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>தூரம் (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ஆவணம்</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ஆவணங்கள்</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>வரைவு #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>நிலுவை </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>கடைசி தேதி</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>இ-இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>இ-இன்வாய்ஸ் நிலை</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>இ-வே</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>இ-வே பில்</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>இ-வே பில் எண்</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>இன்வாய்ஸ்களை ஏற்றுமதி செய்</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel கோப்பை உருவாக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>இருந்து</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST இணக்கம்</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>சரக்கு டெலிவரி ஆவணம்</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>இன்வாய்ஸ் பார்வை</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>இன்வாய்ஸ் மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>இன்வாய்ஸ் பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>பொருள் விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>செயலில் வை</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>இன்வாய்ஸ், புரோஃபார்மா, டெலிவரி சலான் எல்லாம் ஒரே இடத்தில்</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>உங்கள் @title நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>பணம் பெற்றதாகக் குறி</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>பெயர்</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>புதியது</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>புதிய @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>@title எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>காலாவதி தேதி அமைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset க்கு இன்வாய்ஸ்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>இதுவரை இன்வாய்ஸ் இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>வடிகட்டிக்கு பொருந்தும் இன்வாய்ஸ் இல்லை</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" க்கு முடிவுகள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>பரிவர்த்தனைகள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>விதிக்கவில்லை (GSTIN இல்லை)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>அமைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ஆர்டர்கள்</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>அசல் இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>நிலுவை</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>செலுத்திய தொகை</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>பகுதி</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>கட்டணத் தொகை பூஜ்ஜியத்தை விட அதிகமாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>கட்டணங்கள் திறந்த இன்வாய்ஸ்கள், டெபிட் நோட்டுகளில் மட்டுமே பதிவாகும்</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>சரியான எண்ணை உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>தேதியை YYYY-MM-DD ஆக உள்ளிடவும்</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>முன்னோட்ட விற்பனை பில்</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>அச்சிடு / PDF பதிவிறக்கு</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>புரோஃபார்மா</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>புரோஃபார்மா இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>புரோஃபார்மா இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>அளவு: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>அளவு: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel காரணம்</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>குறிப்பு</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>பதிவு</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>பதிவு வகை</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>மீட்டமை</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>ரிவர்ஸ் சார்ஜ் (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>நீங்கள் உருவாக்கிய அனைத்து இன்வாய்ஸ்களையும் பார்த்து நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>விற்பனை ஆவணங்கள்</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>விற்பனை இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>விற்பனைத் தொகை</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value சேமி</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>இன்வாய்ஸ் எண் அல்லது வாடிக்கையாளரால் தேடு...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>எண் அல்லது வாடிக்கையாளரால் தேடு...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>பொருள்/சேவையைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>வாடிக்கையாளருக்கு அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>காலாவதி அமை</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>அனுப்ப வேண்டிய இடம்</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>கையொப்பமிட்ட QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field படி வரிசை</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>வரிசை: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>வழக்கமான வரி இன்வாய்ஸ்</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>துணை மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>சுருக்கம்</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>விநியோகம்</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>விநியோகக் காரணம்</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>வரிக்குட்பட்டது: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>கட்டணம் இந்த வாடிக்கையாளரின் இன்வாய்ஸ்களில் சேர்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>கட்டணங்களைப் படிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>இந்த ஆவணம் ஏற்கனவே ரத்தாகிவிட்டது</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>பெறுநர்: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>மொத்தம் </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>மொத்தத் தொகை</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>மொத்த பில்</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>மொத்தப் பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>மொத்தம் பெற்றது</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>மொத்தம் ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>மொத்தம்: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>மொத்தம்: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>அனைத்து இன்வாய்ஸ்கள், கட்டணங்களைக் கண்காணிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>போக்குவரத்து முறை</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>டிரான்ஸ்போர்ட்டர் GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>டிரான்ஸ்போர்ட்டர் பெயர்</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>வகை</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>செலுத்தாதவை</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>செலுத்தாத இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>செல்லுபடி: @toIso8601String வரை</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>வாகனம்</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>வாகன எண்</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF பார்</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• புதிய விற்பனை இன்வாய்ஸ் உருவாகும்</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• புதிய விற்பனை இன்வாய்ஸ் உருவாகும்</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• அசல் @typeLabel மாற்றப்பட்டதாகக் குறிக்கப்படும்</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• ஸ்டாக் குறையும்</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• அனைத்துப் பொருட்களின் ஸ்டாக் குறையும்</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• இந்த @typeLabel மாற்றப்பட்டதாகக் குறிக்கப்படும்</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>புதிய 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>புதிய 12</translation>
+    </message>
 </context>
 </TS>

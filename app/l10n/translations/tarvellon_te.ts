@@ -3085,5 +3085,665 @@ run your business.</source>
         <source>Duplicate</source>
         <translation>డూప్లికేట్</translation>
     </message>
+    <message>
+        <source> | ₹@unitPrice/unit</source>
+        <translation> | ₹@unitPrice/యూనిట్</translation>
+    </message>
+    <message>
+        <source>@invoices invoice(s) exported to:
+
+@filePath</source>
+        <translation>@invoices ఇన్వాయిస్‌లు ఇక్కడికి ఎగుమతి అయ్యాయి:
+
+@filePath</translation>
+    </message>
+    <message>
+        <source>@items line item@value</source>
+        <translation>@items లైన్ ఐటమ్@value</translation>
+    </message>
+    <message>
+        <source>@noteLabel Details</source>
+        <translation>@noteLabel వివరాలు</translation>
+    </message>
+    <message>
+        <source>A document that charges GST cannot be a bill of supply</source>
+        <translation>GST వేసిన బిల్లు బిల్ ఆఫ్ సప్లై కాలేదు</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Acknowledgement Date (YYYY-MM-DD)</source>
+        <translation>అక్నాలెడ్జ్‌మెంట్ తేదీ (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>Acknowledgement No</source>
+        <translation>అక్నాలెడ్జ్‌మెంట్ నంబర్</translation>
+    </message>
+    <message>
+        <source>All Customers</source>
+        <translation>అందరు కస్టమర్లు</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>మొత్తం</translation>
+    </message>
+    <message>
+        <source>Applicable</source>
+        <translation>వర్తిస్తుంది</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>ఆరోహణ</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>బాకీ</translation>
+    </message>
+    <message>
+        <source>Balance Due: @formattedDue</source>
+        <translation>బాకీ మొత్తం: @formattedDue</translation>
+    </message>
+    <message>
+        <source>Billed To</source>
+        <translation>బిల్లు పొందేవారు</translation>
+    </message>
+    <message>
+        <source>CREDIT NOTE</source>
+        <translation>క్రెడిట్ నోట్</translation>
+    </message>
+    <message>
+        <source>Cancel "@invoiceNumber"? It will remain in records but be marked cancelled.</source>
+        <translation>"@invoiceNumber" రద్దు చేయాలా? ఇది రికార్డుల్లో ఉంటుంది కానీ రద్దయినట్లు గుర్తిస్తారు.</translation>
+    </message>
+    <message>
+        <source>Cancel Invoice</source>
+        <translation>ఇన్వాయిస్ రద్దు చేయి</translation>
+    </message>
+    <message>
+        <source>Cess: @format</source>
+        <translation>సెస్: @format</translation>
+    </message>
+    <message>
+        <source>Challans</source>
+        <translation>చలాన్‌లు</translation>
+    </message>
+    <message>
+        <source>Choose a customer</source>
+        <translation>కస్టమర్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>తొలగించు</translation>
+    </message>
+    <message>
+        <source>Clear date filter</source>
+        <translation>తేదీ ఫిల్టర్ తీసివేయి</translation>
+    </message>
+    <message>
+        <source>Collect @currency</source>
+        <translation>@currency వసూలు చేయి</translation>
+    </message>
+    <message>
+        <source>Collect what is due</source>
+        <translation>బాకీ వసూలు చేయండి</translation>
+    </message>
+    <message>
+        <source>Compliance Details</source>
+        <translation>కంప్లయన్స్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to load prices</source>
+        <translation>ధరలు తెచ్చేందుకు ఒకసారి ఇంటర్నెట్‌కు కనెక్ట్ అవ్వండి</translation>
+    </message>
+    <message>
+        <source>Convert "@typeLabel @invoiceNumber" to a Sales Invoice?</source>
+        <translation>"@typeLabel @invoiceNumber" ను అమ్మకపు ఇన్వాయిస్‌గా మార్చాలా?</translation>
+    </message>
+    <message>
+        <source>Convert this @typeLabel to a Sales Invoice?</source>
+        <translation>ఈ @typeLabel ను అమ్మకపు ఇన్వాయిస్‌గా మార్చాలా?</translation>
+    </message>
+    <message>
+        <source>Convert to Invoice</source>
+        <translation>ఇన్వాయిస్‌గా మార్చు</translation>
+    </message>
+    <message>
+        <source>Convert to Sales Invoice</source>
+        <translation>అమ్మకపు ఇన్వాయిస్‌గా మార్చు</translation>
+    </message>
+    <message>
+        <source>Create Credit Note</source>
+        <translation>క్రెడిట్ నోట్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create Debit Note</source>
+        <translation>డెబిట్ నోట్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create Delivery Challan</source>
+        <translation>డెలివరీ చలాన్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create Document</source>
+        <translation>డాక్యుమెంట్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create Estimate</source>
+        <translation>ఎస్టిమేట్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>కొత్తది తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Create ProForma Invoice</source>
+        <translation>ప్రోఫార్మా ఇన్వాయిస్ తయారు చేయి</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>జమ</translation>
+    </message>
+    <message>
+        <source>Credit: ₹@credit</source>
+        <translation>జమ: ₹@credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>తేదీ</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>డెబిట్</translation>
+    </message>
+    <message>
+        <source>Debit: ₹@debit</source>
+        <translation>డెబిట్: ₹@debit</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? Stock will be restored and payments removed. This cannot be undone.</source>
+        <translation>"@invoiceNumber" తొలగించాలా? స్టాక్ తిరిగి వస్తుంది, చెల్లింపులు తొలగిపోతాయి. ఇది తిరిగి రాదు.</translation>
+    </message>
+    <message>
+        <source>Delete "@invoiceNumber"? This cannot be undone.</source>
+        <translation>"@invoiceNumber" తొలగించాలా? ఇది తిరిగి రాదు.</translation>
+    </message>
+    <message>
+        <source>Delete @documentTypeLabel</source>
+        <translation>@documentTypeLabel తొలగించు</translation>
+    </message>
+    <message>
+        <source>Delete Invoice</source>
+        <translation>ఇన్వాయిస్ తొలగించు</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>అవరోహణ</translation>
+    </message>
+    <message>
+        <source>Dispatch From</source>
+        <translation>ఎక్కడి నుండి పంపారు</translation>
+    </message>
+    <message>
+        <source>Distance (km)</source>
+        <translation>దూరం (km)</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>డాక్యుమెంట్</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>డాక్యుమెంట్‌లు</translation>
+    </message>
+    <message>
+        <source>Draft #@generateNextDocumentNumb</source>
+        <translation>డ్రాఫ్ట్ #@generateNextDocumentNumb</translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>బాకీ </translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>గడువు తేదీ</translation>
+    </message>
+    <message>
+        <source>E-invoice</source>
+        <translation>ఇ-ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>E-invoice Status</source>
+        <translation>ఇ-ఇన్వాయిస్ స్థితి</translation>
+    </message>
+    <message>
+        <source>E-way</source>
+        <translation>ఇ-వే</translation>
+    </message>
+    <message>
+        <source>E-way Bill</source>
+        <translation>ఇ-వే బిల్లు</translation>
+    </message>
+    <message>
+        <source>E-way Bill No</source>
+        <translation>ఇ-వే బిల్లు నంబర్</translation>
+    </message>
+    <message>
+        <source>Export invoices</source>
+        <translation>ఇన్వాయిస్‌లు ఎగుమతి చేయి</translation>
+    </message>
+    <message>
+        <source>Failed to generate Excel file</source>
+        <translation>Excel ఫైల్ తయారు కాలేదు</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>నుండి</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>GST Compliance</source>
+        <translation>GST కంప్లయన్స్</translation>
+    </message>
+    <message>
+        <source>GST: @gstRate%</source>
+        <translation>GST: @gstRate%</translation>
+    </message>
+    <message>
+        <source>GSTIN: @value</source>
+        <translation>GSTIN: @value</translation>
+    </message>
+    <message>
+        <source>Goods delivery document</source>
+        <translation>సరుకు డెలివరీ పత్రం</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode</source>
+        <translation>HSN: @hsnSacCode</translation>
+    </message>
+    <message>
+        <source>Invoice Review</source>
+        <translation>ఇన్వాయిస్ సమీక్ష</translation>
+    </message>
+    <message>
+        <source>Invoice Total</source>
+        <translation>ఇన్వాయిస్ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Invoice line items</source>
+        <translation>ఇన్వాయిస్ ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Item Details</source>
+        <translation>ఐటమ్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Keep Active</source>
+        <translation>అలాగే ఉంచు</translation>
+    </message>
+    <message>
+        <source>Line Items</source>
+        <translation>ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Manage invoices, proforma &amp; delivery challans in one place</source>
+        <translation>ఇన్వాయిస్, ప్రోఫార్మా, డెలివరీ చలాన్‌లు ఒకే చోట</translation>
+    </message>
+    <message>
+        <source>Manage your @title</source>
+        <translation>మీ @title నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Mark as Paid</source>
+        <translation>చెల్లించినట్లు గుర్తించు</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>పేరు</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>కొత్తది</translation>
+    </message>
+    <message>
+        <source>New @documentType</source>
+        <translation>కొత్త @documentType</translation>
+    </message>
+    <message>
+        <source>No @title found</source>
+        <translation>@title ఏవీ లేవు</translation>
+    </message>
+    <message>
+        <source>No expiry date set</source>
+        <translation>గడువు తేదీ పెట్టలేదు</translation>
+    </message>
+    <message>
+        <source>No invoices found for @preset</source>
+        <translation>@preset కి ఇన్వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No invoices generated yet</source>
+        <translation>ఇంకా ఇన్వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No invoices match your filters</source>
+        <translation>ఫిల్టర్‌కు సరిపడే ఇన్వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No results for "@searchQuery"</source>
+        <translation>"@searchQuery" కి ఫలితాలు లేవు</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>లావాదేవీలు ఏవీ లేవు</translation>
+    </message>
+    <message>
+        <source>Not charged (no GSTIN)</source>
+        <translation>వేయలేదు (GSTIN లేదు)</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>పెట్టలేదు</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>ఆర్డర్‌లు</translation>
+    </message>
+    <message>
+        <source>Original Invoice</source>
+        <translation>అసలు ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>బకాయి</translation>
+    </message>
+    <message>
+        <source>Paid Amount</source>
+        <translation>చెల్లించిన మొత్తం</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>పాక్షికం</translation>
+    </message>
+    <message>
+        <source>Payment amount must be greater than zero</source>
+        <translation>చెల్లింపు మొత్తం సున్నా కంటే ఎక్కువ ఉండాలి</translation>
+    </message>
+    <message>
+        <source>Payments are recorded only on open invoices and debit notes</source>
+        <translation>చెల్లింపులు తెరిచి ఉన్న ఇన్వాయిస్‌లు, డెబిట్ నోట్‌లపైనే నమోదవుతాయి</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>సరైన సంఖ్య ఇవ్వండి</translation>
+    </message>
+    <message>
+        <source>Please enter the date as YYYY-MM-DD</source>
+        <translation>తేదీని YYYY-MM-DD గా ఇవ్వండి</translation>
+    </message>
+    <message>
+        <source>Preliminary bill of sale</source>
+        <translation>ప్రాథమిక అమ్మకపు బిల్లు</translation>
+    </message>
+    <message>
+        <source>Print / Download PDF</source>
+        <translation>ప్రింట్ / PDF డౌన్‌లోడ్</translation>
+    </message>
+    <message>
+        <source>ProForma</source>
+        <translation>ప్రోఫార్మా</translation>
+    </message>
+    <message>
+        <source>ProForma Invoice</source>
+        <translation>ప్రోఫార్మా ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>ProForma Invoices</source>
+        <translation>ప్రోఫార్మా ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity @ @format</source>
+        <translation>పరిమాణం: @quantity @ @format</translation>
+    </message>
+    <message>
+        <source>Qty: @quantity@value</source>
+        <translation>పరిమాణం: @quantity@value</translation>
+    </message>
+    <message>
+        <source>Reason for @noteLabel</source>
+        <translation>@noteLabel కారణం</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>రిఫరెన్స్</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>రిజిస్ట్రేషన్</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>రిజిస్ట్రేషన్ రకం</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>రీసెట్</translation>
+    </message>
+    <message>
+        <source>Reverse Charge Mechanism (RCM)</source>
+        <translation>రివర్స్ ఛార్జ్ (RCM)</translation>
+    </message>
+    <message>
+        <source>Review and manage all your generated invoices</source>
+        <translation>మీరు చేసిన అన్ని ఇన్వాయిస్‌లను చూసి నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Sales Documents</source>
+        <translation>అమ్మకపు పత్రాలు</translation>
+    </message>
+    <message>
+        <source>Sales Invoice</source>
+        <translation>అమ్మకపు ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Sales amount</source>
+        <translation>అమ్మకపు మొత్తం</translation>
+    </message>
+    <message>
+        <source>Save @value</source>
+        <translation>@value సేవ్ చేయి</translation>
+    </message>
+    <message>
+        <source>Search by invoice number or customer...</source>
+        <translation>ఇన్వాయిస్ నంబర్ లేదా కస్టమర్‌తో వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Search by number or customer...</source>
+        <translation>నంబర్ లేదా కస్టమర్‌తో వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Select Product/Service</source>
+        <translation>ఉత్పత్తి/సేవ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Send to customer</source>
+        <translation>కస్టమర్‌కు పంపు</translation>
+    </message>
+    <message>
+        <source>Set Expiry</source>
+        <translation>గడువు పెట్టు</translation>
+    </message>
+    <message>
+        <source>Ship To</source>
+        <translation>ఎక్కడికి పంపాలి</translation>
+    </message>
+    <message>
+        <source>Signed QR / QR URL</source>
+        <translation>సంతకం చేసిన QR / QR URL</translation>
+    </message>
+    <message>
+        <source>Sort by @field</source>
+        <translation>@field ప్రకారం క్రమం</translation>
+    </message>
+    <message>
+        <source>Sort: @sortField</source>
+        <translation>క్రమం: @sortField</translation>
+    </message>
+    <message>
+        <source>Standard tax invoice</source>
+        <translation>సాధారణ పన్ను ఇన్వాయిస్</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>ఉప మొత్తం</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>సారాంశం</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>సరఫరా</translation>
+    </message>
+    <message>
+        <source>Supply Reason</source>
+        <translation>సరఫరా కారణం</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@lineTotal </source>
+        <translation>పన్ను విధించదగినది: ₹@lineTotal </translation>
+    </message>
+    <message>
+        <source>The payment was applied to this customer’s invoices</source>
+        <translation>చెల్లింపు ఈ కస్టమర్ ఇన్వాయిస్‌లకు జమ అయింది</translation>
+    </message>
+    <message>
+        <source>The payments could not be read: @e</source>
+        <translation>చెల్లింపులను చదవలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>This document is cancelled already</source>
+        <translation>ఈ పత్రం ఇప్పటికే రద్దయింది</translation>
+    </message>
+    <message>
+        <source>To: @value • @formattedTotal</source>
+        <translation>కు: @value • @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>మొత్తం </translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>మొత్తం సొమ్ము</translation>
+    </message>
+    <message>
+        <source>Total Invoiced</source>
+        <translation>మొత్తం బిల్లు</translation>
+    </message>
+    <message>
+        <source>Total Items</source>
+        <translation>మొత్తం ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Total Received</source>
+        <translation>మొత్తం వచ్చినది</translation>
+    </message>
+    <message>
+        <source>Total ₹</source>
+        <translation>మొత్తం ₹</translation>
+    </message>
+    <message>
+        <source>Total: @formattedTotal</source>
+        <translation>మొత్తం: @formattedTotal</translation>
+    </message>
+    <message>
+        <source>Total: ₹@lineTotalWithTax</source>
+        <translation>మొత్తం: ₹@lineTotalWithTax</translation>
+    </message>
+    <message>
+        <source>Track all invoices and payments</source>
+        <translation>అన్ని ఇన్వాయిస్‌లు, చెల్లింపులు గమనించండి</translation>
+    </message>
+    <message>
+        <source>Transport Mode</source>
+        <translation>రవాణా విధానం</translation>
+    </message>
+    <message>
+        <source>Transporter GSTIN</source>
+        <translation>ట్రాన్స్‌పోర్టర్ GSTIN</translation>
+    </message>
+    <message>
+        <source>Transporter Name</source>
+        <translation>ట్రాన్స్‌పోర్టర్ పేరు</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>రకం</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>చెల్లించనివి</translation>
+    </message>
+    <message>
+        <source>Unpaid invoices</source>
+        <translation>చెల్లించని ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Valid Until: @toIso8601String</source>
+        <translation>చెల్లుబాటు: @toIso8601String వరకు</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>వాహనం</translation>
+    </message>
+    <message>
+        <source>Vehicle No</source>
+        <translation>వాహన నంబర్</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF చూడు</translation>
+    </message>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>• A new Sales Invoice will be created</source>
+        <translation>• కొత్త అమ్మకపు ఇన్వాయిస్ తయారవుతుంది</translation>
+    </message>
+    <message>
+        <source>• New Sales Invoice will be created</source>
+        <translation>• కొత్త అమ్మకపు ఇన్వాయిస్ తయారవుతుంది</translation>
+    </message>
+    <message>
+        <source>• Original @typeLabel will be marked as converted</source>
+        <translation>• అసలు @typeLabel మార్చినట్లు గుర్తిస్తారు</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted</source>
+        <translation>• స్టాక్ తగ్గుతుంది</translation>
+    </message>
+    <message>
+        <source>• Stock will be deducted for all items</source>
+        <translation>• అన్ని ఐటమ్‌ల స్టాక్ తగ్గుతుంది</translation>
+    </message>
+    <message>
+        <source>• This @typeLabel will be marked as converted</source>
+        <translation>• ఈ @typeLabel మార్చినట్లు గుర్తిస్తారు</translation>
+    </message>
+    <message>
+        <source>6 latest</source>
+        <translation>తాజా 6</translation>
+    </message>
+    <message>
+        <source>12 latest</source>
+        <translation>తాజా 12</translation>
+    </message>
 </context>
 </TS>
