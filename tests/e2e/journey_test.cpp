@@ -499,6 +499,46 @@ private slots:
         QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
     }
 
+    // Sales from the sidebar: the first invoice in the hub's list under the imported order's, its
+    // review, and the rest of its balance recorded there, which makes it paid; the ledger then shows
+    // only the imported order's invoice outstanding.
+    void salesReviewTakesAPayment()
+    {
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.bills"_s, u"sidebar.item.sales_documents"_s, -1));
+        QVERIFY(app().click(u"sidebar.item.sales_documents"_s));
+        QVERIFY(app().waitScreen(u"SalesDocumentsView"_s));
+        QVERIFY(app().waitText(u"invoicesList.row1.number"_s, [&](const QString &t) { return t == _firstNumber; }));
+        QCOMPARE(app().text(u"invoicesList.row1.status.text"_s), u"PARTIAL"_s);
+        QCOMPARE(app().text(u"invoicesList.row0.status.text"_s), u"DUE"_s);
+        shot(u"sales-hub"_s);
+        QVERIFY(app().click(u"invoicesList.row1"_s));
+        QVERIFY(app().waitScreen(u"InvoiceDetailView"_s));
+        QVERIFY(app().waitText(u"review.status.text"_s, [](const QString &t) { return t == u"PARTIAL"_s; }));
+        shot(u"invoice-review"_s);
+        QVERIFY(app().click(u"review.record"_s));
+        QVERIFY(app().waitShown(u"collectPaymentDialog.amount"_s));
+        QVERIFY(app().type(u"collectPaymentDialog.amount"_s, u"550"_s));
+        QVERIFY(app().click(u"collectPaymentDialog.record"_s));
+        QVERIFY(app().waitText(u"review.status.text"_s, [](const QString &t) { return t == u"PAID"_s; }));
+        QCOMPARE(db().value(u"SELECT paid_amount FROM invoices WHERE invoice_number = '"_s + _firstNumber + u"'"_s), u"1050.0"_s);
+        QCOMPARE(db().value(u"SELECT group_concat(amount, '|') FROM (SELECT amount FROM payments ORDER BY id)"_s),
+                 u"500.0|550.0"_s);
+        QVERIFY(waitFor([&] { return !app().shown(u"review.record"_s); }));
+        shot(u"invoice-review-paid"_s);
+        QVERIFY(app().click(u"review.back"_s));
+        QVERIFY(app().waitScreen(u"SalesDocumentsView"_s));
+        QVERIFY(app().waitText(u"invoicesList.row1.status.text"_s, [](const QString &t) { return t == u"PAID"_s; }));
+
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.bills"_s, u"sidebar.group.reports"_s));
+        QVERIFY(app().click(u"sidebar.group.reports"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.reports"_s, u"sidebar.item.ledger"_s));
+        QVERIFY(app().click(u"sidebar.item.ledger"_s));
+        QVERIFY(app().waitScreen(u"PaymentLedgerView"_s));
+        QVERIFY(app().waitText(u"ledger.invoiced.amount"_s, [](const QString &t) { return t == u"₹2625.00"_s; }));
+        QCOMPARE(app().text(u"ledger.outstanding.amount"_s), u"₹1575.00"_s);
+        shot(u"payment-ledger"_s);
+    }
+
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the
     // summary follows the sections, every entry control keeps its width and the save is in reach.
     void onATabletScreen()
