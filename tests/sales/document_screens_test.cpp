@@ -34,12 +34,7 @@ class DocumentScreensTest : public QObject {
         return nullptr;
     }
     DocumentFormController *form() const { return child<DocumentFormController>(QStringLiteral("documentForm.controller")); }
-    // A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
-    bool click(const QString &name)
-    {
-        ToastQueue::instance()->dismiss();
-        return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && _w.click(name);
-    }
+    bool click(const QString &name) { return clickPastToast(_w, name); }
     // Opens a drop-down and picks its entry at `index` with the keys, as a keyboard user would.
     bool pick(const QString &combo, int index)
     {
@@ -59,27 +54,7 @@ class DocumentScreensTest : public QObject {
     }
     bool chooseInMenu(const QString &menu, const QString &value, bool mobile)
     {
-        auto *button = _w.find<QQuickItem>(menu);
-        if (!button || !click(menu))
-            return false;
-        QObject *open = nullptr;
-        if (!QTest::qWaitFor([&] {
-                open = button->property("openMenu").value<QObject *>();
-                return open && open->property("opened").toBool();
-            }))
-            return false;
-        const QString entry = (mobile ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) + value;
-        auto *content = open->property("contentItem").value<QQuickItem *>();
-        const QList<QQuickItem *> found = _w.items([&](QQuickItem *i) {
-            if (i->objectName() != entry)
-                return false;
-            for (QQuickItem *p = i; p; p = p->parentItem())
-                if (p == content)
-                    return true;
-            return false;
-        });
-        return !found.isEmpty() && _w.click(found.first())
-               && QTest::qWaitFor([&] { return !button->property("openMenu").value<QObject *>(); });
+        return SalesScreens::chooseInMenu(_w, menu, value, mobile);
     }
     static QStringList lineNames(const QList<InvoiceItem> &lines)
     {

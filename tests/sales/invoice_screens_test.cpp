@@ -86,55 +86,9 @@ class InvoiceScreensTest : public QObject {
     }
     QString text(const QString &name) const { return _w.text(name); }
     bool shown(const QString &name) const { return _w.shown(name); }
-    // A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
-    bool click(const QString &name)
-    {
-        ToastQueue::instance()->dismiss();
-        return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && _w.click(name);
-    }
-    // The values of a menu's entries as it shows them now.
-    QStringList entries(const QString &menu) const
-    {
-        QObject *open = _w.find<QQuickItem>(menu)->property("openMenu").value<QObject *>();
-        QStringList out;
-        if (!open)
-            return out;
-        const QVariant rows = open->property(open->property("rows").isValid() ? "rows" : "entries");
-        for (const QVariant &e : rows.toList())
-            out << e.toMap().value(QStringLiteral("value")).toString();
-        return out;
-    }
-    // Opens the menu and picks the entry of that value in the menu now open (not in one closing).
-    bool choose(const QString &menu, const QString &value, bool mobile)
-    {
-        auto *button = _w.find<QQuickItem>(menu);
-        if (!button || !click(menu))
-            return false;
-        QObject *open = nullptr;
-        if (!QTest::qWaitFor([&] {
-                open = button->property("openMenu").value<QObject *>();
-                return open && open->property("opened").toBool();
-            }, 3000))
-            return false;
-        const QString entry = mobile ? QStringLiteral("appMenuSheet.row.") + value : QStringLiteral("appMenuPopup.entry.") + value;
-        auto *content = open->property("contentItem").value<QQuickItem *>();
-        QList<QQuickItem *> found = _w.items([&](QQuickItem *i) {
-            if (i->objectName() != entry)
-                return false;
-            for (QQuickItem *p = i; p; p = p->parentItem()) {
-                if (p == content)
-                    return true;
-            }
-            return false;
-        });
-        if (found.isEmpty()) {
-            qWarning() << "no entry" << entry << entries(menu);
-            return false;
-        }
-        // Until the menu has faded out it lies over whatever opens next.
-        return _w.click(found.first())
-               && QTest::qWaitFor([&] { return !button->property("openMenu").value<QObject *>(); }, 3000);
-    }
+    bool click(const QString &name) { return clickPastToast(_w, name); }
+    QStringList entries(const QString &menu) const { return menuEntries(_w, menu); }
+    bool choose(const QString &menu, const QString &value, bool mobile) { return chooseInMenu(_w, menu, value, mobile); }
     void closeMenu(const QString &menu)
     {
         _w.key(Qt::Key_Escape);

@@ -8,7 +8,9 @@
 #include "utils/registry.h"
 #include "views/navigator.h"
 
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QTest>
 
 // The shop the sales screens are tried on, and the frame they open in. The clock stands at
 // 15 March 2026, 10:00.
@@ -67,6 +69,57 @@ inline void initScreens()
     initTestProcess();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+}
+
+// A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
+inline bool clickPastToast(AppWindow &w, const QString &name)
+{
+    ToastQueue::instance()->dismiss();
+    return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && w.click(name);
+}
+
+// The values of a menu's entries as it shows them now.
+inline QStringList menuEntries(const AppWindow &w, const QString &menu)
+{
+    QObject *open = w.find<QQuickItem>(menu)->property("openMenu").value<QObject *>();
+    QStringList out;
+    if (!open)
+        return out;
+    const QVariant rows = open->property(open->property("rows").isValid() ? "rows" : "entries");
+    for (const QVariant &e : rows.toList())
+        out << e.toMap().value(QStringLiteral("value")).toString();
+    return out;
+}
+
+// Opens the menu and picks the entry of that value in the menu now open (not in one closing).
+inline bool chooseInMenu(AppWindow &w, const QString &menu, const QString &value, bool mobile)
+{
+    auto *button = w.find<QQuickItem>(menu);
+    if (!button || !clickPastToast(w, menu))
+        return false;
+    QObject *open = nullptr;
+    if (!QTest::qWaitFor([&] {
+            open = button->property("openMenu").value<QObject *>();
+            return open && open->property("opened").toBool();
+        }, 3000))
+        return false;
+    const QString entry = mobile ? QStringLiteral("appMenuSheet.row.") + value : QStringLiteral("appMenuPopup.entry.") + value;
+    auto *content = open->property("contentItem").value<QQuickItem *>();
+    const QList<QQuickItem *> found = w.items([&](QQuickItem *i) {
+        if (i->objectName() != entry)
+            return false;
+        for (QQuickItem *p = i; p; p = p->parentItem()) {
+            if (p == content)
+                return true;
+        }
+        return false;
+    });
+    if (found.isEmpty()) {
+        qWarning() << "no entry" << entry << menuEntries(w, menu);
+        return false;
+    }
+    // Until the menu has faded out it lies over whatever opens next.
+    return w.click(found.first()) && QTest::qWaitFor([&] { return !button->property("openMenu").value<QObject *>(); }, 3000);
 }
 
 } // namespace SalesScreens
