@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>সাম্প্রতিক 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>শুরু করতে প্রথম গ্রাহক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>পাওয়া টাকা</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>বাকি টাকা</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>গ্রাহকের বিবরণ</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" মুছবেন? এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>গ্রাহক মুছুন</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ইনভয়েসের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ব্যবসার যোগাযোগ ও বিলের বিবরণ সামলান</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>এখনও কোনো গ্রাহক নেই</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>এখনও কোনো ইনভয়েস নেই</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>কোনো পেমেন্ট লেখা হয়নি</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>পেমেন্টের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>পেমেন্টের ধরন</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>গ্রাহকের পেমেন্ট লিখুন</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>পেমেন্ট লিখুন</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>রেফারেন্স / নোট (ঐচ্ছিক)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>নাম, GSTIN, ফোন বা ইমেল দিয়ে খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>পেমেন্ট আগে সবচেয়ে পুরোনো বাকি ইনভয়েসে যোগ হবে।</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>মোট বিল</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>মোট পরিশোধ</translation>
+    </message>
 </context>
 </TS>

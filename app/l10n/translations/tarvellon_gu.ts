@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>તાજા 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>શરૂ કરવા પહેલો ગ્રાહક ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>મળેલી રકમ</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>બાકી રકમ</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ગ્રાહક વિગત</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" કાઢી નાખીએ? આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ગ્રાહક કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ઇન્વૉઇસ ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ગ્રાહક સંપર્ક અને બિલ વિગત સંભાળો</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>હજી કોઈ ગ્રાહક નથી</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>હજી કોઈ ઇન્વૉઇસ નથી</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>કોઈ ચુકવણી નોંધાઈ નથી</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>ચુકવણી ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>ચુકવણીની રીત</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ગ્રાહકની ચુકવણી નોંધો</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>ચુકવણી નોંધો</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>સંદર્ભ / નોંધ (જરૂરી નથી)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>નામ, GSTIN, ફોન અથવા ઈમેલથી શોધો...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>ચુકવણી પહેલા સૌથી જૂના બાકી ઇન્વૉઇસમાં જમા થશે.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>કુલ બિલ</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>કુલ ચૂકવ્યું</translation>
+    </message>
 </context>
 </TS>

@@ -3759,5 +3759,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>नए 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>शुरू करने के लिए पहला ग्राहक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>मिली रकम</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>बाकी रकम</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ग्राहक विवरण</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" हटाएँ? यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ग्राहक हटाएँ</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>इनवॉइस का इतिहास</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ग्राहकों के संपर्क और बिल विवरण संभालें</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>अभी कोई ग्राहक नहीं</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>अभी कोई इनवॉइस नहीं</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>कोई भुगतान दर्ज नहीं</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>भुगतान का इतिहास</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>भुगतान का तरीका</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ग्राहक का भुगतान दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>भुगतान दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>संदर्भ / नोट (ज़रूरी नहीं)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>नाम, GSTIN, फ़ोन या ईमेल से खोजें...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>भुगतान पहले सबसे पुराने बाकी इनवॉइस में लगेगा।</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>कुल बिल</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>कुल चुकाया</translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>ಇತ್ತೀಚಿನ 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>ಪ್ರಾರಂಭಿಸಲು ಮೊದಲ ಗ್ರಾಹಕರನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>ಬಂದ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>ಬಾಕಿ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ಗ್ರಾಹಕರ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" ಅಳಿಸಬೇಕೇ? ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ಗ್ರಾಹಕರನ್ನು ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ವ್ಯಾಪಾರ ಸಂಪರ್ಕ ಮತ್ತು ಬಿಲ್ ವಿವರಗಳನ್ನು ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>ಇನ್ನೂ ಗ್ರಾಹಕರಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>ಇನ್ನೂ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>ಯಾವುದೇ ಪಾವತಿ ದಾಖಲಾಗಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>ಪಾವತಿ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>ಪಾವತಿ ವಿಧಾನ</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ಗ್ರಾಹಕರ ಪಾವತಿ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>ಪಾವತಿ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>ಉಲ್ಲೇಖ / ಟಿಪ್ಪಣಿ (ಐಚ್ಛಿಕ)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>ಹೆಸರು, GSTIN, ಫೋನ್ ಅಥವಾ ಇಮೇಲ್‌ನಿಂದ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>ಪಾವತಿ ಮೊದಲು ಹಳೆಯ ಬಾಕಿ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಗೆ ಜಮೆಯಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>ಒಟ್ಟು ಬಿಲ್</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>ಒಟ್ಟು ಪಾವತಿ</translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>പുതിയ 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>തുടങ്ങാൻ ആദ്യ കസ്റ്റമറെ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>ലഭിച്ച തുക</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>ബാക്കി തുക</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>കസ്റ്റമർ വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" ഡിലീറ്റ് ചെയ്യണോ? ഇത് തിരുത്താനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>കസ്റ്റമറെ ഡിലീറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ഇൻവോയ്സ് ചരിത്രം</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ബിസിനസ് കോൺടാക്റ്റുകളും ബിൽ വിവരങ്ങളും കൈകാര്യം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>ഇതുവരെ കസ്റ്റമർമാരില്ല</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>ഇതുവരെ ഇൻവോയ്സുകളില്ല</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>പേയ്മെന്റുകളൊന്നും രേഖപ്പെടുത്തിയിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>പേയ്മെന്റ് ചരിത്രം</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>പേയ്മെന്റ് രീതി</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>കസ്റ്റമറുടെ പേയ്മെന്റ് രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>പേയ്മെന്റ് രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>റഫറൻസ് / കുറിപ്പ് (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>പേര്, GSTIN, ഫോൺ അല്ലെങ്കിൽ ഇമെയിൽ വഴി തിരയുക...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>പേയ്മെന്റ് ആദ്യം ഏറ്റവും പഴയ ബാക്കി ഇൻവോയ്സുകളിൽ ചേർക്കും.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>ആകെ ബിൽ</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>ആകെ അടച്ചത്</translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>नवीन 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>सुरू करण्यासाठी पहिला ग्राहक जोडा</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>मिळालेली रक्कम</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>बाकी रक्कम</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ग्राहक तपशील</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" हटवायचे? हे परत करता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ग्राहक हटवा</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>इनव्हॉइस इतिहास</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>व्यवसाय संपर्क आणि बिल तपशील सांभाळा</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>अजून कोणी ग्राहक नाही</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>अजून कोणतेही इनव्हॉइस नाही</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>कोणतेही पेमेंट नोंदवलेले नाही</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>पेमेंट इतिहास</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>पेमेंटची पद्धत</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ग्राहकाचे पेमेंट नोंदवा</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>पेमेंट नोंदवा</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>संदर्भ / टीप (ऐच्छिक)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>नाव, GSTIN, फोन किंवा ईमेलने शोधा...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>पेमेंट आधी सर्वात जुन्या बाकी इनव्हॉइसला जमा होईल.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>एकूण बिल</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>एकूण भरले</translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>ନୂଆ 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>ଆରମ୍ଭ କରିବାକୁ ପ୍ରଥମ ଗ୍ରାହକ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>ମିଳିଥିବା ରାଶି</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>ବାକି ରାଶି</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ଗ୍ରାହକ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" ଡିଲିଟ୍ କରିବେ? ଏହା ଫେରାଇ ହେବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ଗ୍ରାହକ ଡିଲିଟ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ଇନଭଏସ୍ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ବ୍ୟବସାୟ ସମ୍ପର୍କ ଓ ବିଲ୍ ବିବରଣୀ ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଗ୍ରାହକ ନାହାନ୍ତି</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଇନଭଏସ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>କୌଣସି ପେମେଣ୍ଟ ଲେଖା ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>ପେମେଣ୍ଟ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>ପେମେଣ୍ଟ ପ୍ରକାର</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ଗ୍ରାହକଙ୍କ ପେମେଣ୍ଟ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>ପେମେଣ୍ଟ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>ସନ୍ଦର୍ଭ / ଟିପ୍ପଣୀ (ଇଚ୍ଛାଧୀନ)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>ନାମ, GSTIN, ଫୋନ୍ ବା ଇମେଲ୍‌ରେ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>ପେମେଣ୍ଟ ପ୍ରଥମେ ସବୁଠୁ ପୁରୁଣା ବାକି ଇନଭଏସ୍‌ରେ ଯୋଡ଼ାଯିବ।</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>ମୋଟ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>ମୋଟ ଦିଆଗଲା</translation>
+    </message>
 </context>
 </TS>

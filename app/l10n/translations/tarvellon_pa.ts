@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>ਨਵੇਂ 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਪਹਿਲਾ ਗਾਹਕ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>ਮਿਲੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>ਬਾਕੀ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>ਗਾਹਕ ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" ਮਿਟਾਈਏ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>ਗਾਹਕ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ਇਨਵੌਇਸ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>ਕਾਰੋਬਾਰੀ ਸੰਪਰਕ ਅਤੇ ਬਿੱਲ ਵੇਰਵੇ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>ਅਜੇ ਕੋਈ ਗਾਹਕ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>ਅਜੇ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>ਕੋਈ ਭੁਗਤਾਨ ਦਰਜ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>ਭੁਗਤਾਨ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>ਭੁਗਤਾਨ ਦਾ ਤਰੀਕਾ</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>ਗਾਹਕ ਦਾ ਭੁਗਤਾਨ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>ਭੁਗਤਾਨ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>ਹਵਾਲਾ / ਨੋਟ (ਲਾਜ਼ਮੀ ਨਹੀਂ)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>ਨਾਮ, GSTIN, ਫ਼ੋਨ ਜਾਂ ਈਮੇਲ ਨਾਲ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>ਭੁਗਤਾਨ ਪਹਿਲਾਂ ਸਭ ਤੋਂ ਪੁਰਾਣੇ ਬਾਕੀ ਇਨਵੌਇਸਾਂ ਵਿੱਚ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>ਕੁੱਲ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>ਕੁੱਲ ਅਦਾ ਕੀਤਾ</translation>
+    </message>
 </context>
 </TS>

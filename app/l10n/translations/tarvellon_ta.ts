@@ -3749,5 +3749,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>புதிய 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>தொடங்க முதல் வாடிக்கையாளரைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>பெற்ற தொகை</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>நிலுவைத் தொகை</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>வாடிக்கையாளர் விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" நீக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>வாடிக்கையாளரை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>இன்வாய்ஸ் வரலாறு</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>வணிகத் தொடர்புகள், பில் விவரங்களை நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>இதுவரை வாடிக்கையாளர்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>இதுவரை இன்வாய்ஸ் இல்லை</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>கட்டணங்கள் எதுவும் பதிவாகவில்லை</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>கட்டண வரலாறு</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>கட்டண முறை</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>வாடிக்கையாளர் கட்டணத்தைப் பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>கட்டணத்தைப் பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>குறிப்பு / குறிப்புகள் (விருப்பம்)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>பெயர், GSTIN, போன் அல்லது மின்னஞ்சலால் தேடு...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>கட்டணம் முதலில் பழைய நிலுவை இன்வாய்ஸ்களுக்குச் சேரும்.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>மொத்த பில்</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>மொத்தம் செலுத்தியது</translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,85 @@ run your business.</source>
         <source>12 latest</source>
         <translation>తాజా 12</translation>
     </message>
+    <message>
+        <source>Add your first customer to get started</source>
+        <translation>మొదలుపెట్టడానికి మొదటి కస్టమర్‌ను జోడించండి</translation>
+    </message>
+    <message>
+        <source>Amount received</source>
+        <translation>వచ్చిన మొత్తం</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>బాకీ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Customer Details</source>
+        <translation>కస్టమర్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Delete "@customerName"? This cannot be undone.</source>
+        <translation>"@customerName" తొలగించాలా? ఇది తిరిగి రాదు.</translation>
+    </message>
+    <message>
+        <source>Delete Customer</source>
+        <translation>కస్టమర్‌ను తొలగించు</translation>
+    </message>
+    <message>
+        <source>Invoice history</source>
+        <translation>ఇన్వాయిస్ చరిత్ర</translation>
+    </message>
+    <message>
+        <source>Manage business contacts and billing details</source>
+        <translation>వ్యాపార కాంటాక్ట్‌లు, బిల్లు వివరాలు నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>No customers yet</source>
+        <translation>ఇంకా కస్టమర్లు లేరు</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>ఇంకా ఇన్వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No payments recorded</source>
+        <translation>చెల్లింపులు ఏవీ నమోదు కాలేదు</translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation>చెల్లింపుల చరిత్ర</translation>
+    </message>
+    <message>
+        <source>Payment mode</source>
+        <translation>చెల్లింపు విధానం</translation>
+    </message>
+    <message>
+        <source>Record Customer Payment</source>
+        <translation>కస్టమర్ చెల్లింపు నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>చెల్లింపు నమోదు చేయి</translation>
+    </message>
+    <message>
+        <source>Reference / notes (optional)</source>
+        <translation>రిఫరెన్స్ / గమనిక (ఐచ్ఛికం)</translation>
+    </message>
+    <message>
+        <source>Search by name, GSTIN, phone or email...</source>
+        <translation>పేరు, GSTIN, ఫోన్ లేదా ఈమెయిల్‌తో వెతకండి...</translation>
+    </message>
+    <message>
+        <source>The payment will be applied to the oldest unpaid invoices first.</source>
+        <translation>చెల్లింపు ముందుగా పాత బాకీ ఇన్వాయిస్‌లకు జమ అవుతుంది.</translation>
+    </message>
+    <message>
+        <source>Total billed</source>
+        <translation>మొత్తం బిల్లు</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>మొత్తం చెల్లించినది</translation>
+    </message>
 </context>
 </TS>

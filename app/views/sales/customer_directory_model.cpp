@@ -1,5 +1,7 @@
 #include "customer_directory_model.h"
 
+#include "sales_routes.h"
+
 #include "controllers/billing_controller.h"
 #include "l10n/app_translations.h"
 #include "utils/currency_format.h"
@@ -226,3 +228,22 @@ QVariant CustomerDirectoryModel::data(const QModelIndex &index, int role) const
     }
     return {};
 }
+
+QString CustomerDirectoryModel::deleteText(const QVariant &customer) const
+{
+    return AppTranslations::tr("Delete \"@customerName\"? This cannot be undone.",
+                               {{QStringLiteral("customerName"), customer.value<Customer>().name}});
+}
+
+void CustomerDirectoryModel::deleteCustomer(const QVariant &customer)
+{
+    const Customer c = customer.value<Customer>();
+    if (!_billing || !c.id)
+        return;
+    [](QPointer<BillingController> billing, qint64 id) -> QCoro::Task<> {
+        if (billing)
+            co_await billing->deleteCustomer(id);
+    }(_billing, *c.id);
+}
+
+void CustomerDirectoryModel::openDetails(const QVariant &customer) { SalesRoutes::openCustomer(customer.value<Customer>()); }

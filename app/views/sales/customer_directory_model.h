@@ -66,6 +66,12 @@ public:
     // The customers as shown, in the order shown (what the export writes).
     QList<Customer> shownCustomers() const;
     Q_INVOKABLE QVariant customerAt(int row) const;
+    // "Delete \"@customerName\"? This cannot be undone." for the delete question.
+    Q_INVOKABLE QString deleteText(const QVariant &customer) const;
+    // The customer's details screen over this one.
+    Q_INVOKABLE void openDetails(const QVariant &customer);
+    // Deletes the customer through the store, which reports the outcome; not awaited.
+    Q_INVOKABLE void deleteCustomer(const QVariant &customer);
 
     static QString fieldLabel(SortField field);
 

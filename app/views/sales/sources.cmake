@@ -20,6 +20,7 @@ list(APPEND APP_QML_FILES
   views/InvoicesListView.qml
   views/InvoiceDetailView.qml
   views/DocumentCreateView.qml
+  views/CustomerDetailView.qml
   views/sales/DocumentCard.qml
   views/sales/AccentButton.qml
   views/sales/ComplianceDialog.qml
