@@ -267,24 +267,32 @@ Page {
                 }
                 Repeater {
                     model: detail.paymentRows
-                    delegate: RowLayout {
+                    delegate: Item {
+                        id: paymentRow
                         required property var modelData
                         required property int index
                         objectName: "customerDetail.payment" + index
                         Layout.fillWidth: true
+                        implicitHeight: paymentLine.implicitHeight + 8
+                        RowLayout {
+                        id: paymentLine
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Label { text: modelData.title; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink }
-                            Label { text: modelData.line; font.pixelSize: 12; color: InvoiceColors.muted }
+                            Label { text: paymentRow.modelData.title; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink }
+                            Label { text: paymentRow.modelData.line; font.pixelSize: 12; color: InvoiceColors.muted }
                         }
                         Label {
-                            objectName: "customerDetail.payment" + index + ".amount"
-                            text: modelData.amount
+                            objectName: "customerDetail.payment" + paymentRow.index + ".amount"
+                            text: paymentRow.modelData.amount
                             font.pixelSize: 14
                             font.weight: Font.Bold
                             color: InvoiceColors.green
+                        }
                         }
                     }
                 }

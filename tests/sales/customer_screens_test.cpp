@@ -120,6 +120,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return _w.text("customerDetail.figure.balance") == QStringLiteral("₹136.00"); }));
         QVERIFY(QTest::qWaitFor([&] { return _w.shown(QStringLiteral("customerDetail.payment0")); }));
         QCOMPARE(_w.text("customerDetail.payment0.amount"), QStringLiteral("₹100.00"));
+        _w.shot(QStringLiteral("customer-paid-%1").arg(width));
 
         // Back on the list, Om Sai goes.
         QVERIFY(click("customerDetail.back"));
