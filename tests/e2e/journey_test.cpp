@@ -539,22 +539,22 @@ private slots:
         shot(u"payment-ledger"_s);
     }
 
-    // The customer from the sidebar: her one invoice, billed and paid in full.
+    // The customer from the sidebar: her two invoices, the first paid in full, the imported order's owed.
     void customerDetailsShowThePayments()
     {
         QVERIFY(app().wheelUntilShown(u"sidebar.group.reports"_s, u"sidebar.group.customers"_s, -1));
         QVERIFY(app().click(u"sidebar.group.customers"_s));
         QVERIFY(app().waitScreen(u"CustomerView"_s));
         QVERIFY(app().waitText(u"customers.card0.name"_s, [](const QString &t) { return t == u"Asha Stores"_s; }));
-        QCOMPARE(app().text(u"customers.card0.orders"_s), u"1 orders"_s);
+        QCOMPARE(app().text(u"customers.card0.orders"_s), u"2 orders"_s);
         shot(u"customers"_s);
         QVERIFY(app().click(u"customers.card0"_s));
         QVERIFY(app().waitScreen(u"CustomerDetailView"_s));
         QVERIFY(app().waitText(u"customerDetail.figure.paid"_s, [](const QString &t) { return t == u"₹1,050.00"_s; }));
-        QCOMPARE(app().text(u"customerDetail.figure.balance"_s), u"₹0.00"_s);
+        QCOMPARE(app().text(u"customerDetail.figure.balance"_s), u"₹1,575.00"_s);
         QVERIFY(app().waitText(u"customerDetail.payment1.amount"_s, [](const QString &t) { return t == u"₹500.00"_s; }));
         QCOMPARE(app().text(u"customerDetail.payment0.amount"_s), u"₹550.00"_s);
-        QVERIFY(!app().shown(u"customerDetail.collect"_s));
+        QVERIFY(app().shown(u"customerDetail.collect"_s));
         shot(u"customer-details"_s);
         QVERIFY(app().click(u"customerDetail.back"_s));
         QVERIFY(app().waitScreen(u"CustomerView"_s));
