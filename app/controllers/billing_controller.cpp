@@ -98,6 +98,11 @@ BillingController::BillingController(Clock clock, QObject *parent)
       _clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
     _invoiceDate = _clock();
+    _midnight.setSingleShot(true);
+    connect(&_midnight, &QTimer::timeout, this, [this] {
+        updateDashboardStats();
+        _recomputeDerived();
+    });
 }
 
 BillingController::~BillingController() = default;
@@ -500,6 +505,8 @@ void BillingController::_recomputeDerived()
     _derivedAt = now();
     _derived = DashboardFigures::derived(_invoices.documentIndex(), _derivedAt);
     _salesDataPoints = QList<double>(_derived.daily.begin(), _derived.daily.end());
+    const qint64 untilMidnight = _derivedAt.msecsTo(QDateTime(_derivedAt.date().addDays(1), QTime(0, 0)));
+    _midnight.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 0, 86400000) + 500));
     emit derivedFiguresChanged();
 }
 

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -117,6 +118,7 @@ public:
     CustomerListModel *customerModel() { return &_customers; }
     ItemListModel *itemModel() { return &_items; }
     InvoiceListModel *invoiceModel() { return &_invoices; }
+    const DocumentIndex &documentIndex() const { return _invoices.documentIndex(); }
     QVariantList stateCodes() const { return _stateCodes; }
 
     QList<Invoice> getDocumentsByType(DocumentType type) const;
@@ -360,6 +362,8 @@ private:
     // The moment the figures were worked out for; the derived lists are read against it.
     QDateTime _derivedAt;
     QList<double> _salesDataPoints;
+    // Today, this month and the seven days move on at local midnight, with or without a change.
+    QTimer _midnight;
 
     bool _isReady = false;
     bool _isSaving = false;

@@ -185,8 +185,10 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
     day.julianDay = k.julianDay;
     day.count += sign;
     day.paise += sign * total;
-    if (k.type == DocumentType::INVOICE)
-        day.invoicePaise += sign * total;
+    if (isSale(k)) {
+        day.salesCount += sign;
+        day.salesPaise += sign * total;
+    }
     if (day.count <= 0)
         _days.erase(k.dateMs);
     if (k.type != DocumentType::INVOICE)
@@ -200,7 +202,7 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
             _customers.remove(k.customerId);
     }
     const double balance = k.grandTotal - k.paidAmount;
-    if (balance > 0)
+    if (!k.cancelled && balance > 0)
         _outstandingPaise += sign * paise(balance);
 }
 

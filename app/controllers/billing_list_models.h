@@ -37,6 +37,9 @@ struct DocumentKey {
     PaymentStatus paymentStatus() const { return paymentStatusOf(paidAmount, grandTotal); }
 };
 
+// An invoice that is sold: type INVOICE, not cancelled.
+inline bool isSale(const DocumentKey &k) { return k.type == DocumentType::INVOICE && !k.cancelled; }
+
 // List order: later date first, then the higher id (a missing id counting as 0).
 inline bool sortsBefore(const DocumentKey &a, const DocumentKey &b)
 {
@@ -90,13 +93,16 @@ public:
         qint64 julianDay = 0;
         int count = 0;            // documents of every type and status
         qint64 paise = 0;         // their grand totals
-        qint64 invoicePaise = 0;  // the grand totals of the INVOICE documents among them
+        // Sales: the INVOICE documents among them that are not cancelled (a converted estimate would
+        // count twice, a credit note is no revenue).
+        int salesCount = 0;
+        qint64 salesPaise = 0;
     };
     // By date, oldest first: a window of days reads one entry per date in it, however many
     // documents each holds.
     const std::map<qint64, DaySums> &days() const { return _days; }
 
-    // INVOICE documents only, cancelled ones included.
+    // INVOICE documents that are not cancelled.
     double outstanding() const { return double(_outstandingPaise) / 100; }
     CustomerSalesSummary salesOf(qint64 customerId) const;
     QHash<qint64, CustomerSalesSummary> salesByCustomer() const;

@@ -6,7 +6,7 @@ namespace {
 
 qint64 startOfDayMs(qint64 julianDay) { return QDate::fromJulianDay(julianDay).startOfDay().toMSecsSinceEpoch(); }
 
-bool isUnpaidInvoice(const DocumentKey &k) { return k.type == DocumentType::INVOICE && k.grandTotal - k.paidAmount > 0; }
+bool isUnpaidInvoice(const DocumentKey &k) { return isSale(k) && k.grandTotal - k.paidAmount > 0; }
 
 } // namespace
 
@@ -26,29 +26,29 @@ QDateTime periodStart(const QString &period, const QDateTime &now)
         const QDate day = QDate(year, month, 1).addDays(today.day() - 1);
         return QDateTime(day, QTime(0, 0));
     }
-    return QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch() - 604800LL * 1000);
+    return QDateTime(today.addDays(-6), QTime(0, 0));
 }
 
 Period period(const DocumentIndex &index, const QString &periodName, const QDateTime &now)
 {
-    const qint64 nowMs = now.toMSecsSinceEpoch();
-    const qint64 start = periodStart(periodName, now).toMSecsSinceEpoch();
-    const qint64 previousStart = start - (nowMs - start);
+    const qint64 startJd = periodStart(periodName, now).date().toJulianDay();
+    const qint64 length = now.date().toJulianDay() - startJd + 1;
     const auto &days = index.days();
-    // From the start on, later dates included; and the window before it.
     qint64 current = 0, previous = 0;
     Period p;
-    for (auto it = days.lower_bound(start); it != days.end(); ++it) {
-        current += it->second.paise;
-        p.count += it->second.count;
+    for (auto it = days.lower_bound(startOfDayMs(startJd)); it != days.end(); ++it) {
+        current += it->second.salesPaise;
+        p.count += it->second.salesCount;
     }
-    if (previousStart < start) {
-        for (auto it = days.lower_bound(previousStart); it != days.end() && it->first < start; ++it)
-            previous += it->second.paise;
-    }
+    for (auto it = days.lower_bound(startOfDayMs(startJd - length)); it != days.end() && it->second.julianDay < startJd;
+         ++it)
+        previous += it->second.salesPaise;
     p.sales = double(current) / 100;
     const double prev = double(previous) / 100;
-    p.growth = prev > 0 ? (p.sales - prev) / prev * 100 : 100.0;
+    if (prev > 0)
+        p.growth = (p.sales - prev) / prev * 100;
+    else
+        p.growth = current > 0 ? 100.0 : 0.0;
     return p;
 }
 
@@ -62,7 +62,7 @@ Derived derived(const DocumentIndex &index, const QDateTime &now)
     for (auto it = days.lower_bound(startOfDayMs(todayJd - 6)); it != days.end(); ++it) {
         const qint64 age = todayJd - it->second.julianDay;
         if (age >= 0 && age < 7)
-            daily[std::size_t(6 - age)] += it->second.paise;
+            daily[std::size_t(6 - age)] += it->second.salesPaise;
     }
     for (std::size_t i = 0; i < daily.size(); ++i)
         d.daily[i] = double(daily[i]) / 100;
@@ -70,7 +70,7 @@ Derived derived(const DocumentIndex &index, const QDateTime &now)
     const qint64 monthEnd = monthFirst + today.daysInMonth();
     qint64 month = 0;
     for (auto it = days.lower_bound(startOfDayMs(monthFirst)); it != days.end() && it->second.julianDay < monthEnd; ++it)
-        month += it->second.invoicePaise;
+        month += it->second.salesPaise;
     d.monthSales = double(month) / 100;
     d.outstanding = index.outstanding();
     return d;
@@ -108,7 +108,7 @@ std::vector<int> thisMonthRows(const DocumentIndex &index, const QDateTime &now)
     const int from = index.rowsDatedFrom(startOfDayMs(monthFirst));
     for (int row = 0; row < from; ++row) {
         const DocumentKey &k = index.at(row);
-        if (k.type == DocumentType::INVOICE && k.julianDay >= monthFirst && k.julianDay < monthEnd)
+        if (isSale(k) && k.julianDay >= monthFirst && k.julianDay < monthEnd)
             rows.push_back(row);
     }
     return rows;

@@ -19,20 +19,23 @@ struct Period {
     double growth = 100.0;
 };
 
-// "Today": since local midnight; "Monthly": since local midnight of today's day in the previous
-// month (calendar overflow: 31 March gives 3 March); anything else: the last 604,800 s.
+// Periods are runs of local calendar days up to today (later dates count too): "Today" is today;
+// "Monthly" starts on today's day number in the previous month (calendar overflow: 31 March gives 3
+// March); anything else is the last seven days, today included. The start is that day's midnight.
 QDateTime periodStart(const QString &period, const QDateTime &now);
+// Sales are invoices that are not cancelled. The trend compares with as many days just before the
+// start ("Today" with yesterday); no sales in either window is 0 %, sales after none 100 %.
 Period period(const DocumentIndex &index, const QString &periodName, const QDateTime &now);
 
 struct Derived {
     double outstanding = 0;
     double monthSales = 0;
-    std::array<double, 7> daily{}; // index 6 is today
+    std::array<double, 7> daily{}; // sales by day, index 6 is today
 };
 
 Derived derived(const DocumentIndex &index, const QDateTime &now);
 
-// The lists, as rows of the index as it stands when they are asked for.
+// The lists, as rows of the index as it stands when they are asked for; cancelled invoices are in none.
 // Unpaid invoices, oldest document date first (then lower id first).
 std::vector<int> unpaidRows(const DocumentIndex &index);
 // Unpaid invoices with a due date before now, in list order.

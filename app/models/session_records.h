@@ -65,7 +65,10 @@ struct AuditLogEntry {
     Q_GADGET
     Q_PROPERTY(QVariant userId READ qmlUserId)
     Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(QVariant entityType READ qmlEntityType)
     Q_PROPERTY(QVariant entityId READ qmlEntityId)
+    Q_PROPERTY(QVariant oldValuesJson READ qmlOldValues)
+    Q_PROPERTY(QVariant newValuesJson READ qmlNewValues)
     Q_PROPERTY(QDateTime timestamp MEMBER timestamp)
     Q_PROPERTY(QString timestampText READ timestampText)
 
@@ -88,6 +91,9 @@ public:
 private:
     QVariant qmlUserId() const { return userId ? QVariant::fromValue<qlonglong>(*userId) : QVariant(); }
     QVariant qmlEntityId() const { return entityId ? QVariant::fromValue<qlonglong>(*entityId) : QVariant(); }
+    QVariant qmlEntityType() const { return entityType ? QVariant(*entityType) : QVariant(); }
+    QVariant qmlOldValues() const { return oldValuesJson ? QVariant(*oldValuesJson) : QVariant(); }
+    QVariant qmlNewValues() const { return newValuesJson ? QVariant(*newValuesJson) : QVariant(); }
 };
 
 namespace SessionTime {

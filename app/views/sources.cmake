@@ -2,7 +2,9 @@ list(APPEND APP_SOURCES
   views/app_theme.h views/app_theme.cpp
   views/my_app.h views/my_app.cpp
   views/navigator.h views/navigator.cpp
+  views/home/home_dashboard.h views/home/home_dashboard.cpp
 )
+include_directories(${CMAKE_CURRENT_LIST_DIR}/home)
 # The controls' style keeps a default font per kind of control (tooltips, menus, popups); only its private
 # interface lets the language's font families reach them.
 find_package(Qt6 REQUIRED COMPONENTS QuickTemplates2)
@@ -13,10 +15,32 @@ list(APPEND APP_QML_FILES
   views/Main.qml
   views/SplashView.qml
   views/HomeView.qml
+  views/home/AlertCard.qml
+  views/home/AlertsSection.qml
+  views/home/CardHeading.qml
+  views/home/CollectRow.qml
+  views/home/DashboardBanner.qml
+  views/home/HeaderStat.qml
   views/home/HomeBody.qml
+  views/home/HomeNav.qml
   views/home/HomeQuickActions.qml
   views/home/HomeTabBar.qml
+  views/home/KpiCard.qml
+  views/home/KpiSection.qml
+  views/home/MobileAction.qml
+  views/home/MobileHome.qml
+  views/home/MoneyCard.qml
+  views/home/PeriodSelector.qml
   views/home/QuickActionTile.qml
+  views/home/SalesChart.qml
+  views/home/SalesChartCard.qml
+  views/home/RecentInvoicesCard.qml
+  views/home/StatusChip.qml
+  views/home/StockMetric.qml
+  views/home/StockOverview.qml
+  views/home/StockRow.qml
+  views/InvoicesListView.qml
+  views/PendingScreenView.qml
   views/WalletView.qml
   views/StartupErrorView.qml
 )
@@ -32,3 +56,4 @@ include(views/bulkpdf/sources.cmake OPTIONAL)
 include(views/purchases/sources.cmake OPTIONAL)
 include(views/imported/sources.cmake OPTIONAL)
 include(views/sales/sources.cmake OPTIONAL)
+include(views/reports/sources.cmake OPTIONAL)

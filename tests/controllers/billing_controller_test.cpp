@@ -84,7 +84,8 @@ private slots:
                               {QStringLiteral("name"), QStringLiteral("Jammu & Kashmir")}}));
         QCOMPARE(c.currentInvoiceNumber(), QStringLiteral("INV/2026/0001"));
         QCOMPARE(c.getSalesDataPoints(), QList<double>(7, 0.0));
-        QCOMPARE(c.salesGrowth(), 100.0);
+        // No sales in either window: no growth, not the 100 % that no previous sales would give.
+        QCOMPARE(c.salesGrowth(), 0.0);
     }
 
     void companyProfileIsTheLowestId_data()
@@ -411,9 +412,10 @@ private slots:
         addDoc({.number = "EST/2026/0001", .date = "2026-03-30", .type = "ESTIMATE", .total = 500});
         addDoc({.number = "INV/2026/0002", .date = "2026-03-02", .total = 100, .customerId = asha});
         auto &c = loaded();
-        QCOMPARE(c.periodSales(), 1680.0);
-        QCOMPARE(c.periodInvoiceCount(), 2);
-        QCOMPARE(c.getSalesDataPoints(), QList<double>({0, 0, 0, 0, 0, 500, 1180}));
+        // Sales are invoices: the estimate is in none of the sales figures.
+        QCOMPARE(c.periodSales(), 1180.0);
+        QCOMPARE(c.periodInvoiceCount(), 1);
+        QCOMPARE(c.getSalesDataPoints(), QList<double>({0, 0, 0, 0, 0, 0, 1180}));
         QCOMPARE(c.totalOutstanding(), 1100.0);
         QCOMPARE(numbersOf(c.unpaidInvoices()), QStringList({"INV/2026/0002", "INV/2026/0001"}));
         QCOMPARE(numbersOf(c.overdueInvoices()), QStringList({"INV/2026/0001"}));
@@ -423,8 +425,8 @@ private slots:
         QSignalSpy spy(&c, &BillingController::periodFiguresChanged);
         c.changePeriod(QStringLiteral("Monthly")); // from 3 March
         QCOMPARE(c.selectedPeriod(), QStringLiteral("Monthly"));
-        QCOMPARE(c.periodSales(), 1680.0);
-        QCOMPARE(c.salesGrowth(), 1580.0); // previous window (3 Feb 14:00 .. 3 Mar) holds the 100
+        QCOMPARE(c.periodSales(), 1180.0);
+        QCOMPARE(c.salesGrowth(), 1080.0); // the previous 29 days (2 Feb .. 2 Mar) hold the 100
         QCOMPARE(spy.count(), 1);
     }
 

@@ -12,6 +12,7 @@ struct D {
     qint64 customer = 1;
     std::optional<QDateTime> due{};
     qint64 id = 0;
+    InvoiceStatus status = InvoiceStatus::ISSUED;
 };
 
 DocumentKey keyOf(const D &d)
@@ -24,6 +25,7 @@ DocumentKey keyOf(const D &d)
     inv.paidAmount = d.paid;
     inv.customerId = d.customer;
     inv.dueDate = d.due;
+    inv.status = d.status;
     inv.invoiceNumber = QStringLiteral("INV/%1/%2").arg(d.date.year()).arg(d.id, 4, 10, QLatin1Char('0'));
     return DocumentKey::of(inv);
 }
@@ -59,8 +61,9 @@ private slots:
             << "Monthly" << at(2024, 3, 31) << at(2024, 3, 2, 0);
         QTest::newRow("monthly in January: December before") << "Monthly" << at(2026, 1, 15) << at(2025, 12, 15, 0);
         QTest::newRow("today: midnight") << "Today" << at(2026, 3, 31, 17) << at(2026, 3, 31, 0);
-        QTest::newRow("weekly keeps the time of day") << "Weekly" << at(2026, 3, 31, 17) << at(2026, 3, 24, 17);
-        QTest::newRow("other text behaves as weekly") << "Yearly" << at(2026, 3, 31, 17) << at(2026, 3, 24, 17);
+        // The last seven calendar days, today included, whatever the time of day.
+        QTest::newRow("weekly: six days back, at midnight") << "Weekly" << at(2026, 3, 31, 17) << at(2026, 3, 25, 0);
+        QTest::newRow("other text behaves as weekly") << "Yearly" << at(2026, 3, 31, 17) << at(2026, 3, 25, 0);
     }
     void periodStart()
     {
@@ -77,26 +80,40 @@ private slots:
         QTest::addColumn<double>("sales");
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("growth");
-        QTest::newRow("no documents") << "Weekly" << QList<D>{} << 0.0 << 0 << 100.0;
-        // Weekly on 31 March 10:00: window from 24 March 10:00; previous from 17 March 10:00.
+        QTest::newRow("no sales in either window: 0 %") << "Weekly" << QList<D>{} << 0.0 << 0 << 0.0;
+        // Weekly on 31 March: 25 to 31 March against 18 to 24 March.
         QTest::newRow("growth against the previous week")
             << "Weekly"
             << QList<D>{{QDate(2026, 3, 30), DocumentType::INVOICE, 150},
                         {QDate(2026, 3, 20), DocumentType::ESTIMATE, 100, 0, 1, {}, 2},
-                        {QDate(2026, 3, 24), DocumentType::INVOICE, 999, 0, 1, {}, 3}, // midnight 24th: previous
+                        {QDate(2026, 3, 24), DocumentType::INVOICE, 999, 0, 1, {}, 3},
                         {QDate(2026, 3, 10), DocumentType::INVOICE, 5000, 0, 1, {}, 4}}
-            << 150.0 << 1 << ((150.0 - 1099.0) / 1099.0 * 100);
-        QTest::newRow("tomorrow counts, every type and status")
+            << 150.0 << 1 << ((150.0 - 999.0) / 999.0 * 100);
+        QTest::newRow("a converted estimate and a credit note are no sales; tomorrow's invoice is")
             << "Weekly"
-            << QList<D>{{QDate(2026, 4, 1), DocumentType::CREDIT_NOTE, 40}, {QDate(2026, 3, 31), DocumentType::ESTIMATE, 60, 0, 1, {}, 1}}
-            << 100.0 << 2 << 100.0;
-        QTest::newRow("today: the previous window holds nothing")
+            << QList<D>{{QDate(2026, 4, 1), DocumentType::CREDIT_NOTE, 40},
+                        {QDate(2026, 3, 31), DocumentType::ESTIMATE, 60, 0, 1, {}, 1, InvoiceStatus::CANCELLED},
+                        {QDate(2026, 3, 31), DocumentType::INVOICE, 60, 0, 1, {}, 2},
+                        {QDate(2026, 4, 1), DocumentType::INVOICE, 25, 0, 1, {}, 3}}
+            << 85.0 << 2 << 100.0;
+        QTest::newRow("a cancelled invoice is no sale")
+            << "Weekly"
+            << QList<D>{{QDate(2026, 3, 31), DocumentType::INVOICE, 700, 0, 1, {}, 1, InvoiceStatus::CANCELLED},
+                        {QDate(2026, 3, 20), DocumentType::INVOICE, 100, 0, 1, {}, 2},
+                        {QDate(2026, 3, 19), DocumentType::INVOICE, 800, 0, 1, {}, 3, InvoiceStatus::CANCELLED}}
+            << 0.0 << 0 << -100.0;
+        QTest::newRow("today compares with yesterday")
             << "Today" << QList<D>{{QDate(2026, 3, 31), DocumentType::INVOICE, 70}, {QDate(2026, 3, 30), DocumentType::INVOICE, 500, 0, 1, {}, 1}}
+            << 70.0 << 1 << -86.0;
+        QTest::newRow("today after an empty yesterday: 100 %")
+            << "Today" << QList<D>{{QDate(2026, 3, 31), DocumentType::INVOICE, 70}, {QDate(2026, 3, 29), DocumentType::INVOICE, 500, 0, 1, {}, 1}}
             << 70.0 << 1 << 100.0;
+        // 3 to 31 March (29 days) against 2 February to 2 March.
         QTest::newRow("monthly from 3 March")
             << "Monthly"
-            << QList<D>{{QDate(2026, 3, 3), DocumentType::INVOICE, 10}, {QDate(2026, 3, 2), DocumentType::INVOICE, 20, 0, 1, {}, 1}}
-            << 10.0 << 1 << -50.0;
+            << QList<D>{{QDate(2026, 3, 3), DocumentType::INVOICE, 10}, {QDate(2026, 3, 2), DocumentType::INVOICE, 20, 0, 1, {}, 1},
+                        {QDate(2026, 2, 2), DocumentType::INVOICE, 20, 0, 1, {}, 2}, {QDate(2026, 2, 1), DocumentType::INVOICE, 900, 0, 1, {}, 3}}
+            << 10.0 << 1 << -75.0;
     }
     void periodFigures()
     {
@@ -109,24 +126,41 @@ private slots:
         QCOMPARE(p.sales, sales);
         QCOMPARE(p.count, count);
         QCOMPARE(p.growth, growth);
+        // A document saved just now carries its time of day: it counts on its day all the same.
+        QList<D> timed = docs;
+        for (D &d : timed)
+            d.id += 100;
+        const DocumentIndex shifted = [&] {
+            DocumentIndex::Keys keys;
+            for (const D &d : timed) {
+                DocumentKey k = keyOf(d);
+                k.dateMs += 13 * 3600 * 1000;
+                keys.push_back(k);
+            }
+            return DocumentIndex(std::move(keys));
+        }();
+        QCOMPARE(DashboardFigures::period(shifted, period, at(2026, 3, 31)).sales, sales);
     }
 
     void derivedFigures()
     {
         // Now: 31 March 2026 10:00 (a Tuesday).
         const QList<D> docs = {
-            {QDate(2026, 3, 31), DocumentType::ESTIMATE, 500, 0, 7, {}, 10},                   // today, not an invoice
+            {QDate(2026, 3, 31), DocumentType::ESTIMATE, 500, 0, 7, {}, 10},                   // today, not a sale
             {QDate(2026, 3, 31), DocumentType::INVOICE, 1180, 180, 1, at(2026, 3, 31, 0), 9}, // due today: overdue
             {QDate(2026, 3, 25), DocumentType::INVOICE, 300, 300, 2, {}, 8},                  // six days ago, paid
             {QDate(2026, 3, 24), DocumentType::INVOICE, 200, 50, 1, at(2026, 4, 30, 0), 7},   // seven days: no point
             {QDate(2026, 4, 1), DocumentType::INVOICE, 90, 0, 2, {}, 6},                      // tomorrow
             {QDate(2026, 2, 28), DocumentType::INVOICE, 100, 150, 3, at(2026, 3, 1, 0), 5},   // overpaid
-            {QDate(2026, 1, 5), DocumentType::INVOICE, 400, 0, 1, at(2026, 2, 5, 0), 4},      // cancelled counts too
+            {QDate(2026, 1, 5), DocumentType::INVOICE, 400, 0, 1, at(2026, 2, 5, 0), 4},      // overdue since February
+            {QDate(2026, 3, 27), DocumentType::INVOICE, 650, 0, 1, at(2026, 3, 28, 0), 3, InvoiceStatus::CANCELLED},
         };
         const auto d = DashboardFigures::derived(keysOf(docs), at(2026, 3, 31));
-        const std::array<double, 7> daily = {300, 0, 0, 0, 0, 0, 1680};
+        // Sales alone: neither the estimate of today nor the cancelled invoice of the 27th.
+        const std::array<double, 7> daily = {300, 0, 0, 0, 0, 0, 1180};
         QCOMPARE(d.daily, daily);
-        // Unpaid: balances 1000 (31 Mar), 150 (24 Mar), 90 (1 Apr), 400 (5 Jan); oldest first.
+        // Unpaid: balances 1000 (31 Mar), 150 (24 Mar), 90 (1 Apr), 400 (5 Jan); oldest first. The
+        // cancelled one is owed by nobody: no reminder, nothing to collect.
         const DocumentIndex index = keysOf(docs);
         auto idsAt = [&](const std::vector<int> &rows) {
             QList<qint64> ids;
@@ -139,7 +173,7 @@ private slots:
         QCOMPARE(d.outstanding, 1000.0 + 150 + 90 + 400);
         QCOMPARE(idsAt(DashboardFigures::thisMonthRows(index, at(2026, 3, 31))), QList<qint64>({9, 8, 7}));
         QCOMPARE(d.monthSales, 1180.0 + 300 + 200);
-        QCOMPARE(index.salesOf(1), (CustomerSalesSummary{3, 1780}));
+        QCOMPARE(index.salesOf(1), (CustomerSalesSummary{4, 2430}));
         QCOMPARE(index.salesOf(2), (CustomerSalesSummary{2, 390}));
         QCOMPARE(index.salesOf(7), (CustomerSalesSummary{}));
     }

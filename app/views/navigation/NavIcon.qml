@@ -97,7 +97,19 @@ Item {
         "description": "M14 2H6a2 2 0 0 0-2 2v16a2 2 0 0 0 2 2h12a2 2 0 0 0 2-2V8z M14 2v6h6 M16 13H8 M16 17H8",
         "smartphone": "M5 2h14v20H5z M12 18h.01",
         "credit_card": "M1 4h22v16H1z M1 10h22",
-        "banknote": "M2 6h20v12H2z M14 12a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M6 12h.01 M18 12h.01"
+        "banknote": "M2 6h20v12H2z M14 12a2 2 0 1 1-4 0a2 2 0 1 1 4 0 M6 12h.01 M18 12h.01",
+        "refresh": "M23 4v6h-6 M1 20v-6h6 M3.51 9a9 9 0 0 1 14.85-3.36L23 10 M1 14l4.64 4.36A9 9 0 0 0 20.49 15",
+        "login": "M15 3h4a2 2 0 0 1 2 2v14a2 2 0 0 1-2 2h-4 M10 17l5-5-5-5 M15 12H3",
+        "trending_up": "M23 6l-9.5 9.5-5-5L1 18 M17 6h6v6",
+        "trending_down": "M23 18l-9.5-9.5-5 5L1 6 M17 18h6v-6",
+        "shopping_cart": "M9 21a1 1 0 1 1 0-2a1 1 0 1 1 0 2 M20 21a1 1 0 1 1 0-2a1 1 0 1 1 0 2 M1 1h4l2.68 13.39a2 2 0 0 0 2 1.61h9.72a2 2 0 0 0 2-1.61L23 6H6",
+        "remove_shopping_cart": "M9 21a1 1 0 1 1 0-2a1 1 0 1 1 0 2 M20 21a1 1 0 1 1 0-2a1 1 0 1 1 0 2 M1 1h4l2.68 13.39a2 2 0 0 0 2 1.61h9.72a2 2 0 0 0 2-1.61L23 6H6 M2 2l20 20",
+        "warning": "M10.29 3.86L1.82 18a2 2 0 0 0 1.71 3h16.94a2 2 0 0 0 1.71-3L13.71 3.86a2 2 0 0 0-3.42 0z M12 9v4 M12 17h.01",
+        "currency_rupee": "M6 3h12 M6 8h12 M6 13l8.5 8 M6 13h3 M9 13c6.67 0 6.67-10 0-10",
+        "notifications": "M18 8A6 6 0 0 0 6 8c0 7-3 9-3 9h18s-3-2-3-9 M13.73 21a2 2 0 0 1-3.46 0",
+        "schedule": "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0 M12 6v6l4 2",
+        "category": "M3 3h7v7H3z M14 3h7v7h-7z M14 14h7v7h-7z M3 14h7v7H3z",
+        "show_chart": "M3 3v18h18 M7 15l4-4 3 3 6-6"
     })
     readonly property bool _dots: name === "more_vert"
 

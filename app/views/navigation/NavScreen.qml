@@ -5,7 +5,8 @@ import Tarvellon
 
 // The frame of a screen of the navigation table: on wide windows the sidebar at the left edge and no
 // header bar; on mobile a header bar with the title and, for a screen with nothing to go back to, the
-// sidebar as a slide-in drawer. A screen pushed over another gets a back arrow instead.
+// sidebar as a slide-in drawer. A screen pushed over another gets a back arrow instead. Embedded in
+// another screen (a tab of the mobile home) it has neither bar, sidebar nor drawer of its own.
 Page {
     id: root
 
@@ -18,7 +19,7 @@ Page {
     // Below this the header bar stands in for the sidebar; a screen may keep the bar up to a wider window.
     property bool narrow: ResponsiveLayout.mobile
     readonly property bool canGoBack: StackView.index > 0
-    readonly property bool hasDrawer: SidebarController.offersDrawer(narrow, StackView.index)
+    readonly property bool hasDrawer: !embedded && SidebarController.offersDrawer(narrow, StackView.index)
 
     objectName: "screen:" + screenName
     background: Rectangle { color: MyApp.theme.background }

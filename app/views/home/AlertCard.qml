@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// One alert card: its head, up to five rows {title, detail, pill} and a "more" line.
+Rectangle {
+    id: root
+
+    property color accent: "#DC2626"
+    property string iconName: ""
+    property string title: ""
+    property string subtitle: ""
+    property var rows: []
+    property string more: ""
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 14
+    color: Qt.rgba(accent.r, accent.g, accent.b, 0.05)
+    border.width: 1
+    border.color: Qt.rgba(accent.r, accent.g, accent.b, 0.3)
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 10
+        CardHeading {
+            Layout.fillWidth: true
+            iconName: root.iconName
+            accent: root.accent
+            title: root.title
+            subtitle: root.subtitle
+        }
+        Repeater {
+            model: root.rows
+            delegate: RowLayout {
+                required property var modelData
+                required property int index
+                objectName: root.objectName + ".row" + index
+                Layout.fillWidth: true
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: parent.parent.modelData.title
+                        font.weight: Font.DemiBold
+                        color: MyApp.theme.onSurface
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: parent.parent.modelData.detail
+                        font: MyApp.theme.bodySmall
+                        color: MyApp.theme.textMuted
+                        elide: Text.ElideRight
+                    }
+                }
+                StatusChip {
+                    objectName: root.objectName + ".pill" + parent.index
+                    text: parent.modelData.pill
+                    ink: root.accent
+                }
+            }
+        }
+        Label {
+            objectName: root.objectName + ".more"
+            visible: root.more !== ""
+            text: root.more
+            font: MyApp.theme.bodySmall
+            color: MyApp.theme.textMuted
+        }
+    }
+}

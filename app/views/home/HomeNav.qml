@@ -1,0 +1,24 @@
+import QtQuick
+import Tarvellon
+
+// Where the home screen's controls lead. Replacing takes the home screen's place (the way back is the
+// sidebar); opening puts the target on top.
+QtObject {
+    function replace(file, properties) {
+        Navigator.replaceScreen(Navigator.screenUrl(file + ".qml"), properties || {}, file)
+    }
+    function open(file, properties) {
+        Navigator.pushScreen(Navigator.screenUrl(file + ".qml"), properties || {}, file)
+    }
+    // Screens whose subsystem has not built them yet open as a page naming them.
+    function openPending(name, title, subject) {
+        Navigator.pushScreen(Navigator.screenUrl("PendingScreenView.qml"),
+                             {pendingName: name, screenTitle: title, subject: subject}, name)
+    }
+    function newInvoice() { replace("NewInvoiceView") }
+    function dueInvoices() { replace("InvoicesListView", {initialFilter: "DUE"}) }
+    function allInvoices() { replace("InvoicesListView", {initialFilter: "ALL"}) }
+    function addStock() { openPending("AddStockDialog", qsTranslate("AppTranslations", "Add Stock")) }
+    function stockHistory(item) { openPending("InventoryLogView", qsTranslate("AppTranslations", "Stock History"), item) }
+    function invoiceReview(doc) { openPending("InvoiceDetailView", qsTranslate("AppTranslations", "Invoice Review"), doc) }
+}
