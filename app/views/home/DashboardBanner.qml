@@ -62,18 +62,32 @@ Rectangle {
                     color: "#94A3B8"
                 }
             }
+            // Beside the title on desktop.
             RowLayout {
                 objectName: "home.bannerControls"
-                Layout.alignment: root.desktop ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
+                visible: root.desktop
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 spacing: 12
-                PeriodSelector {
-                    dashboard: root.dashboard
-                }
+                PeriodSelector { dashboard: root.dashboard }
                 AppButton {
                     objectName: "home.newInvoice"
                     text: qsTranslate("AppTranslations", "New Invoice")
                     onClicked: nav.newInvoice()
                 }
+            }
+        }
+
+        // Below it on tablet, wrapping when the room is short.
+        Flow {
+            objectName: "home.bannerControls"
+            visible: !root.desktop
+            Layout.fillWidth: true
+            spacing: 12
+            PeriodSelector { dashboard: root.dashboard }
+            AppButton {
+                objectName: "home.newInvoice"
+                text: qsTranslate("AppTranslations", "New Invoice")
+                onClicked: nav.newInvoice()
             }
         }
 
