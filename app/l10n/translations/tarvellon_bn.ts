@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>মোট পরিশোধ</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> আইটেম</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> বাকি</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value আরও</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value আরও আইটেম</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value আরও বাকি</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1টি আইটেমের স্টক কম</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count পার্টি</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices বিলের মেয়াদ পেরিয়েছে</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items আইটেমে নজর দিন</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@lowটি আইটেমের স্টক কম</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low কম আছে</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock স্টক শেষ</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency খরচ</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid বিল বাকি</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid বাকি · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>আইটেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>স্টক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>সাপ্লায়ার যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>স্টক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>সতর্কতা ও বিজ্ঞপ্তি</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>এ পর্যন্ত</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>সব বিল পরিশোধিত</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>সব সাপ্লায়ার</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B বিল</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C মোট</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>ক্যাটালগ আইটেম</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>আদায়</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>শুরু করতে প্রথম বিল বানান</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>ক্রেডিট নোট সমন্বয়</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>ক্রেডিট নোট সংখ্যা</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>আপনার ক্যাটালগের বর্তমান স্টক</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ত্রুটি</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>সব পরিশোধ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>খরচের অনুপাত</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>অডিট লগ লোড হয়নি: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>আপনার ব্যবসার আর্থিক সারাংশ</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 সারাংশ</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B ও বার্ষিক রিটার্ন</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B সারাংশ</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (বার্ষিক)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 বার্ষিক রিটার্ন (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>মোট মার্জিন</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>মোট লাভ</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>নমস্কার, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC সেস</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>আইটেম</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>ক্যাটালগে</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ইনপুট ট্যাক্স ক্রেডিট</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>আইটেম স্টকের বিবরণ</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>গত 7 দিনের দৈনিক বিক্রি</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>বাদ: মালের খরচ (কেনা)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>বাদ: চালু খরচ</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>কম স্টক</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>কম স্টক</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>আদায় বাকি</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>মাসিক</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>নিট মার্জিন</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>নিট লাভ / (ক্ষতি)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>দেয় নিট ট্যাক্স</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>নতুন পার্টি</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>নতুন সাপ্লায়ার</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>কোনো অডিট লগ নেই</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>ক্যাটালগে এখনও কোনো আইটেম নেই</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>কোনো ডেটা নেই</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>কিছু বাকি নেই</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>স্টক শেষ</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>আউটপুট CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>আউটপুট সেস</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>আউটপুট IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>আউটপুট SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>বিক্রির করযোগ্য মূল্য</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>মেয়াদোত্তীর্ণ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>লাভ-ক্ষতির বিবরণ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>লাভ-ক্ষতির হিসাব</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>লাভ-ক্ষতি</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>রিঅর্ডার</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>সাম্প্রতিক বিল</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>আসা স্টক লিখুন</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>আয়</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>অবস্থা</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>স্টক</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>বিক্রির হাল</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>বিক্রির আয়</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>মাস বাছুন</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items-এর মধ্যে @visible দেখানো হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>স্টকের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>স্টকের অবস্থা</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>স্টকের মূল্য</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>সিস্টেমের কাজ ও পরিবর্তনের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>এই মাসে</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>আদায় বাকি</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>কর হার অনুযায়ী</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>করযোগ্য: ₹@value | কর: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>আদায় বাকি</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>আজ</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>মোট ITC দাবি</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>মোট বিল</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>মোট আয়</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>মোট আদায়কৃত কর</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>মোট দেওয়া কর</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>মোট করযোগ্য মূল্য</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>মোট টার্নওভার</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>মোট সক্রিয়</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>প্রবণতা</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>স্টকে ইউনিট</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>ইউজার #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>সব দেখুন</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>সব দেখুন</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>ক্যাটালগ দেখুন</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>সাপ্তাহিক</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>আবার স্বাগতম, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>এক নজরে আপনার ব্যবসা</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>বন্ধু</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count বিল</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>કુલ ચૂકવ્યું</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> આઇટમ</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> બાકી</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value વધુ</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value વધુ આઇટમ</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value વધુ બાકી</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 આઇટમનો સ્ટોક ઓછો છે</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count પાર્ટી</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices બિલની મુદત વીતી ગઈ</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items આઇટમ પર ધ્યાન આપો</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low આઇટમનો સ્ટોક ઓછો છે</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low ઓછા બાકી</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock સ્ટોક ખતમ</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency પડતર</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid બિલ બાકી</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid બાકી · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>આઇટમ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>સ્ટોક ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>સપ્લાયર ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>સ્ટોક ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>અલર્ટ અને સૂચનાઓ</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>અત્યાર સુધી</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>બધા બિલ ચૂકવાયા</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>બધા સપ્લાયર</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B બિલ</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C કુલ</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>કેટલોગ આઇટમ</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>વસૂલી</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>શરૂ કરવા પહેલું બિલ બનાવો</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>ક્રેડિટ નોટ સમાયોજન</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>ક્રેડિટ નોટ સંખ્યા</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>તમારા કેટલોગમાં હાલનો સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ભૂલ</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>બધું ચૂકવાઈ ગયું છે</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ખર્ચ ગુણોત્તર</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ઓડિટ લોગ લોડ ન થયા: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>તમારા વેપારનો નાણાકીય સાર</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 સારાંશ</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B અને વાર્ષિક રિટર્ન</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B સારાંશ</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (વાર્ષિક)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 વાર્ષિક રિટર્ન (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>કુલ માર્જિન</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>કુલ નફો</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>બરાબર</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>નમસ્તે, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC સેસ</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>આઇટમ</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>કેટલોગમાં</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ઇનપુટ ટેક્સ ક્રેડિટ</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>આઇટમ સ્ટોક વિગત</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>છેલ્લા 7 દિવસનું રોજનું વેચાણ</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>બાદ: માલની પડતર (ખરીદી)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>બાદ: ચાલુ ખર્ચ</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>ઓછો સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>ઓછો સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>વસૂલવાના પૈસા</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>મહિનો</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>ચોખ્ખું માર્જિન</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>ચોખ્ખો નફો / (ખોટ)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>ભરવાનો ચોખ્ખો ટેક્સ</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>નવી પાર્ટી</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>નવો સપ્લાયર</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>કોઈ ઓડિટ લોગ મળ્યો નહીં</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>કેટલોગમાં હજી કોઈ આઇટમ નથી</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>કોઈ ડેટા નથી</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>કંઈ બાકી નથી</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>સ્ટોક ખતમ</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>આઉટપુટ CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>આઉટપુટ સેસ</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>આઉટપુટ IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>આઉટપુટ SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>વેચાણ પર કરપાત્ર</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>મુદત વીતી</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>નફો-ખોટની વિગત</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>નફો-ખોટ પત્રક</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>નફો-ખોટ</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>રીઓર્ડર</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>તાજેતરના બિલ</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>આવેલો સ્ટોક નોંધો</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>આવક</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>સ્થિતિ</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>વેચાણની સ્થિતિ</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>વેચાણની આવક</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>મહિનો પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items માંથી @visible બતાવ્યા</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>સ્ટોક ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>સ્ટોકની સ્થિતિ</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>સ્ટોક કિંમત</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>સિસ્ટમ પ્રવૃત્તિ અને ફેરફારનો ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>આ મહિને</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>વસૂલી બાકી</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>ટેક્સ દર મુજબ વિગત</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>કરપાત્ર: ₹@value | ટેક્સ: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>વસૂલી બાકી</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>આજે</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>કુલ ITC ક્લેમ</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>કુલ બિલ</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>કુલ આવક</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>કુલ વસૂલ ટેક્સ</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>કુલ ભરેલો ટેક્સ</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>કુલ કરપાત્ર કિંમત</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>કુલ ટર્નઓવર</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>કુલ સક્રિય</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>વલણ</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>સ્ટોકમાં યુનિટ</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>યુઝર #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>બધું જુઓ</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>બધું જુઓ</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>કેટલોગ જુઓ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>અઠવાડિયું</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>ફરી સ્વાગત છે, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>એક નજરમાં તમારો વેપાર</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>મિત્ર</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count બિલ</translation>
+    </message>
 </context>
 </TS>

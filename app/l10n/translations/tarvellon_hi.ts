@@ -3839,5 +3839,481 @@ run your business.</source>
         <source>Total paid</source>
         <translation>कुल चुकाया</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> आइटम</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> बचे</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value और</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value और आइटम</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value और बाकी</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 आइटम का स्टॉक कम है</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count पार्टी</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices बिल की तारीख निकल गई</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items आइटम पर ध्यान दें</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low आइटम का स्टॉक कम है</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low कम बचे</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock स्टॉक खत्म</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency लागत</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid बिल बाकी</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid बाकी · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>आइटम जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>स्टॉक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>सप्लायर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>स्टॉक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>अलर्ट और सूचनाएं</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>अब तक</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>सभी बिल चुकता</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>सभी सप्लायर</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B बिल</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C कुल</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>कैटलॉग आइटम</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>वसूली</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>शुरू करने के लिए पहला बिल बनाएं</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>क्रेडिट नोट समायोजन</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>क्रेडिट नोट संख्या</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>आपके कैटलॉग में अभी का स्टॉक</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>सब कुछ चुकता है</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>खर्च अनुपात</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ऑडिट लॉग लोड नहीं हुए: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>आपके कारोबार का हिसाब-किताब</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 सारांश</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B और सालाना रिटर्न</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B सारांश</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (सालाना)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 सालाना रिटर्न (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>सकल मार्जिन</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>सकल लाभ</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>ठीक</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>नमस्ते, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC सेस</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>आइटम</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>कैटलॉग में</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>इनपुट टैक्स क्रेडिट</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>आइटम स्टॉक विवरण</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>पिछले 7 दिन की रोज़ की बिक्री</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>घटाएं: माल की लागत (खरीद)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>घटाएं: चालू खर्चे</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>कम स्टॉक</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>कम स्टॉक</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>वसूली बाकी</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>महीना</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>शुद्ध मार्जिन</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>शुद्ध लाभ / (हानि)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>देय शुद्ध टैक्स</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>नई पार्टी</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>नया सप्लायर</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>कोई ऑडिट लॉग नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>कैटलॉग में अभी कोई आइटम नहीं</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>कोई डेटा नहीं</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>कुछ बाकी नहीं</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>स्टॉक खत्म</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>आउटपुट CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>आउटपुट सेस</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>आउटपुट IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>आउटपुट SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>बिक्री पर कर योग्य</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>तारीख निकल गई</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>लाभ-हानि का ब्योरा</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>लाभ-हानि विवरण</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>लाभ-हानि</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>रीऑर्डर</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>हाल के बिल</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>आया हुआ स्टॉक दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>आय</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>बिक्री का हाल</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>बिक्री से आय</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>महीना चुनें</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items में से @visible दिख रहे हैं</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>स्टॉक इतिहास</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>स्टॉक की स्थिति</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>स्टॉक मूल्य</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>सिस्टम गतिविधि और बदलाव का इतिहास</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>इस महीने</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>वसूली बाकी</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>टैक्स दर अनुसार ब्योरा</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>कर योग्य: ₹@value | टैक्स: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>वसूली बाकी</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>कुल ITC क्लेम</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>कुल बिल</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>कुल आय</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>कुल वसूला टैक्स</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>कुल भरा टैक्स</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>कुल कर योग्य मूल्य</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>कुल टर्नओवर</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>कुल सक्रिय</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>रुझान</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>स्टॉक में यूनिट</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>यूज़र #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>कैटलॉग देखें</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>हफ्ता</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>फिर से स्वागत है, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>एक नज़र में आपका कारोबार</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>दोस्त</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>ಒಟ್ಟು ಪಾವತಿ</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> ಉಳಿದಿದೆ</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value ಇನ್ನಷ್ಟು</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value ಇನ್ನಷ್ಟು ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value ಇನ್ನಷ್ಟು ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 ಐಟಂನ ಸ್ಟಾಕ್ ಕಡಿಮೆ ಇದೆ</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count ಪಾರ್ಟಿಗಳು</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices ಬಿಲ್‌ಗಳ ಗಡುವು ಮೀರಿದೆ</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items ಐಟಂಗಳನ್ನು ಗಮನಿಸಿ</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low ಐಟಂಗಳ ಸ್ಟಾಕ್ ಕಡಿಮೆ ಇದೆ</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low ಕಡಿಮೆ ಇವೆ</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock ಸ್ಟಾಕ್ ಖಾಲಿ</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency ವೆಚ್ಚ</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid ಬಿಲ್‌ಗಳು ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid ಬಾಕಿ · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>ಐಟಂ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>ಸ್ಟಾಕ್ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>ಸರಬರಾಜುದಾರ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>ಸ್ಟಾಕ್ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>ಎಚ್ಚರಿಕೆಗಳು ಮತ್ತು ಸೂಚನೆಗಳು</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>ಇಲ್ಲಿಯವರೆಗೆ</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>ಎಲ್ಲಾ ಬಿಲ್‌ಗಳು ಪಾವತಿಯಾಗಿವೆ</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>ಎಲ್ಲಾ ಸರಬರಾಜುದಾರರು</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B ಬಿಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>ಕ್ಯಾಟಲಾಗ್ ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>ವಸೂಲಿ</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>ಪ್ರಾರಂಭಿಸಲು ಮೊದಲ ಬಿಲ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್ ಹೊಂದಾಣಿಕೆ</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>ಕ್ರೆಡಿಟ್ ನೋಟ್‌ಗಳ ಸಂಖ್ಯೆ</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>ನಿಮ್ಮ ಕ್ಯಾಟಲಾಗ್‌ನ ಪ್ರಸ್ತುತ ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ದೋಷ</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>ಎಲ್ಲವೂ ಪಾವತಿಯಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ವೆಚ್ಚ ಅನುಪಾತ</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ಆಡಿಟ್ ಲಾಗ್‌ಗಳು ಲೋಡ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>ನಿಮ್ಮ ವ್ಯಾಪಾರದ ಹಣಕಾಸು ನೋಟ</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 ಸಾರಾಂಶ</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B ಮತ್ತು ವಾರ್ಷಿಕ ರಿಟರ್ನ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B ಸಾರಾಂಶ</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (ವಾರ್ಷಿಕ)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 ವಾರ್ಷಿಕ ರಿಟರ್ನ್ (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>ಒಟ್ಟು ಮಾರ್ಜಿನ್</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>ಒಟ್ಟು ಲಾಭ</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>ಸಾಕಷ್ಟಿದೆ</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>ನಮಸ್ಕಾರ, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC ಸೆಸ್</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ಐಟಂ</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>ಕ್ಯಾಟಲಾಗ್‌ನಲ್ಲಿ</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ಇನ್‌ಪುಟ್ ತೆರಿಗೆ ಕ್ರೆಡಿಟ್</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>ಐಟಂ ಸ್ಟಾಕ್ ವಿವರ</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>ಕಳೆದ 7 ದಿನಗಳ ದಿನದ ಮಾರಾಟ</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>ಕಳೆಯಿರಿ: ಸರಕಿನ ವೆಚ್ಚ (ಖರೀದಿ)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>ಕಳೆಯಿರಿ: ನಿರ್ವಹಣಾ ವೆಚ್ಚಗಳು</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>ಕಡಿಮೆ ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>ಕಡಿಮೆ ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>ವಸೂಲಿ ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>ತಿಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>ನಿವ್ವಳ ಮಾರ್ಜಿನ್</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>ನಿವ್ವಳ ಲಾಭ / (ನಷ್ಟ)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>ಪಾವತಿಸಬೇಕಾದ ನಿವ್ವಳ ತೆರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>ಹೊಸ ಪಾರ್ಟಿ</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>ಹೊಸ ಸರಬರಾಜುದಾರ</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>ಯಾವುದೇ ಆಡಿಟ್ ಲಾಗ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>ಕ್ಯಾಟಲಾಗ್‌ನಲ್ಲಿ ಇನ್ನೂ ಐಟಂಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>ಯಾವುದೇ ಡೇಟಾ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>ಏನೂ ಬಾಕಿ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>ಸ್ಟಾಕ್ ಖಾಲಿ</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>ಔಟ್‌ಪುಟ್ CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>ಔಟ್‌ಪುಟ್ ಸೆಸ್</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>ಔಟ್‌ಪುಟ್ IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>ಔಟ್‌ಪುಟ್ SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>ಮಾರಾಟದ ತೆರಿಗೆಯೋಗ್ಯ</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>ಗಡುವು ಮೀರಿದೆ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>ಲಾಭ-ನಷ್ಟ ವಿವರ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>ಲಾಭ-ನಷ್ಟ ಪಟ್ಟಿ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>ಲಾಭ-ನಷ್ಟ</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>ಮರುಆರ್ಡರ್</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>ಇತ್ತೀಚಿನ ಬಿಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>ಬಂದ ಸ್ಟಾಕ್ ದಾಖಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>ಆದಾಯ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ಸ್ಥಿತಿ</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>ಮಾರಾಟದ ಸ್ಥಿತಿ</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>ಮಾರಾಟದ ಆದಾಯ</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>ತಿಂಗಳು ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items ರಲ್ಲಿ @visible ತೋರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>ಸ್ಟಾಕ್ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>ಸ್ಟಾಕ್ ಸ್ಥಿತಿ</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>ಸ್ಟಾಕ್ ಮೌಲ್ಯ</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>ಸಿಸ್ಟಮ್ ಚಟುವಟಿಕೆ ಮತ್ತು ಬದಲಾವಣೆ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ಈ ತಿಂಗಳು</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>ವಸೂಲಿ ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>ತೆರಿಗೆ ದರವಾರು ವಿವರ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>ತೆರಿಗೆಯೋಗ್ಯ: ₹@value | ತೆರಿಗೆ: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>ವಸೂಲಿ ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>ಇಂದು</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>ಒಟ್ಟು ITC ಕ್ಲೈಮ್</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>ಒಟ್ಟು ಬಿಲ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>ಒಟ್ಟು ಆದಾಯ</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>ಒಟ್ಟು ಸಂಗ್ರಹಿಸಿದ ತೆರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>ಒಟ್ಟು ಪಾವತಿಸಿದ ತೆರಿಗೆ</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>ಒಟ್ಟು ತೆರಿಗೆಯೋಗ್ಯ ಮೌಲ್ಯ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>ಒಟ್ಟು ವಹಿವಾಟು</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>ಒಟ್ಟು ಸಕ್ರಿಯ</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>ಪ್ರವೃತ್ತಿ</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>ಸ್ಟಾಕ್‌ನಲ್ಲಿ ಯೂನಿಟ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>ಬಳಕೆದಾರ #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>ಎಲ್ಲಾ ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>ಎಲ್ಲಾ ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>ಕ್ಯಾಟಲಾಗ್ ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>ವಾರ</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>ಮತ್ತೆ ಸ್ವಾಗತ, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ಒಂದು ನೋಟದಲ್ಲಿ ನಿಮ್ಮ ವ್ಯಾಪಾರ</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>ಗೆಳೆಯ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count ಬಿಲ್‌ಗಳು</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>ആകെ അടച്ചത്</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> ബാക്കി</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value കൂടി</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value ഇനങ്ങൾ കൂടി</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value കൂടി ബാക്കി</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 ഇനത്തിന്റെ സ്റ്റോക്ക് കുറവാണ്</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count പാർട്ടികൾ</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices ബില്ലുകളുടെ കാലാവധി കഴിഞ്ഞു</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items ഇനങ്ങൾ ശ്രദ്ധിക്കണം</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low ഇനങ്ങളുടെ സ്റ്റോക്ക് കുറവാണ്</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low കുറവ്</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock സ്റ്റോക്ക് തീർന്നു</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency വില</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid ബില്ലുകൾ ബാക്കി</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid ബാക്കി · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>ഇനം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>സ്റ്റോക്ക് ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>സപ്ലയർ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>സ്റ്റോക്ക് ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>അലേർട്ടുകളും അറിയിപ്പുകളും</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>ഇതുവരെ</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>എല്ലാ ബില്ലുകളും അടച്ചു</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>എല്ലാ സപ്ലയർമാരും</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B ബില്ലുകൾ</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C ആകെ</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>കാറ്റലോഗ് ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>പിരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>തുടങ്ങാൻ ആദ്യ ബിൽ ഉണ്ടാക്കുക</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>ക്രെഡിറ്റ് നോട്ട് ക്രമീകരണം</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>ക്രെഡിറ്റ് നോട്ടുകളുടെ എണ്ണം</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>നിങ്ങളുടെ കാറ്റലോഗിലെ ഇപ്പോഴത്തെ സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>പിശക്</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>എല്ലാം അടച്ചുതീർത്തു</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ചെലവ് അനുപാതം</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ഓഡിറ്റ് ലോഗുകൾ ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>നിങ്ങളുടെ ബിസിനസിന്റെ സാമ്പത്തിക ചിത്രം</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 സംഗ്രഹം</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B, വാർഷിക റിട്ടേണുകൾ</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B സംഗ്രഹം</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (വാർഷികം)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 വാർഷിക റിട്ടേൺ (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>മൊത്ത മാർജിൻ</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>മൊത്ത ലാഭം</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>മതിയായത്</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>നമസ്കാരം, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC സെസ്</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ഇനം</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>കാറ്റലോഗിൽ</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ഇൻപുട്ട് ടാക്സ് ക്രെഡിറ്റ്</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>ഇനങ്ങളുടെ സ്റ്റോക്ക് വിവരം</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>കഴിഞ്ഞ 7 ദിവസത്തെ ദിവസ വരുമാനം</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>കുറയ്ക്കുക: സാധനങ്ങളുടെ വില (വാങ്ങൽ)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>കുറയ്ക്കുക: പ്രവർത്തന ചെലവുകൾ</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>കുറഞ്ഞ സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>കുറഞ്ഞ സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>പിരിക്കാനുള്ള പണം</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>മാസം</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>അറ്റ മാർജിൻ</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>അറ്റാദായം / (നഷ്ടം)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>അടയ്ക്കേണ്ട അറ്റ നികുതി</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>പുതിയ പാർട്ടി</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>പുതിയ സപ്ലയർ</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>ഓഡിറ്റ് ലോഗുകളൊന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>കാറ്റലോഗിൽ ഇനങ്ങളൊന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>ഡാറ്റ ലഭ്യമല്ല</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>ഒന്നും ബാക്കിയില്ല</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>സ്റ്റോക്ക് തീർന്നു</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>ഔട്ട്പുട്ട് CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>ഔട്ട്പുട്ട് സെസ്</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>ഔട്ട്പുട്ട് IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>ഔട്ട്പുട്ട് SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>പുറത്തേക്കുള്ള നികുതി വിധേയം</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>കാലാവധി കഴിഞ്ഞു</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>ലാഭ-നഷ്ട വിശദാംശം</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>ലാഭ-നഷ്ട പ്രസ്താവന</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>ലാഭ-നഷ്ടം</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>റീഓർഡർ</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>സമീപകാല ബില്ലുകൾ</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>ലഭിച്ച സ്റ്റോക്ക് രേഖപ്പെടുത്തുക</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>വരുമാനം</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>നില</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>വിൽപ്പന പ്രകടനം</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>വിൽപ്പന വരുമാനം</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>മാസം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items-ൽ @visible കാണിക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>സ്റ്റോക്ക് ചരിത്രം</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>സ്റ്റോക്ക് അവലോകനം</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>സ്റ്റോക്ക് മൂല്യം</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>സിസ്റ്റം പ്രവർത്തനവും മാറ്റങ്ങളുടെ ചരിത്രവും</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ഈ മാസം</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>പിരിക്കാനുള്ളത്</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>നികുതി നിരക്ക് പ്രകാരം</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>നികുതി വിധേയം: ₹@value | നികുതി: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>പിരിക്കാനുള്ളത്</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>ഇന്ന്</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>ആകെ ക്ലെയിം ചെയ്ത ITC</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>ആകെ ബില്ലുകൾ</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>ആകെ വരുമാനം</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>ആകെ പിരിച്ച നികുതി</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>ആകെ അടച്ച നികുതി</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>ആകെ നികുതി വിധേയ മൂല്യം</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>ആകെ വിറ്റുവരവ്</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>ആകെ സജീവം</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>പ്രവണത</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>സ്റ്റോക്കിലെ യൂണിറ്റുകൾ</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>ഉപയോക്താവ് #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>എല്ലാം കാണുക</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>എല്ലാം കാണുക</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>കാറ്റലോഗ് കാണുക</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>ആഴ്ച</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>വീണ്ടും സ്വാഗതം, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ഒറ്റനോട്ടത്തിൽ നിങ്ങളുടെ ബിസിനസ്</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>സുഹൃത്തേ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count ബില്ലുകൾ</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>एकूण भरले</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> वस्तू</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> शिल्लक</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value आणखी</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value आणखी वस्तू</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value आणखी बाकी</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 वस्तूचा स्टॉक कमी आहे</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count पार्टी</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices बिलांची मुदत संपली</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items वस्तूंकडे लक्ष द्या</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low वस्तूंचा स्टॉक कमी आहे</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low कमी शिल्लक</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock स्टॉक संपला</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency खर्च</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid बिले बाकी</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid बाकी · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>वस्तू जोडा</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>स्टॉक जोडा</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>सप्लायर जोडा</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>स्टॉक जोडा</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>अलर्ट आणि सूचना</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>आतापर्यंत</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>सर्व बिले भरली</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>सर्व सप्लायर</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B बिले</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C एकूण</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>कॅटलॉग वस्तू</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>वसुली</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>सुरुवातीसाठी पहिले बिल बनवा</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>क्रेडिट नोट समायोजन</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>क्रेडिट नोट संख्या</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>तुमच्या कॅटलॉगमधील सध्याचा स्टॉक</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटी</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>सर्व भरले आहे</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>खर्च प्रमाण</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ऑडिट लॉग लोड झाले नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>तुमच्या व्यवसायाचा आर्थिक आढावा</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 सारांश</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B आणि वार्षिक रिटर्न</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B सारांश</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (वार्षिक)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 वार्षिक रिटर्न (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>एकूण मार्जिन</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>एकूण नफा</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>पुरेसा</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>नमस्कार, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC सेस</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>वस्तू</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>कॅटलॉगमध्ये</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>इनपुट टॅक्स क्रेडिट</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>वस्तू स्टॉक तपशील</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>मागील 7 दिवसांची रोजची विक्री</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>वजा: मालाचा खर्च (खरेदी)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>वजा: चालू खर्च</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>कमी स्टॉक</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>कमी स्टॉक</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>वसूल करायचे पैसे</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>महिना</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>निव्वळ मार्जिन</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>निव्वळ नफा / (तोटा)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>भरायचा निव्वळ कर</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>नवीन पार्टी</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>नवीन सप्लायर</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>ऑडिट लॉग सापडले नाहीत</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>कॅटलॉगमध्ये अजून वस्तू नाहीत</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>डेटा उपलब्ध नाही</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>काही बाकी नाही</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>स्टॉक संपला</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>आउटपुट CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>आउटपुट सेस</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>आउटपुट IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>आउटपुट SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>विक्रीवरील करपात्र</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>मुदत संपली</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>नफा-तोटा तपशील</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>नफा-तोटा पत्रक</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>नफा-तोटा</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>रीऑर्डर</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>अलीकडील बिले</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>आलेला स्टॉक नोंदवा</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>उत्पन्न</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>स्थिती</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>विक्रीची स्थिती</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>विक्रीचे उत्पन्न</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>महिना निवडा</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items पैकी @visible दाखवले</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>स्टॉक इतिहास</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>स्टॉकचा आढावा</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>स्टॉक मूल्य</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>सिस्टम हालचाल आणि बदलांचा इतिहास</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>या महिन्यात</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>वसुली बाकी</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>कर दरानुसार तपशील</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>करपात्र: ₹@value | कर: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>वसुली बाकी</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>एकूण ITC दावा</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>एकूण बिले</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>एकूण उत्पन्न</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>एकूण वसूल कर</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>एकूण भरलेला कर</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>एकूण करपात्र मूल्य</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>एकूण उलाढाल</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>एकूण सक्रिय</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>कल</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>स्टॉकमधील युनिट</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>वापरकर्ता #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>सर्व पाहा</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>सर्व पाहा</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>कॅटलॉग पाहा</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>आठवडा</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>पुन्हा स्वागत, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>एका नजरेत तुमचा व्यवसाय</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>मित्रा</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count बिले</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>ମୋଟ ଦିଆଗଲା</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> ବାକି</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value ଅଧିକ</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value ଅଧିକ ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value ଅଧିକ ବାକି</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 ଆଇଟମର ଷ୍ଟକ କମ୍ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count ପାର୍ଟି</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices ବିଲ୍‌ର ସମୟ ପାର ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items ଆଇଟମ ପ୍ରତି ଧ୍ୟାନ ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low ଆଇଟମର ଷ୍ଟକ କମ୍ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low କମ୍ ଅଛି</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock ଷ୍ଟକ ସରିଛି</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency ଲାଗତ</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid ବିଲ୍ ବାକି</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid ବାକି · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>ଆଇଟମ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>ଷ୍ଟକ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>ସପ୍ଲାୟର ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>ଷ୍ଟକ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>ଆଲର୍ଟ ଓ ସୂଚନା</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>ସବୁ ବିଲ୍ ପଇଠ</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>ସବୁ ସପ୍ଲାୟର</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>କାଟାଲଗ ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>ଆଦାୟ</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>ଆରମ୍ଭ ପାଇଁ ପ୍ରଥମ ବିଲ୍ ତିଆରି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>କ୍ରେଡିଟ ନୋଟ ସମନ୍ୱୟ</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>କ୍ରେଡିଟ ନୋଟ ସଂଖ୍ୟା</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>ଆପଣଙ୍କ କାଟାଲଗରେ ବର୍ତ୍ତମାନର ଷ୍ଟକ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ତ୍ରୁଟି</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>ସବୁ ପଇଠ ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ଖର୍ଚ୍ଚ ଅନୁପାତ</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ଅଡିଟ ଲଗ ଲୋଡ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟବସାୟର ଆର୍ଥିକ ସାରାଂଶ</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 ସାରାଂଶ</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B ଓ ବାର୍ଷିକ ରିଟର୍ନ</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B ସାରାଂଶ</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (ବାର୍ଷିକ)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 ବାର୍ଷିକ ରିଟର୍ନ (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>ମୋଟ ମାର୍ଜିନ</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>ମୋଟ ଲାଭ</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>ଠିକ୍</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>ନମସ୍କାର, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC ସେସ</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>କାଟାଲଗରେ</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ଇନପୁଟ ଟ୍ୟାକ୍ସ କ୍ରେଡିଟ</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>ଆଇଟମ ଷ୍ଟକ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>ଗତ 7 ଦିନର ଦୈନିକ ବିକ୍ରି</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>ବାଦ୍: ମାଲର ଲାଗତ (କିଣା)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>ବାଦ୍: ଚାଲୁ ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>କମ୍ ଷ୍ଟକ</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>କମ୍ ଷ୍ଟକ</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>ଆଦାୟ ବାକି</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>ମାସ</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>ନିଟ୍ ମାର୍ଜିନ</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>ନିଟ୍ ଲାଭ / (କ୍ଷତି)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>ଦେୟ ନିଟ୍ ଟ୍ୟାକ୍ସ</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>ନୂଆ ପାର୍ଟି</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>ନୂଆ ସପ୍ଲାୟର</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>କୌଣସି ଅଡିଟ ଲଗ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>କାଟାଲଗରେ ଏପର୍ଯ୍ୟନ୍ତ ଆଇଟମ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>କୌଣସି ଡାଟା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>କିଛି ବାକି ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>ଷ୍ଟକ ସରିଛି</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>ଆଉଟପୁଟ CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>ଆଉଟପୁଟ ସେସ</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>ଆଉଟପୁଟ IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>ଆଉଟପୁଟ SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>ବିକ୍ରି ଉପରେ କରଯୋଗ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>ସମୟ ପାର</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>ଲାଭ-କ୍ଷତି ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>ଲାଭ-କ୍ଷତି ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>ଲାଭ-କ୍ଷତି</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>ରିଅର୍ଡର</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>ସାମ୍ପ୍ରତିକ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>ଆସିଥିବା ଷ୍ଟକ ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>ଆୟ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ସ୍ଥିତି</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>ଷ୍ଟକ</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>ବିକ୍ରି ସ୍ଥିତି</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>ବିକ୍ରି ଆୟ</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>ମାସ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items ରୁ @visible ଦେଖାଯାଉଛି</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>ଷ୍ଟକ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>ଷ୍ଟକ ସ୍ଥିତି</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>ଷ୍ଟକ ମୂଲ୍ୟ</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>ସିଷ୍ଟମ କାର୍ଯ୍ୟକଳାପ ଓ ପରିବର୍ତ୍ତନ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ଏହି ମାସ</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>ଆଦାୟ ବାକି</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>ଟ୍ୟାକ୍ସ ହାର ଅନୁସାରେ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>କରଯୋଗ୍ୟ: ₹@value | ଟ୍ୟାକ୍ସ: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>ଆଦାୟ ବାକି</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>ଆଜି</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>ମୋଟ ITC ଦାବି</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>ମୋଟ ବିଲ୍</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>ମୋଟ ଆୟ</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>ମୋଟ ଆଦାୟ ଟ୍ୟାକ୍ସ</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>ମୋଟ ଦେଇଥିବା ଟ୍ୟାକ୍ସ</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>ମୋଟ କରଯୋଗ୍ୟ ମୂଲ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>ମୋଟ କାରବାର</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>ମୋଟ ସକ୍ରିୟ</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>ଧାରା</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>ଷ୍ଟକରେ ୟୁନିଟ</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>ୟୁଜର #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>ସବୁ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>ସବୁ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>କାଟାଲଗ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>ସପ୍ତାହ</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>ପୁଣି ସ୍ୱାଗତ, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ଏକ ନଜରରେ ଆପଣଙ୍କ ବ୍ୟବସାୟ</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>ବନ୍ଧୁ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count ବିଲ୍</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>ਕੁੱਲ ਅਦਾ ਕੀਤਾ</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value ਹੋਰ</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value ਹੋਰ ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value ਹੋਰ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 ਆਈਟਮ ਦਾ ਸਟਾਕ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count ਪਾਰਟੀਆਂ</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices ਬਿੱਲਾਂ ਦੀ ਮਿਆਦ ਲੰਘ ਗਈ</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items ਆਈਟਮਾਂ ਵੱਲ ਧਿਆਨ ਦਿਓ</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low ਆਈਟਮਾਂ ਦਾ ਸਟਾਕ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low ਘੱਟ ਬਚੇ</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock ਸਟਾਕ ਖਤਮ</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency ਲਾਗਤ</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid ਬਿੱਲ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid ਬਾਕੀ · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>ਆਈਟਮ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>ਸਟਾਕ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>ਸਪਲਾਇਰ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>ਸਟਾਕ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>ਅਲਰਟ ਅਤੇ ਸੂਚਨਾਵਾਂ</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>ਹੁਣ ਤੱਕ</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>ਸਾਰੇ ਬਿੱਲ ਭਰੇ</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>ਸਾਰੇ ਸਪਲਾਇਰ</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>ਕੈਟਾਲਾਗ ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>ਵਸੂਲੀ</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਪਹਿਲਾ ਬਿੱਲ ਬਣਾਓ</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ ਸਮਾਯੋਜਨ</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>ਕ੍ਰੈਡਿਟ ਨੋਟ ਗਿਣਤੀ</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>ਤੁਹਾਡੇ ਕੈਟਾਲਾਗ ਵਿੱਚ ਮੌਜੂਦਾ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ਗਲਤੀ</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>ਸਭ ਕੁਝ ਭਰਿਆ ਹੋਇਆ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ਖਰਚਾ ਅਨੁਪਾਤ</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ਆਡਿਟ ਲੌਗ ਲੋਡ ਨਹੀਂ ਹੋਏ: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>ਤੁਹਾਡੇ ਕਾਰੋਬਾਰ ਦਾ ਵਿੱਤੀ ਸਾਰ</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 ਸਾਰ</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B ਅਤੇ ਸਾਲਾਨਾ ਰਿਟਰਨ</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B ਸਾਰ</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (ਸਾਲਾਨਾ)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 ਸਾਲਾਨਾ ਰਿਟਰਨ (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>ਕੁੱਲ ਮਾਰਜਿਨ</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>ਕੁੱਲ ਮੁਨਾਫਾ</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>ਠੀਕ</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>ਸਤ ਸ੍ਰੀ ਅਕਾਲ, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC ਸੈੱਸ</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>ਕੈਟਾਲਾਗ ਵਿੱਚ</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ਇਨਪੁਟ ਟੈਕਸ ਕ੍ਰੈਡਿਟ</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>ਆਈਟਮ ਸਟਾਕ ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>ਪਿਛਲੇ 7 ਦਿਨਾਂ ਦੀ ਰੋਜ਼ਾਨਾ ਵਿਕਰੀ</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>ਘਟਾਓ: ਮਾਲ ਦੀ ਲਾਗਤ (ਖਰੀਦ)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>ਘਟਾਓ: ਚਾਲੂ ਖਰਚੇ</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>ਘੱਟ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>ਘੱਟ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>ਵਸੂਲੀ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>ਮਹੀਨਾ</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>ਸ਼ੁੱਧ ਮਾਰਜਿਨ</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>ਸ਼ੁੱਧ ਮੁਨਾਫਾ / (ਘਾਟਾ)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>ਭਰਨ ਯੋਗ ਸ਼ੁੱਧ ਟੈਕਸ</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>ਨਵੀਂ ਪਾਰਟੀ</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>ਨਵਾਂ ਸਪਲਾਇਰ</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>ਕੋਈ ਆਡਿਟ ਲੌਗ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>ਕੈਟਾਲਾਗ ਵਿੱਚ ਅਜੇ ਕੋਈ ਆਈਟਮ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>ਕੋਈ ਡਾਟਾ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>ਕੁਝ ਬਾਕੀ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>ਸਟਾਕ ਖਤਮ</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>ਆਊਟਪੁਟ CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>ਆਊਟਪੁਟ ਸੈੱਸ</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>ਆਊਟਪੁਟ IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>ਆਊਟਪੁਟ SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>ਵਿਕਰੀ ‘ਤੇ ਟੈਕਸਯੋਗ</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>ਮਿਆਦ ਲੰਘੀ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>ਮੁਨਾਫਾ-ਘਾਟਾ ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>ਮੁਨਾਫਾ-ਘਾਟਾ ਬਿਆਨ</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>ਮੁਨਾਫਾ-ਘਾਟਾ</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>ਰੀਆਰਡਰ</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>ਹਾਲੀਆ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>ਆਇਆ ਸਟਾਕ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>ਆਮਦਨ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ਸਥਿਤੀ</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>ਵਿਕਰੀ ਦਾ ਹਾਲ</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>ਵਿਕਰੀ ਆਮਦਨ</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>ਮਹੀਨਾ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items ਵਿੱਚੋਂ @visible ਦਿਖਾਏ</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>ਸਟਾਕ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>ਸਟਾਕ ਦੀ ਸਥਿਤੀ</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>ਸਟਾਕ ਮੁੱਲ</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>ਸਿਸਟਮ ਗਤੀਵਿਧੀ ਅਤੇ ਬਦਲਾਅ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ਇਸ ਮਹੀਨੇ</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>ਵਸੂਲੀ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>ਟੈਕਸ ਦਰ ਅਨੁਸਾਰ ਵੇਰਵਾ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>ਟੈਕਸਯੋਗ: ₹@value | ਟੈਕਸ: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>ਵਸੂਲੀ ਬਾਕੀ</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>ਅੱਜ</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>ਕੁੱਲ ITC ਕਲੇਮ</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>ਕੁੱਲ ਬਿੱਲ</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>ਕੁੱਲ ਆਮਦਨ</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>ਕੁੱਲ ਵਸੂਲਿਆ ਟੈਕਸ</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>ਕੁੱਲ ਭਰਿਆ ਟੈਕਸ</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>ਕੁੱਲ ਟੈਕਸਯੋਗ ਮੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>ਕੁੱਲ ਟਰਨਓਵਰ</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>ਕੁੱਲ ਸਰਗਰਮ</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>ਰੁਝਾਨ</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>ਸਟਾਕ ਵਿੱਚ ਯੂਨਿਟ</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>ਯੂਜ਼ਰ #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>ਸਭ ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>ਸਭ ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>ਕੈਟਾਲਾਗ ਵੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>ਹਫ਼ਤਾ</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>ਫਿਰ ਜੀ ਆਇਆਂ ਨੂੰ, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ਇੱਕ ਨਜ਼ਰ ਵਿੱਚ ਤੁਹਾਡਾ ਕਾਰੋਬਾਰ</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>ਦੋਸਤ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count ਬਿੱਲ</translation>
+    </message>
 </context>
 </TS>

@@ -3829,5 +3829,481 @@ run your business.</source>
         <source>Total paid</source>
         <translation>மொத்தம் செலுத்தியது</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> பொருட்கள்</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> மீதம்</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value மேலும்</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value மேலும் பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value மேலும் நிலுவை</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 பொருளின் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count வாடிக்கையாளர்கள்</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices பில்களின் கெடு தாண்டியது</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items பொருட்களை கவனிக்கவும்</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low பொருட்களின் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low குறைவு</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock இருப்பு தீர்ந்தது</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency அடக்க விலை</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid பில்கள் நிலுவை</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid நிலுவை · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>பொருள் சேர்</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>இருப்பு சேர்</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>சப்ளையர் சேர்</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>இருப்பு சேர்</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>எச்சரிக்கைகள் &amp; அறிவிப்புகள்</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>இதுவரை</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>அனைத்து பில்களும் செலுத்தப்பட்டன</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>அனைத்து சப்ளையர்கள்</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B பில்கள்</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>பட்டியல் பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>வசூல்</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>தொடங்க முதல் பில்லை உருவாக்கவும்</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>கிரெடிட் நோட் சரிசெய்தல்</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>கிரெடிட் நோட் எண்ணிக்கை</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>உங்கள் பட்டியலின் தற்போதைய இருப்பு</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>பிழை</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>அனைத்தும் செலுத்தப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>செலவு விகிதம்</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>தணிக்கை பதிவுகளை ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>உங்கள் வணிகத்தின் நிதி நிலை</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 சுருக்கம்</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B &amp; ஆண்டு ரிட்டர்ன்கள்</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B சுருக்கம்</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (ஆண்டு)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 ஆண்டு ரிட்டர்ன் (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>மொத்த லாப விகிதம்</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>மொத்த லாபம்</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>போதுமானது</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>வணக்கம், @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC செஸ்</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>பொருள்</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>பட்டியலில்</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>உள்ளீட்டு வரி வரவு</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>பொருள் இருப்பு விவரம்</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>கடந்த 7 நாள் தினசரி விற்பனை</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>கழிவு: சரக்கு விலை (கொள்முதல்)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>கழிவு: இயக்கச் செலவுகள்</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>குறைந்த இருப்பு</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>குறைந்த இருப்பு</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>வசூலிக்க வேண்டிய பணம்</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>மாதம்</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>நிகர லாப விகிதம்</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>நிகர லாபம் / (நஷ்டம்)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>செலுத்த வேண்டிய நிகர வரி</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>புதிய வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>புதிய சப்ளையர்</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>தணிக்கை பதிவுகள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>பட்டியலில் இன்னும் பொருட்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>தரவு இல்லை</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>நிலுவை எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>இருப்பு இல்லை</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>வெளியீட்டு CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>வெளியீட்டு செஸ்</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>வெளியீட்டு IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>வெளியீட்டு SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>வெளிச்செல்லும் வரிக்குட்பட்டது</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>கெடு தாண்டியது</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>லாப நஷ்ட விவரம்</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>லாப நஷ்ட அறிக்கை</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>லாப நஷ்டம்</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>மறுஆர்டர்</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>சமீபத்திய பில்கள்</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>வந்த இருப்பை பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>வருவாய்</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>நிலை</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>இருப்பு</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>விற்பனை நிலவரம்</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>விற்பனை வருவாய்</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>மாதத்தைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items-இல் @visible காட்டப்படுகிறது</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>இருப்பு வரலாறு</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>இருப்பு நிலவரம்</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>இருப்பு மதிப்பு</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>கணினி செயல்பாடு மற்றும் மாற்ற வரலாறு</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>இந்த மாதம்</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>வசூலிக்க வேண்டியது</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>வரி விகிதப்படி விவரம்</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>வரிக்குட்பட்டது: ₹@value | வரி: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>வசூலிக்க வேண்டியது</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>இன்று</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>மொத்த ITC கோரிக்கை</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>மொத்த பில்கள்</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>மொத்த வருவாய்</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>மொத்த வசூலித்த வரி</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>மொத்த செலுத்திய வரி</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>மொத்த வரிக்குட்பட்ட மதிப்பு</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>மொத்த விற்றுமுதல்</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>மொத்த செயலில்</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>போக்கு</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>இருப்பில் அலகுகள்</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>பயனர் #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>அனைத்தையும் காண்</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>அனைத்தையும் காண்</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>பட்டியலைக் காண்</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>வாரம்</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>மீண்டும் வருக, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ஒரே பார்வையில் உங்கள் வணிகம்</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>நண்பரே</translation>
+    </message>
 </context>
 </TS>

@@ -3825,5 +3825,485 @@ run your business.</source>
         <source>Total paid</source>
         <translation>మొత్తం చెల్లించినది</translation>
     </message>
+    <message>
+        <source> items</source>
+        <translation> ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> మిగిలాయి</translation>
+    </message>
+    <message>
+        <source>+@value more</source>
+        <translation>+@value మరిన్ని</translation>
+    </message>
+    <message>
+        <source>+@value more items</source>
+        <translation>+@value మరిన్ని ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>+@value more pending</source>
+        <translation>+@value మరిన్ని బాకీ</translation>
+    </message>
+    <message>
+        <source>1 item running low on stock</source>
+        <translation>1 ఐటమ్ స్టాక్ తక్కువగా ఉంది</translation>
+    </message>
+    <message>
+        <source>@count parties</source>
+        <translation>@count పార్టీలు</translation>
+    </message>
+    <message>
+        <source>@invoices invoices past due</source>
+        <translation>@invoices బిల్లుల గడువు దాటింది</translation>
+    </message>
+    <message>
+        <source>@items items need attention</source>
+        <translation>@items ఐటమ్‌లను గమనించండి</translation>
+    </message>
+    <message>
+        <source>@low items running low on stock</source>
+        <translation>@low ఐటమ్‌ల స్టాక్ తక్కువగా ఉంది</translation>
+    </message>
+    <message>
+        <source>@low running low</source>
+        <translation>@low తక్కువగా ఉన్నాయి</translation>
+    </message>
+    <message>
+        <source>@outOfStock out of stock</source>
+        <translation>@outOfStock స్టాక్ అయిపోయింది</translation>
+    </message>
+    <message>
+        <source>@unitOfMeasure  •  @currency cost</source>
+        <translation>@unitOfMeasure  •  @currency ఖర్చు</translation>
+    </message>
+    <message>
+        <source>@unpaid bill@value pending</source>
+        <translation>@unpaid బిల్లులు బాకీ</translation>
+    </message>
+    <message>
+        <source>@unpaid unpaid · @currencyFormat</source>
+        <translation>@unpaid బాకీ · @currencyFormat</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>ఐటమ్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add Stock</source>
+        <translation>స్టాక్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>సప్లయర్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add stock</source>
+        <translation>స్టాక్ జోడించండి</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; Notifications</source>
+        <translation>అలర్ట్‌లు &amp; నోటిఫికేషన్‌లు</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>ఇప్పటివరకు</translation>
+    </message>
+    <message>
+        <source>All bills paid</source>
+        <translation>అన్ని బిల్లులు చెల్లించారు</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>అందరు సప్లయర్లు</translation>
+    </message>
+    <message>
+        <source>B2B Invoices</source>
+        <translation>B2B బిల్లులు</translation>
+    </message>
+    <message>
+        <source>B2C Total</source>
+        <translation>B2C మొత్తం</translation>
+    </message>
+    <message>
+        <source>Catalogue items</source>
+        <translation>కేటలాగ్ ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>వసూలు</translation>
+    </message>
+    <message>
+        <source>Create your first invoice to get started</source>
+        <translation>మొదలుపెట్టడానికి మొదటి బిల్లు చేయండి</translation>
+    </message>
+    <message>
+        <source>Credit Note Adjustment</source>
+        <translation>క్రెడిట్ నోట్ సర్దుబాటు</translation>
+    </message>
+    <message>
+        <source>Credit Notes Count</source>
+        <translation>క్రెడిట్ నోట్‌ల సంఖ్య</translation>
+    </message>
+    <message>
+        <source>Current inventory position across your catalogue</source>
+        <translation>మీ కేటలాగ్‌లో ప్రస్తుత స్టాక్</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>లోపం</translation>
+    </message>
+    <message>
+        <source>Everything is paid up</source>
+        <translation>అన్నీ చెల్లించారు</translation>
+    </message>
+    <message>
+        <source>Expense Ratio</source>
+        <translation>ఖర్చు నిష్పత్తి</translation>
+    </message>
+    <message>
+        <source>Failed to load audit logs: @e</source>
+        <translation>ఆడిట్ లాగ్‌లు లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Financial overview of your business</source>
+        <translation>మీ వ్యాపార ఆర్థిక సారాంశం</translation>
+    </message>
+    <message>
+        <source>GSTR-1</source>
+        <translation>GSTR-1</translation>
+    </message>
+    <message>
+        <source>GSTR-1 Summary</source>
+        <translation>GSTR-1 సారాంశం</translation>
+    </message>
+    <message>
+        <source>GSTR-1, GSTR-3B &amp; Annual Returns</source>
+        <translation>GSTR-1, GSTR-3B &amp; వార్షిక రిటర్న్‌లు</translation>
+    </message>
+    <message>
+        <source>GSTR-3B</source>
+        <translation>GSTR-3B</translation>
+    </message>
+    <message>
+        <source>GSTR-3B Summary</source>
+        <translation>GSTR-3B సారాంశం</translation>
+    </message>
+    <message>
+        <source>GSTR-9 (Annual)</source>
+        <translation>GSTR-9 (వార్షికం)</translation>
+    </message>
+    <message>
+        <source>GSTR-9 Annual Return (@value)</source>
+        <translation>GSTR-9 వార్షిక రిటర్న్ (@value)</translation>
+    </message>
+    <message>
+        <source>Gross Margin</source>
+        <translation>స్థూల మార్జిన్</translation>
+    </message>
+    <message>
+        <source>Gross Profit</source>
+        <translation>స్థూల లాభం</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>సరిపడా</translation>
+    </message>
+    <message>
+        <source>Hi, @name 👋</source>
+        <translation>నమస్తే, @name 👋</translation>
+    </message>
+    <message>
+        <source>ITC CGST</source>
+        <translation>ITC CGST</translation>
+    </message>
+    <message>
+        <source>ITC Cess</source>
+        <translation>ITC సెస్</translation>
+    </message>
+    <message>
+        <source>ITC IGST</source>
+        <translation>ITC IGST</translation>
+    </message>
+    <message>
+        <source>ITC SGST</source>
+        <translation>ITC SGST</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ఐటమ్</translation>
+    </message>
+    <message>
+        <source>In catalogue</source>
+        <translation>కేటలాగ్‌లో</translation>
+    </message>
+    <message>
+        <source>Input Tax Credit</source>
+        <translation>ఇన్‌పుట్ ట్యాక్స్ క్రెడిట్</translation>
+    </message>
+    <message>
+        <source>Item stock details</source>
+        <translation>ఐటమ్ స్టాక్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Last 7 days daily revenue</source>
+        <translation>గత 7 రోజుల రోజువారీ అమ్మకాలు</translation>
+    </message>
+    <message>
+        <source>Less: Cost of Goods (Purchases)</source>
+        <translation>తీసివేయండి: సరుకు ఖర్చు (కొనుగోళ్లు)</translation>
+    </message>
+    <message>
+        <source>Less: Operating Expenses</source>
+        <translation>తీసివేయండి: నిర్వహణ ఖర్చులు</translation>
+    </message>
+    <message>
+        <source>Low Stock</source>
+        <translation>తక్కువ స్టాక్</translation>
+    </message>
+    <message>
+        <source>Low stock</source>
+        <translation>తక్కువ స్టాక్</translation>
+    </message>
+    <message>
+        <source>Money to collect</source>
+        <translation>వసూలు చేయాల్సిన డబ్బు</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>నెల</translation>
+    </message>
+    <message>
+        <source>Net Margin</source>
+        <translation>నికర మార్జిన్</translation>
+    </message>
+    <message>
+        <source>Net Profit / (Loss)</source>
+        <translation>నికర లాభం / (నష్టం)</translation>
+    </message>
+    <message>
+        <source>Net Tax Payable</source>
+        <translation>చెల్లించాల్సిన నికర పన్ను</translation>
+    </message>
+    <message>
+        <source>New party</source>
+        <translation>కొత్త పార్టీ</translation>
+    </message>
+    <message>
+        <source>New vendor</source>
+        <translation>కొత్త సప్లయర్</translation>
+    </message>
+    <message>
+        <source>No audit logs found</source>
+        <translation>ఆడిట్ లాగ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No catalogue items yet</source>
+        <translation>కేటలాగ్‌లో ఇంకా ఐటమ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No data available</source>
+        <translation>డేటా లేదు</translation>
+    </message>
+    <message>
+        <source>Nothing pending</source>
+        <translation>ఏమీ బాకీ లేదు</translation>
+    </message>
+    <message>
+        <source>Out of stock</source>
+        <translation>స్టాక్ లేదు</translation>
+    </message>
+    <message>
+        <source>Output CGST</source>
+        <translation>అవుట్‌పుట్ CGST</translation>
+    </message>
+    <message>
+        <source>Output Cess</source>
+        <translation>అవుట్‌పుట్ సెస్</translation>
+    </message>
+    <message>
+        <source>Output IGST</source>
+        <translation>అవుట్‌పుట్ IGST</translation>
+    </message>
+    <message>
+        <source>Output SGST</source>
+        <translation>అవుట్‌పుట్ SGST</translation>
+    </message>
+    <message>
+        <source>Outward Taxable</source>
+        <translation>అమ్మకాలపై పన్ను విధించదగినది</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>గడువు దాటింది</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Breakdown</source>
+        <translation>లాభ నష్టాల వివరం</translation>
+    </message>
+    <message>
+        <source>Profit &amp; Loss Statement</source>
+        <translation>లాభ నష్టాల నివేదిక</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>లాభ నష్టాలు</translation>
+    </message>
+    <message>
+        <source>REORDER</source>
+        <translation>రీఆర్డర్</translation>
+    </message>
+    <message>
+        <source>Recent Invoices</source>
+        <translation>ఇటీవలి బిల్లులు</translation>
+    </message>
+    <message>
+        <source>Record stock received</source>
+        <translation>వచ్చిన స్టాక్ నమోదు చేయండి</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>ఆదాయం</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>స్థితి</translation>
+    </message>
+    <message>
+        <source>STOCK</source>
+        <translation>స్టాక్</translation>
+    </message>
+    <message>
+        <source>Sales Performance</source>
+        <translation>అమ్మకాల తీరు</translation>
+    </message>
+    <message>
+        <source>Sales Revenue</source>
+        <translation>అమ్మకాల ఆదాయం</translation>
+    </message>
+    <message>
+        <source>Select month</source>
+        <translation>నెల ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Showing @visible of @items</source>
+        <translation>@items లో @visible చూపిస్తున్నాం</translation>
+    </message>
+    <message>
+        <source>Stock History</source>
+        <translation>స్టాక్ చరిత్ర</translation>
+    </message>
+    <message>
+        <source>Stock Overview</source>
+        <translation>స్టాక్ అవలోకనం</translation>
+    </message>
+    <message>
+        <source>Stock value</source>
+        <translation>స్టాక్ విలువ</translation>
+    </message>
+    <message>
+        <source>System activity and change history</source>
+        <translation>సిస్టమ్ కార్యకలాపాలు, మార్పుల చరిత్ర</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ఈ నెల</translation>
+    </message>
+    <message>
+        <source>TO COLLECT</source>
+        <translation>వసూలు చేయాల్సింది</translation>
+    </message>
+    <message>
+        <source>Tax Rate Breakdown</source>
+        <translation>పన్ను రేటు వారీగా</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@value | Tax: ₹@value2</source>
+        <translation>పన్ను విధించదగినది: ₹@value | పన్ను: ₹@value2</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>వసూలు చేయాల్సింది</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>ఈరోజు</translation>
+    </message>
+    <message>
+        <source>Total ITC Claimed</source>
+        <translation>మొత్తం ITC క్లెయిమ్</translation>
+    </message>
+    <message>
+        <source>Total Invoices</source>
+        <translation>మొత్తం బిల్లులు</translation>
+    </message>
+    <message>
+        <source>Total Revenue</source>
+        <translation>మొత్తం ఆదాయం</translation>
+    </message>
+    <message>
+        <source>Total Tax Collected</source>
+        <translation>మొత్తం వసూలైన పన్ను</translation>
+    </message>
+    <message>
+        <source>Total Tax Paid</source>
+        <translation>మొత్తం చెల్లించిన పన్ను</translation>
+    </message>
+    <message>
+        <source>Total Taxable Value</source>
+        <translation>మొత్తం పన్ను విధించదగిన విలువ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>మొత్తం టర్నోవర్</translation>
+    </message>
+    <message>
+        <source>Total active</source>
+        <translation>మొత్తం యాక్టివ్</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>ధోరణి</translation>
+    </message>
+    <message>
+        <source>Units in stock</source>
+        <translation>స్టాక్‌లో యూనిట్లు</translation>
+    </message>
+    <message>
+        <source>User #@userId</source>
+        <translation>యూజర్ #@userId</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>అన్నీ చూడండి</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>అన్నీ చూడండి</translation>
+    </message>
+    <message>
+        <source>View catalogue</source>
+        <translation>కేటలాగ్ చూడండి</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>వారం</translation>
+    </message>
+    <message>
+        <source>Welcome back, @value 👋</source>
+        <translation>మళ్ళీ స్వాగతం, @value 👋</translation>
+    </message>
+    <message>
+        <source>Your business at a glance</source>
+        <translation>ఒక్క చూపులో మీ వ్యాపారం</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>మిత్రమా</translation>
+    </message>
+    <message>
+        <source>@count invoice(s)</source>
+        <translation>@count బిల్లులు</translation>
+    </message>
 </context>
 </TS>
