@@ -113,6 +113,8 @@ public:
     bool needsBusinessSetup() const;
 
     const QList<Customer> &customers() const { return _customers.rows(); }
+    // The customer of that id as the list holds it, or none; kept up to date with the list.
+    const Customer *customerById(qint64 id) const { return _customerRefs.value(id).get(); }
     const QList<Item> &items() const { return _items.rows(); }
     const QList<Invoice> &invoices() const { return _invoices.rows(); }
     CustomerListModel *customerModel() { return &_customers; }

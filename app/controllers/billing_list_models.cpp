@@ -202,8 +202,24 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
             _customers.remove(k.customerId);
     }
     const double balance = k.grandTotal - k.paidAmount;
-    if (!k.cancelled && balance > 0)
+    if (!k.cancelled && balance > 0) {
         _outstandingPaise += sign * paise(balance);
+        _unpaidCount += sign;
+        if (k.hasDue) {
+            int &n = _unpaidDue[k.dueMs];
+            n += sign;
+            if (n <= 0)
+                _unpaidDue.erase(k.dueMs);
+        }
+    }
+}
+
+int DocumentIndex::overdueCount(qint64 ms) const
+{
+    int n = 0;
+    for (auto it = _unpaidDue.begin(); it != _unpaidDue.end() && it->first < ms; ++it)
+        n += it->second;
+    return n;
 }
 
 int DocumentIndex::rowOfId(qint64 id) const

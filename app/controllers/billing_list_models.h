@@ -104,6 +104,9 @@ public:
 
     // INVOICE documents that are not cancelled.
     double outstanding() const { return double(_outstandingPaise) / 100; }
+    // Of those, the ones with a balance, and the ones with a balance due before ms.
+    int unpaidCount() const { return _unpaidCount; }
+    int overdueCount(qint64 ms) const;
     CustomerSalesSummary salesOf(qint64 customerId) const;
     QHash<qint64, CustomerSalesSummary> salesByCustomer() const;
     // The highest serial of the (type, year) numbers, 0 when there is none.
@@ -125,6 +128,8 @@ private:
     QHash<qint64, CustomerSums> _customers;
     std::map<qint64, DaySums> _days;
     qint64 _outstandingPaise = 0;
+    int _unpaidCount = 0;
+    std::map<qint64, int> _unpaidDue; // due date -> unpaid invoices due then
     // Serial counts of the number series asked for so far; built on the first question.
     mutable QHash<qint64, std::map<qint64, int>> _serials;
 };

@@ -171,6 +171,8 @@ private slots:
         QCOMPARE(idsAt(DashboardFigures::unpaidRows(index)), QList<qint64>({4, 7, 9, 6}));
         QCOMPARE(idsAt(DashboardFigures::overdueRows(index, at(2026, 3, 31))), QList<qint64>({9, 4}));
         QCOMPARE(d.outstanding, 1000.0 + 150 + 90 + 400);
+        QCOMPARE(index.unpaidCount(), 4);
+        QCOMPARE(index.overdueCount(at(2026, 3, 31).toMSecsSinceEpoch()), 2);
         QCOMPARE(idsAt(DashboardFigures::thisMonthRows(index, at(2026, 3, 31))), QList<qint64>({9, 8, 7}));
         QCOMPARE(d.monthSales, 1180.0 + 300 + 200);
         QCOMPARE(index.salesOf(1), (CustomerSalesSummary{4, 2430}));
@@ -194,7 +196,8 @@ private slots:
         QList<D> docs;
         for (int i = 1; i <= 60; ++i)
             docs.append({QDate(2026, 1, 1).addDays(i % 17), i % 5 == 0 ? DocumentType::ESTIMATE : DocumentType::INVOICE,
-                         100.1 * i, i % 3 == 0 ? 100.1 * i : 10.05 * i, qint64(i % 4), {}, i});
+                         100.1 * i, i % 3 == 0 ? 100.1 * i : 10.05 * i, qint64(i % 4),
+                         i % 2 ? std::optional(at(2026, 1, 20).addDays(i % 9)) : std::nullopt, i});
         DocumentIndex index = keysOf(docs);
         QCOMPARE(index.highestSerial(DocumentType::INVOICE, 2026), 60); // asked now, kept up to date from here on
         // Take away every third, pay some in place, add new ones on other days.
@@ -225,6 +228,9 @@ private slots:
         for (int row = 0; row < index.size(); ++row)
             QCOMPARE(index.at(row).id, fresh.at(row).id);
         QCOMPARE(index.outstanding(), fresh.outstanding());
+        QCOMPARE(index.unpaidCount(), fresh.unpaidCount());
+        QCOMPARE(index.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()), fresh.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()));
+        QVERIFY(fresh.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()) > 0);
         const QDateTime now = at(2026, 2, 3);
         QCOMPARE(DashboardFigures::derived(index, now).daily, DashboardFigures::derived(fresh, now).daily);
         QCOMPARE(DashboardFigures::derived(index, now).monthSales, DashboardFigures::derived(fresh, now).monthSales);

@@ -446,6 +446,36 @@ private slots:
         QVERIFY(app().waitScreen(u"PurchaseOrderView"_s));
     }
 
+    // Home after the sale and the bill: the week's sales, what is still to collect, the newest document.
+    void homeFiguresAfterTheSale()
+    {
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.purchases"_s, u"sidebar.group.home"_s, -1));
+        QVERIFY(app().click(u"sidebar.group.home"_s));
+        QVERIFY(app().waitScreen(u"HomeView"_s) || app().waitScreen(u"/home"_s));
+        QVERIFY(app().waitText(u"home.stat.revenue.value"_s, [](const QString &t) { return t == u"₹1,050"_s; }));
+        QCOMPARE(app().text(u"home.stat.toCollect.value"_s), u"₹550"_s);
+        QCOMPARE(app().text(u"home.recent0.number"_s), _firstNumber);
+        shot(u"home-dashboard"_s);
+    }
+
+    // The statement counts the sale and the bill without their GST; GSTR-3B of the month sets the
+    // bill's credit against the sale's tax.
+    void profitAndGstReturns()
+    {
+        QVERIFY(app().click(u"sidebar.group.reports"_s));
+        QVERIFY(app().waitScreen(u"ProfitLossView"_s));
+        // 1050 less 50 of GST; the bill 4200 less 200.
+        QVERIFY(app().waitText(u"pnl.line0"_s, [](const QString &t) { return t == u"₹1000.00"_s; }));
+        QCOMPARE(app().text(u"pnl.line2"_s), u"-₹3000.00"_s);
+        shot(u"profit-and-loss"_s);
+        QVERIFY(app().click(u"sidebar.item.gstr"_s));
+        QVERIFY(app().waitScreen(u"GstrReportsView"_s));
+        QVERIFY(app().waitText(u"gstr.summary1.value0"_s, [](const QString &t) { return t == u"1"_s; }));
+        QVERIFY(app().click(u"gstr.tab3b"_s));
+        QVERIFY(app().waitText(u"gstr.net.value0"_s, [](const QString &t) { return t == u"₹-75.00"_s; }));
+        shot(u"gst-returns"_s);
+    }
+
     // An order file of the sales app imported through the file dialog (its path typed after Ctrl+L):
     // the customer is found by phone and the rice by name, so the order is ready; converted, it becomes
     // the next invoice, takes its bags out of stock, and opens from its card.
@@ -580,7 +610,7 @@ private slots:
         shot(u"new-invoice-834-summary"_s);
     }
 
-    // And on a phone's: the header bar with the drawer, the Home and More tabs, New Invoice in one column
+    // And on a phone's: the header bar with the drawer, the mobile home's tabs, New Invoice in one column
     // with its action bar along the bottom.
     void onAPhoneScreen()
     {
@@ -597,7 +627,8 @@ private slots:
         shot(u"drawer-390"_s);
         QVERIFY(app().key(u"Escape"_s));
         QVERIFY(app().click(u"home.tab.home"_s));
-        QVERIFY(app().click(u"home.action.newInvoice"_s));
+        QVERIFY(app().waitText(u"home.mobile.toCollect.amount"_s, [](const QString &t) { return t == u"₹550"_s; }));
+        QVERIFY(app().click(u"home.mobile.newInvoice"_s));
         QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
         QVERIFY(app().waitShown(u"newInvoice.actionBar"_s));
         QVERIFY(app().fullyVisible(app().item(u"newInvoice.generate"_s)));

@@ -187,6 +187,21 @@ private slots:
         QCOMPARE(r.gstr1.totalInvoices, invoices);
     }
 
+    // The screen's one pass gives what the three separate summaries give.
+    void monthAndYearInOnePass()
+    {
+        const MonthAndYear all = generateMonthAndYear(sources(), QDate(2026, 3, 15));
+        const auto [r1, r3] = generateBoth(sources(), QDate(2026, 3, 1), QDate(2026, 3, 31));
+        const Gstr9 r9 = generateGstr9(sources(), 2025);
+        QCOMPARE(all.gstr1.period, r1.period);
+        QCOMPARE(sumsText(all.gstr1.invoiceTotals(), all.gstr1.totalInvoices), sumsText(r1.invoiceTotals(), r1.totalInvoices));
+        QCOMPARE(sumsText(all.gstr3b.net, 0), sumsText(r3.net, 0));
+        QCOMPARE(all.gstr9.financialYear, r9.financialYear);
+        QCOMPARE(sumsText(all.gstr9.gstr3b.outward, all.gstr9.gstr1.totalInvoices),
+                 sumsText(r9.gstr3b.outward, r9.gstr1.totalInvoices));
+        QCOMPARE(all.gstr9.gstr1.taxRateSummary.size(), r9.gstr1.taxRateSummary.size());
+    }
+
     void financialYearOfMonth_data()
     {
         QTest::addColumn<QDate>("day");

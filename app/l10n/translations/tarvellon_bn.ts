@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid বিল বাকি</translation>
+        <translation>@unpaid বিল@value বাকি</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

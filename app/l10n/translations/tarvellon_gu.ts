@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid બિલ બાકી</translation>
+        <translation>@unpaid બિલ@value બાકી</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

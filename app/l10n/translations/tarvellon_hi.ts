@@ -3893,7 +3893,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid बिल बाकी</translation>
+        <translation>@unpaid बिल@value बाकी</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid ಬಿಲ್‌ಗಳು ಬಾಕಿ</translation>
+        <translation>@unpaid ಬಿಲ್‌ಗಳು@value ಬಾಕಿ</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

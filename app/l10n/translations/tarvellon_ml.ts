@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid ബില്ലുകൾ ബാക്കി</translation>
+        <translation>@unpaid ബില്ലുകൾ@value ബാക്കി</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid बिले बाकी</translation>
+        <translation>@unpaid बिले@value बाकी</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid ବିଲ୍ ବାକି</translation>
+        <translation>@unpaid ବିଲ୍@value ବାକି</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

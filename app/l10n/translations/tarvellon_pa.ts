@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid ਬਿੱਲ ਬਾਕੀ</translation>
+        <translation>@unpaid ਬਿੱਲ@value ਬਾਕੀ</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -3883,7 +3883,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid பில்கள் நிலுவை</translation>
+        <translation>@unpaid பில்கள்@value நிலுவை</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -3879,7 +3879,7 @@ run your business.</source>
     </message>
     <message>
         <source>@unpaid bill@value pending</source>
-        <translation>@unpaid బిల్లులు బాకీ</translation>
+        <translation>@unpaid బిల్లులు@value బాకీ</translation>
     </message>
     <message>
         <source>@unpaid unpaid · @currencyFormat</source>

@@ -8,7 +8,6 @@ namespace GstrService {
 
 namespace {
 
-QString dayText(const QDateTime &d) { return d.date().toString(Qt::ISODate); }
 
 bool returned(const Invoice &doc)
 {
@@ -58,41 +57,35 @@ TaxSums Gstr1::invoiceTotals() const
     return all;
 }
 
-std::pair<Gstr1, Gstr3b> generateBoth(const Sources &in, QDate first, QDate last)
-{
-    Gstr1 r1;
-    Gstr3b r3;
-    r1.period = first.toString(Qt::ISODate) + QStringLiteral(" to ") + last.toString(Qt::ISODate);
-    QHash<qint64, QString> gstinOf;
-    for (const Customer &c : in.customers) {
-        if (c.id)
-            gstinOf.insert(*c.id, c.gstin.value_or(QString()));
+namespace {
+
+// The figures of one span, fed one document at a time.
+class Accumulator {
+public:
+    Accumulator(QDate first, QDate last) : _first(first.toJulianDay()), _last(last.toJulianDay())
+    {
+        r1.period = first.toString(Qt::ISODate) + QStringLiteral(" to ") + last.toString(Qt::ISODate);
     }
-    const qint64 firstJd = first.toJulianDay();
-    const qint64 lastJd = last.toJulianDay();
-    const auto [from, to] = rowsOf(in, first, last);
-    for (int row = from; row < to; ++row) {
-        const Invoice &doc = in.documents.at(row);
-        const qint64 jd = doc.invoiceDate.date().toJulianDay();
-        if (jd < firstJd || jd > lastJd || !returned(doc))
-            continue;
+    bool holds(qint64 jd) const { return jd >= _first && jd <= _last; }
+
+    void addDocument(const Invoice &doc, const std::function<const QString *(qint64)> &gstinOf)
+    {
         const double sign = doc.documentType == DocumentType::CREDIT_NOTE ? -1 : 1;
         r3.outward.add(doc.totalTaxableValue - nilRatedValue(doc), doc.totalCgst, doc.totalSgst, doc.totalIgst,
                        doc.totalCess, doc.grandTotal, sign);
         if (doc.documentType == DocumentType::CREDIT_NOTE) {
-            r1.creditNotes.push_back({doc.invoiceNumber, dayText(doc.invoiceDate), doc.creditNoteReason.value_or(QString()),
+            r1.creditNotes.push_back({doc.invoiceNumber, doc.invoiceDate.date(), doc.creditNoteReason.value_or(QString()),
                                       std::nullopt, doc.grandTotal});
-            continue;
+            return;
         }
         if (doc.documentType == DocumentType::DEBIT_NOTE) {
-            r1.debitNotes.push_back({doc.invoiceNumber, dayText(doc.invoiceDate), QString(), doc.originalInvoiceId,
+            r1.debitNotes.push_back({doc.invoiceNumber, doc.invoiceDate.date(), QString(), doc.originalInvoiceId,
                                      doc.grandTotal});
-            continue;
+            return;
         }
         ++r1.totalInvoices;
-        const auto gstin = gstinOf.constFind(doc.customerId);
-        if (gstin != gstinOf.constEnd() && !gstin->trimmed().isEmpty()) {
-            B2bEntry e{*gstin, doc.invoiceNumber, dayText(doc.invoiceDate), {}};
+        if (const QString *gstin = gstinOf(doc.customerId)) {
+            B2bEntry e{*gstin, doc.invoiceNumber, doc.invoiceDate.date(), {}};
             e.sums.add(doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess, doc.grandTotal);
             r1.b2b.push_back(std::move(e));
         } else {
@@ -107,16 +100,106 @@ std::pair<Gstr1, Gstr3b> generateBoth(const Sources &in, QDate first, QDate last
             it->second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
         }
     }
+
+    void addPurchase(const PurchaseInvoice &pi) { r3.inputCredit.add(0, pi.totalCgst, pi.totalSgst, pi.totalIgst, pi.totalCess, 0); }
+
+    void finish()
+    {
+        r3.net.cgst = r3.outward.cgst - r3.inputCredit.cgst;
+        r3.net.sgst = r3.outward.sgst - r3.inputCredit.sgst;
+        r3.net.igst = r3.outward.igst - r3.inputCredit.igst;
+        r3.net.cess = r3.outward.cess - r3.inputCredit.cess;
+    }
+
+    Gstr1 r1;
+    Gstr3b r3;
+
+private:
+    qint64 _first, _last;
+};
+
+bool registered(const std::optional<QString> &gstin)
+{
+    return gstin && std::any_of(gstin->begin(), gstin->end(), [](QChar c) { return !c.isSpace(); });
+}
+
+// The registered customers' GSTINs: a GSTIN of blanks is none. Of two customers of one id the later
+// one decides.
+QHash<qint64, QString> gstinLookup(const QList<Customer> &customers)
+{
+    QHash<qint64, QString> gstinOf;
+    for (const Customer &c : customers) {
+        if (!c.id)
+            continue;
+        if (registered(c.gstin))
+            gstinOf.insert(*c.id, *c.gstin);
+        else
+            gstinOf.remove(*c.id);
+    }
+    return gstinOf;
+}
+
+// One pass over the rows of the widest span feeds every span: its documents, then the bills.
+void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate first, QDate last)
+{
+    QHash<qint64, QString> built;
+    if (!in.customerById)
+        built = gstinLookup(in.customers);
+    const std::function<const QString *(qint64)> gstinOf = [&](qint64 id) -> const QString * {
+        if (!in.customerById) {
+            const auto it = built.constFind(id);
+            return it == built.constEnd() ? nullptr : &*it;
+        }
+        const Customer *c = in.customerById(id);
+        return c && registered(c->gstin) ? &*c->gstin : nullptr;
+    };
+    const bool indexed = in.index && in.index->size() == in.documents.size();
+    const auto [from, to] = rowsOf(in, first, last);
+    for (int row = from; row < to; ++row) {
+        const Invoice &doc = in.documents.at(row);
+        // The index knows each row's calendar day: no date is worked out again.
+        const qint64 jd = indexed ? in.index->at(row).julianDay : doc.invoiceDate.date().toJulianDay();
+        bool wanted = false;
+        for (Accumulator *a : spans)
+            wanted = wanted || a->holds(jd);
+        if (!wanted || !returned(doc))
+            continue;
+        for (Accumulator *a : spans) {
+            if (a->holds(jd))
+                a->addDocument(doc, gstinOf);
+        }
+    }
     for (const PurchaseInvoice &pi : in.purchases) {
         const qint64 jd = pi.invoiceDate.date().toJulianDay();
-        if (jd >= firstJd && jd <= lastJd)
-            r3.inputCredit.add(0, pi.totalCgst, pi.totalSgst, pi.totalIgst, pi.totalCess, 0);
+        for (Accumulator *a : spans) {
+            if (a->holds(jd))
+                a->addPurchase(pi);
+        }
     }
-    r3.net.cgst = r3.outward.cgst - r3.inputCredit.cgst;
-    r3.net.sgst = r3.outward.sgst - r3.inputCredit.sgst;
-    r3.net.igst = r3.outward.igst - r3.inputCredit.igst;
-    r3.net.cess = r3.outward.cess - r3.inputCredit.cess;
-    return {std::move(r1), r3};
+    for (Accumulator *a : spans)
+        a->finish();
+}
+
+QString yearLabel(int year) { return QString::number(year) + QLatin1Char('-') + QString::number(year + 1); }
+
+} // namespace
+
+std::pair<Gstr1, Gstr3b> generateBoth(const Sources &in, QDate first, QDate last)
+{
+    Accumulator span(first, last);
+    feed(in, {&span}, first, last);
+    return {std::move(span.r1), span.r3};
+}
+
+MonthAndYear generateMonthAndYear(const Sources &in, QDate month)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    const int year = financialYearOf(first);
+    const QDate yearFirst(year, 4, 1), yearLast(year + 1, 3, 31);
+    Accumulator m(first, last), y(yearFirst, yearLast);
+    feed(in, {&m, &y}, yearFirst, yearLast);
+    return {std::move(m.r1), m.r3, {yearLabel(year), std::move(y.r1), y.r3}};
 }
 
 Gstr1 generateGstr1(const Sources &in, QDate first, QDate last) { return generateBoth(in, first, last).first; }
@@ -126,7 +209,7 @@ Gstr3b generateGstr3B(const Sources &in, QDate first, QDate last) { return gener
 Gstr9 generateGstr9(const Sources &in, int year)
 {
     auto [r1, r3] = generateBoth(in, QDate(year, 4, 1), QDate(year + 1, 3, 31));
-    return {QString::number(year) + QLatin1Char('-') + QString::number(year + 1), std::move(r1), r3};
+    return {yearLabel(year), std::move(r1), r3};
 }
 
 int financialYearOf(QDate day) { return day.month() >= 4 ? day.year() : day.year() - 1; }

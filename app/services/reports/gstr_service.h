@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,13 +34,13 @@ struct TaxSums {
 struct B2bEntry {
     QString gstin;
     QString invoiceNumber;
-    QString date;
+    QDate date;
     TaxSums sums;
 };
 
 struct NoteEntry {
     QString number;
-    QString date;
+    QDate date;
     QString reason;                          // credit notes; "" without one
     std::optional<qint64> originalInvoiceId; // debit notes
     double total = 0;
@@ -80,6 +81,8 @@ struct Sources {
     const QList<Customer> &customers;
     const QList<PurchaseInvoice> &purchases;
     const DocumentIndex *index = nullptr;
+    // A lookup the caller already keeps over the customers; without one a lookup is built.
+    std::function<const Customer *(qint64)> customerById = {};
 };
 
 // Both bounds inclusive, compared by the documents' local calendar day.
@@ -87,6 +90,14 @@ Gstr1 generateGstr1(const Sources &in, QDate first, QDate last);
 Gstr3b generateGstr3B(const Sources &in, QDate first, QDate last);
 // Both of one span from one pass over its documents.
 std::pair<Gstr1, Gstr3b> generateBoth(const Sources &in, QDate first, QDate last);
+// A month's GSTR-1 and GSTR-3B with GSTR-9 of the financial year holding it, from one pass over
+// that year's documents and one over the bills.
+struct MonthAndYear {
+    Gstr1 gstr1;
+    Gstr3b gstr3b;
+    Gstr9 gstr9;
+};
+MonthAndYear generateMonthAndYear(const Sources &in, QDate month);
 // The financial year that begins on 1 April of `year`.
 Gstr9 generateGstr9(const Sources &in, int year);
 // The year in which the financial year holding `day` begins: March 2026 gives 2025.

@@ -67,9 +67,10 @@ Flickable {
                         iconName: "wallet"
                         caption: qsTranslate("AppTranslations", "TO COLLECT")
                         amount: root.dashboard.toCollectText
+                        // Only English adds a plural ending; the other tables write the word once.
                         subtitle: root.dashboard.unpaidCount > 0
                                   ? Tr.fill(qsTranslate("AppTranslations", "@unpaid bill@value pending"),
-                                            {unpaid: root.dashboard.unpaidCount, value: root.dashboard.unpaidCount === 1 ? "" : "s"})
+                                            {unpaid: root.dashboard.unpaidCount, value: root.dashboard.unpaidCount !== 1 && LanguageService.currentCode === "en" ? "s" : ""})
                                   : qsTranslate("AppTranslations", "All bills paid")
                         highlighted: root.dashboard.unpaidCount > 0
                         enabled: highlighted

@@ -22,8 +22,12 @@ HomeDashboard::HomeDashboard(QObject *parent)
         connect(_billing, &BillingController::periodFiguresChanged, this, &HomeDashboard::periodChanged);
         connect(_billing, &BillingController::derivedFiguresChanged, this, &HomeDashboard::recountDerived);
         connect(_billing, &BillingController::derivedFiguresChanged, this, &HomeDashboard::documentsChanged);
-        connect(_billing, &BillingController::customersChanged, this, &HomeDashboard::customersChanged);
+        connect(_billing, &BillingController::customersChanged, this, [this] {
+            _names.clear();
+            emit customersChanged();
+        });
         connect(_billing, &BillingController::customersChanged, this, &HomeDashboard::documentsChanged);
+        connect(_billing, &BillingController::customersChanged, this, &HomeDashboard::recountDerived);
         connect(_billing, &BillingController::itemsChanged, this, &HomeDashboard::recountStock);
     }
     recountDerived();
@@ -105,11 +109,14 @@ QVariantList HomeDashboard::salesPoints() const
 
 QString HomeDashboard::customerName(qint64 id) const
 {
-    for (const Customer &c : _billing->customers()) {
-        if (c.id && *c.id == id)
-            return c.name;
+    // The first customer of an id names it.
+    if (_names.isEmpty() && _billing) {
+        for (const Customer &c : _billing->customers()) {
+            if (c.id && !_names.contains(*c.id))
+                _names.insert(*c.id, c.name);
+        }
     }
-    return QStringLiteral("Unknown");
+    return _names.value(id, QStringLiteral("Unknown"));
 }
 
 void HomeDashboard::recountDerived()
@@ -131,16 +138,27 @@ void HomeDashboard::recountDerived()
                 m.insert(QStringLiteral("overdue"), d.dueDate && d.dueDate->isValid() && *d.dueDate < now);
             return m;
         };
+        const auto unpaid = [](const DocumentKey &k) { return isSale(k) && k.grandTotal - k.paidAmount > 0; };
         if (index.size() == docs.size()) {
-            const std::vector<int> unpaid = DashboardFigures::unpaidRows(index);
-            _unpaid = int(unpaid.size());
-            for (int i = 0; i < std::min<int>(kCollectRows, _unpaid); ++i)
-                _collect << rowOf(unpaid[std::size_t(i)], true);
-            const std::vector<int> overdue = DashboardFigures::overdueRows(index, now);
-            _overdue = int(overdue.size());
-            for (int i = 0; i < std::min<int>(kAlertRows, _overdue); ++i)
-                _overdueRows << rowOf(overdue[std::size_t(i)], false);
-            _thisMonth = int(DashboardFigures::thisMonthRows(index, now).size());
+            // Counts come from the index; only the few rows shown are looked for, from the right end.
+            const qint64 nowMs = now.toMSecsSinceEpoch();
+            _unpaid = index.unpaidCount();
+            for (int row = index.size() - 1; row >= 0 && _collect.size() < std::min(kCollectRows, _unpaid); --row) {
+                if (unpaid(index.at(row)))
+                    _collect << rowOf(row, true);
+            }
+            _overdue = index.overdueCount(nowMs);
+            for (int row = 0; row < index.size() && _overdueRows.size() < std::min(kAlertRows, _overdue); ++row) {
+                const DocumentKey &k = index.at(row);
+                if (unpaid(k) && k.hasDue && k.dueMs < nowMs)
+                    _overdueRows << rowOf(row, false);
+            }
+            const QDate today = now.date();
+            const QDate first(today.year(), today.month(), 1);
+            const auto &days = index.days();
+            for (auto it = days.lower_bound(first.startOfDay().toMSecsSinceEpoch());
+                 it != days.end() && it->second.julianDay < first.addMonths(1).toJulianDay(); ++it)
+                _thisMonth += it->second.salesCount;
         }
     }
     emit derivedChanged();

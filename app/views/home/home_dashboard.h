@@ -3,6 +3,7 @@
 #include "models/invoice.h"
 #include "models/item.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -119,6 +120,7 @@ private:
 
     QPointer<BillingController> _billing;
     QPointer<AuthService> _auth;
+    mutable QHash<qint64, QString> _names; // built on first use after each change of the customers
     int _unpaid = 0;
     int _thisMonth = 0;
     int _overdue = 0;

@@ -86,11 +86,12 @@ void GstrReportsScreen::refresh()
     static const QList<PurchaseInvoice> noPurchases;
     const GstrService::Sources in{_billing->invoices(), _billing->customers(),
                                   _purchase ? _purchase->purchaseInvoices() : noPurchases,
-                                  &_billing->documentIndex()};
-    auto [r1, r3] = GstrService::generateBoth(in, _month, _month.addMonths(1).addDays(-1));
-    _gstr1 = std::move(r1);
-    _gstr3b = r3;
-    _gstr9 = GstrService::generateGstr9(in, GstrService::financialYearOf(_month));
+                                  &_billing->documentIndex(),
+                                  [b = _billing.data()](qint64 id) { return b->customerById(id); }};
+    auto all = GstrService::generateMonthAndYear(in, _month);
+    _gstr1 = std::move(all.gstr1);
+    _gstr3b = all.gstr3b;
+    _gstr9 = std::move(all.gstr9);
     emit changed();
 }
 

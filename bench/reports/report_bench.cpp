@@ -1,0 +1,139 @@
+// The reports' hot paths on the purchasing benchmark's database:
+//   report_bench [--documents N] [--scale F] [--runs R] [--cache DIR]
+// prints, as medians: a GST month pick (GSTR-1 and 3B of a month, GSTR-9 of its financial year)
+// against its floor, one pass over the year's rows of the list's index that reads each document's
+// totals and lines; and a change round of the sales figures with the home screen's figures bound,
+// against the same round without them.
+#include "../purchases/purchase_data.h"
+
+#include "../bench_support.h"
+
+#include "controllers/billing_controller.h"
+#include "controllers/purchase_controller.h"
+#include "services/database_service.h"
+#include "services/reports/gstr_service.h"
+#include "utils/process_time_zone.h"
+#include "utils/registry.h"
+#include "views/home/home_dashboard.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <functional>
+
+using Bench::median;
+using Bench::run;
+
+namespace {
+
+double timed(int repeats, const std::function<void()> &f)
+{
+    std::vector<double> each;
+    for (int k = 0; k < repeats; ++k) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        each.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(each);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    pinLocalTimeZone();
+    QCoreApplication app(argc, argv);
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({QStringLiteral("documents"), QStringLiteral("Sales documents."), QStringLiteral("n"), QStringLiteral("100000")});
+    args.addOption({QStringLiteral("scale"), QStringLiteral("Size of the purchasing side (1 = full)."), QStringLiteral("f"),
+                    QStringLiteral("1")});
+    args.addOption({QStringLiteral("runs"), QStringLiteral("Repeats per figure (the median is shown)."), QStringLiteral("n"),
+                    QStringLiteral("21")});
+    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."), QStringLiteral("dir"),
+                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/tarvellon-bench")});
+    args.process(app);
+    BillingData::Size billingSize;
+    billingSize.documents = args.value(QStringLiteral("documents")).toInt();
+    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.value(QStringLiteral("scale")).toDouble());
+    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+
+    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.value(QStringLiteral("cache")));
+    const QString path = QFileInfo(cached).dir().filePath(
+        QStringLiteral("report_bench_%1.db").arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    QFile::copy(cached, path);
+    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    run(DatabaseService::instance().connect());
+
+    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
+    const auto clock = [now] { return now; };
+    auto *billing = Registry::put(new BillingController(clock));
+    run(billing->refreshData());
+    auto *purchase = Registry::put(new PurchaseController(clock, billing));
+    run(purchase->loadAll());
+    std::printf("database: %s: %lld sales documents, %lld purchase invoices, %lld items\n", qPrintable(cached),
+                qlonglong(billing->invoices().size()), qlonglong(purchase->purchaseInvoices().size()),
+                qlonglong(billing->items().size()));
+
+    // The month with the most documents of the list's newest year.
+    const QDate month(2025, 12, 1);
+    const int year = GstrService::financialYearOf(month);
+    const GstrService::Sources in{billing->invoices(), billing->customers(), purchase->purchaseInvoices(),
+                                  &billing->documentIndex(),
+                                  [billing](qint64 id) { return billing->customerById(id); }};
+    volatile double sink = 0;
+    const double pick = timed(runs, [&] {
+        const auto all = GstrService::generateMonthAndYear(in, month);
+        sink = sink + all.gstr1.totalInvoices + all.gstr9.gstr3b.netTotal();
+    });
+    // The floor: the year's rows found from the index, each document's totals and lines read once.
+    const DocumentIndex &index = billing->documentIndex();
+    const int from = index.rowsDatedFrom(QDate(year + 1, 4, 1).startOfDay().toMSecsSinceEpoch());
+    const int to = index.rowsDatedFrom(QDate(year, 4, 1).startOfDay().toMSecsSinceEpoch());
+    const double floor = timed(runs, [&] {
+        double s = 0;
+        for (int r = from; r < to; ++r) {
+            const Invoice &d = billing->invoices().at(r);
+            s += index.at(r).julianDay + d.customerId + d.totalTaxableValue + d.totalCgst + d.totalSgst + d.totalIgst + d.totalCess;
+            for (const InvoiceItem &l : d.items)
+                s += l.taxRate + l.taxableValue;
+        }
+        for (const PurchaseInvoice &pi : purchase->purchaseInvoices())
+            s += pi.invoiceDate.date().toJulianDay();
+        sink = sink + s;
+    });
+    const auto [r1, r3] = GstrService::generateBoth(in, month, month.addMonths(1).addDays(-1));
+    std::printf("GST month pick (%s, %d invoices; financial year %d-%d, %d rows):\n", qPrintable(r1.period),
+                r1.totalInvoices, year, year + 1, to - from);
+    std::printf("  floor (one pass over the year's rows):  %8.2f ms\n", floor);
+    std::printf("  GSTR-1 + 3B of the month, GSTR-9:       %8.2f ms  (%.2fx the floor)\n", pick, pick / floor);
+
+    // A change round: the figures worked out again after a document changed.
+    const double bare = timed(runs, [&] { billing->_invoicesChanged(); });
+    double bound = 0;
+    {
+        HomeDashboard dashboard;
+        bound = timed(runs, [&] {
+            billing->_invoicesChanged();
+            sink = sink + dashboard.recentRows().size() + dashboard.collectRows().size();
+        });
+    }
+    std::printf("change round of the sales figures:\n");
+    std::printf("  bare:                                   %8.2f ms\n", bare);
+    std::printf("  with the home screen's figures bound:   %8.2f ms  (%.2fx the bare round)\n", bound, bound / bare);
+
+    Registry::clear();
+    run(DatabaseService::instance().close());
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+    return 0;
+}
