@@ -62,7 +62,8 @@ private slots:
     }
 
     // Home is a screen of the navigation: the sidebar on wide windows; on mobile a header bar with the
-    // drawer and the Home and More tabs. Its New Invoice action replaces it with the New Invoice screen.
+    // drawer and the mobile home's tabs. Its New Invoice action replaces it with the New Invoice screen
+    // on wide windows; the mobile home opens it on top.
     void homeLeadsToNewInvoice_data()
     {
         QTest::addColumn<QSize>("size");
@@ -81,7 +82,8 @@ private slots:
         QCOMPARE(_w.shown(u"appDrawer.side"_s), !mobile);
         QCOMPARE(_w.shown(u"HomeView.headerBar"_s), mobile);
         QCOMPARE(_w.shown(u"home.tabBar"_s), mobile);
-        QVERIFY(_w.fullyVisible(_w.item(u"home.action.newInvoice"_s)));
+        const QString newInvoice = mobile ? u"home.mobile.newInvoice"_s : u"home.action.newInvoice"_s;
+        QVERIFY(_w.fullyVisible(_w.item(newInvoice)));
         _w.shot(u"home-%1"_s.arg(size.width()));
         if (mobile) {
             // The drawer, then the More tab with its sections and sign-out.
@@ -96,16 +98,17 @@ private slots:
             QVERIFY(_w.shown(u"moreMenuView.signOut"_s));
             _w.shot(u"home-more-%1"_s.arg(size.width()));
             QVERIFY(_w.click(u"home.tab.home"_s));
-            QTRY_VERIFY(_w.shown(u"home.action.newInvoice"_s));
+            QTRY_VERIFY(_w.shown(newInvoice));
         } else {
             QVERIFY(_w.shown(u"sidebar.group.home"_s));
         }
-        QVERIFY(_w.click(u"home.action.newInvoice"_s));
+        QVERIFY(_w.click(newInvoice));
         QVERIFY(_w.waitForScreen(u"NewInvoiceView"_s));
-        // Replaced, not pushed: nothing to go back to, and the sidebar (or drawer) shows the Bills group.
-        QCOMPARE(Navigator::instance()->depth(), 1);
+        // Wide, replaced: nothing to go back to, and the sidebar shows the Bills group. On mobile the
+        // screen lies on the home, which its back arrow returns to.
+        QCOMPARE(Navigator::instance()->depth(), mobile ? 2 : 1);
         QCOMPARE(_w.top()->property("currentKey").toString(), u"billing"_s);
-        QCOMPARE(_w.shown(u"newInvoice.back"_s), false);
+        QCOMPARE(_w.shown(u"newInvoice.back"_s), mobile);
         if (!mobile) {
             // And the sidebar's Home leads back.
             QVERIFY(_w.click(u"sidebar.group.home"_s));
