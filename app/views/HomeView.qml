@@ -84,7 +84,7 @@ NavScreen {
             visible: root.tab === 1
             active: root.narrow && (root.tab === 1 || item !== null)
             onIdentityChanged: if (active) { active = false; active = Qt.binding(() => root.narrow && (root.tab === 1 || item !== null)) }
-            sourceComponent: InvoicesListView { embedded: true; initialFilter: root.invoicesFilter }
+            sourceComponent: InvoicesListView { embedded: true; initialStatusFilter: root.invoicesFilter }
         }
         Loader {
             id: customersTab

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(_h.start({1280, 900}));
         QVERIFY(_h.w.click(QStringLiteral("home.action.collect")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("InvoicesListView")));
-        QCOMPARE(_h.w.top()->property("initialFilter").toString(), QStringLiteral("DUE"));
+        QCOMPARE(_h.w.top()->property("initialStatusFilter").toString(), QStringLiteral("DUE"));
         QCOMPARE(_h.w.top()->property("StackView.index"), QVariant());
         QVERIFY(_h.w.click(QStringLiteral("sidebar.item.home")) || _h.w.click(QStringLiteral("sidebar.group.home")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("HomeView")));
@@ -189,7 +189,7 @@ private slots:
         auto *invoices = _h.w.item(QStringLiteral("home.invoicesTab"));
         QObject *firstList = invoices->property("item").value<QObject *>();
         QVERIFY(firstList);
-        QCOMPARE(firstList->property("initialFilter").toString(), QStringLiteral("DUE"));
+        QCOMPARE(firstList->property("initialStatusFilter").toString(), QStringLiteral("DUE"));
         QVERIFY(firstList->property("embedded").toBool());
         QVERIFY(_h.w.click(QStringLiteral("home.tab.home")));
         QVERIFY(_h.w.click(QStringLiteral("home.mobile.viewAll")));

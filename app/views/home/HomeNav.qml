@@ -16,9 +16,9 @@ QtObject {
                              {pendingName: name, screenTitle: title, subject: subject}, name)
     }
     function newInvoice() { replace("NewInvoiceView") }
-    function dueInvoices() { replace("InvoicesListView", {initialFilter: "DUE"}) }
-    function allInvoices() { replace("InvoicesListView", {initialFilter: "ALL"}) }
+    function dueInvoices() { replace("InvoicesListView", {initialStatusFilter: "DUE"}) }
+    function allInvoices() { replace("InvoicesListView", {initialStatusFilter: "ALL"}) }
     function addStock() { openPending("AddStockDialog", qsTranslate("AppTranslations", "Add Stock")) }
     function stockHistory(item) { openPending("InventoryLogView", qsTranslate("AppTranslations", "Stock History"), item) }
-    function invoiceReview(doc) { openPending("InvoiceDetailView", qsTranslate("AppTranslations", "Invoice Review"), doc) }
+    function invoiceReview(doc) { open("InvoiceDetailView", {invoice: doc}) }
 }
