@@ -35,11 +35,10 @@ list(APPEND APP_QML_FILES
   views/home/SalesChart.qml
   views/home/SalesChartCard.qml
   views/home/RecentInvoicesCard.qml
-  views/home/StatusChip.qml
+  views/home/HomeStatusChip.qml
   views/home/StockMetric.qml
   views/home/StockOverview.qml
   views/home/StockRow.qml
-  views/InvoicesListView.qml
   views/PendingScreenView.qml
   views/WalletView.qml
   views/StartupErrorView.qml

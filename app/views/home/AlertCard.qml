@@ -59,7 +59,7 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
-                StatusChip {
+                HomeStatusChip {
                     objectName: root.objectName + ".pill" + parent.index
                     text: parent.modelData.pill
                     ink: root.accent

@@ -34,7 +34,7 @@ AbstractButton {
             RowLayout {
                 spacing: 6
                 Label { text: root.modelData.number; font: MyApp.theme.bodySmall; color: MyApp.theme.textMuted }
-                StatusChip {
+                HomeStatusChip {
                     objectName: root.objectName + ".overdue"
                     visible: root.modelData.overdue
                     text: qsTranslate("AppTranslations", "Overdue")

@@ -72,7 +72,7 @@ AppCard {
                         font.weight: Font.DemiBold
                         color: MyApp.theme.onSurface
                     }
-                    StatusChip {
+                    HomeStatusChip {
                         objectName: "home.recent" + parent.parent.index + ".status"
                         Layout.alignment: Qt.AlignRight
                         text: parent.parent.modelData.paid ? qsTranslate("AppTranslations", "Paid")

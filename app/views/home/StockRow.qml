@@ -83,7 +83,7 @@ ItemDelegate {
             Layout.fillWidth: true
             Layout.preferredWidth: 3
             implicitHeight: chip.implicitHeight
-            StatusChip {
+            HomeStatusChip {
                 id: chip
                 objectName: root.objectName + ".status"
                 anchors.right: parent.right
