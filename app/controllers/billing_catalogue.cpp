@@ -166,32 +166,33 @@ QList<Invoice> BillingController::getInvoicesForCustomer(qint64 customerId) cons
 
 // ---- Items and stock ----
 
-QCoro::Task<> BillingController::addItem(Item item)
+QCoro::Task<bool> BillingController::addItem(Item item)
 {
     // Stock comes in only through movements: the row and the list both start from 0.
     item.id.reset();
     item.currentStock = 0;
     item.reorderLevel = 0;
     if (refused(itemProblem(item), QStringLiteral("Invalid Item")))
-        co_return;
+        co_return false;
     try {
         auto op = db.insert(QStringLiteral("items"), item.toMap());
         item.id = co_await std::move(op);
     } catch (...) {
         itemFailed(std::current_exception());
-        co_return;
+        co_return false;
     }
     _items.appendRow(item);
     emit itemsChanged();
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Item added successfully"));
+    co_return true;
 }
 
-QCoro::Task<> BillingController::updateItem(Item item)
+QCoro::Task<bool> BillingController::updateItem(Item item)
 {
     if (!item.id)
-        co_return;
+        co_return false;
     if (refused(itemProblem(item), QStringLiteral("Invalid Item")))
-        co_return;
+        co_return false;
     // Stock moves only through movements: an edit must not undo one made since the form opened.
     QVariantMap values = item.toMap();
     values.remove(QStringLiteral("current_stock"));
@@ -200,7 +201,7 @@ QCoro::Task<> BillingController::updateItem(Item item)
         requireRowChanged(co_await std::move(op), QStringLiteral("items id %1").arg(*item.id));
     } catch (...) {
         itemFailed(std::current_exception());
-        co_return;
+        co_return false;
     }
     for (int i = 0; i < _items.size(); ++i) {
         if (_items.at(i).id == item.id) {
@@ -211,6 +212,7 @@ QCoro::Task<> BillingController::updateItem(Item item)
     }
     emit itemsChanged();
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Item updated successfully"));
+    co_return true;
 }
 
 QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
@@ -223,6 +225,18 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
             AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
                                    AppTranslations::tr("This item is used in @count invoice line(s). Remove from invoices first.",
                                                        {{QStringLiteral("count"), QString::number(lines)}}),
+                                   kRefusedToast);
+            co_return false;
+        }
+        // Purchase lines hold the item by a foreign key: refused in words rather than by the constraint.
+        auto bought = db.rawQuery(QStringLiteral("SELECT (SELECT COUNT(*) FROM purchase_order_items WHERE item_id = ?) + "
+                                                 "(SELECT COUNT(*) FROM purchase_invoice_items WHERE item_id = ?)"),
+                                  {RecordIo::integer(itemId), RecordIo::integer(itemId)});
+        const qint64 purchaseLines = countOf(co_await std::move(bought));
+        if (purchaseLines > 0) {
+            AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
+                                   AppTranslations::tr("This item is used in @count purchase line(s).",
+                                                       {{QStringLiteral("count"), QString::number(purchaseLines)}}),
                                    kRefusedToast);
             co_return false;
         }
@@ -246,18 +260,20 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
     co_return true;
 }
 
-QCoro::Task<> BillingController::addStock(InventoryLog log)
+QCoro::Task<bool> BillingController::addStock(InventoryLog log)
 {
     const Item *item = _findItem(log.itemId);
-    if (!item)
-        co_return;
+    if (!item) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("This item is no longer in the catalogue"));
+        co_return false;
+    }
     if (!ValueBounds::isAmount(log.quantity) || !ValueBounds::isAmount(log.taxableAmount) ||
         !ValueBounds::isAmount(log.gstAmount)) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Please enter a valid amount"));
-        co_return;
+        co_return false;
     }
     if (log.quantity == 0)
-        co_return; // nothing received: no movement to record
+        co_return false; // nothing received: no movement to record
     const QString name = item->itemName;
     const double oldStock = item->currentStock;
     log.id.reset();
@@ -273,7 +289,7 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
         co_await std::move(op);
     } catch (...) {
         itemFailed(std::current_exception());
-        co_return;
+        co_return false;
     }
     double newStock = oldStock + log.quantity;
     try {
@@ -289,6 +305,7 @@ QCoro::Task<> BillingController::addStock(InventoryLog log)
                            AppTranslations::tr("Current stock for @itemName is now @newStock",
                                                {{QStringLiteral("itemName"), name},
                                                 {QStringLiteral("newStock"), NumberText::shortest(newStock)}}));
+    co_return true;
 }
 
 QCoro::Task<QList<InventoryLog>> BillingController::getInventoryLogs(qint64 itemId)

@@ -200,10 +200,13 @@ public:
     QCoro::Task<> updateCustomer(Customer customer);
     QCoro::Task<bool> deleteCustomer(qint64 customerId);
     QList<Invoice> getInvoicesForCustomer(qint64 customerId) const;
-    QCoro::Task<> addItem(Item item);
-    QCoro::Task<> updateItem(Item item);
+    // Each completes with whether it stored; a refusal or failure has already been toasted.
+    QCoro::Task<bool> addItem(Item item);
+    QCoro::Task<bool> updateItem(Item item);
+    // Refused ("Cannot Delete") while sales or purchase lines use the item.
     QCoro::Task<bool> deleteItem(qint64 itemId);
-    QCoro::Task<> addStock(InventoryLog log);
+    // False for an item no longer in the catalogue ("This item is no longer in the catalogue").
+    QCoro::Task<bool> addStock(InventoryLog log);
     QCoro::Task<QList<InventoryLog>> getInventoryLogs(qint64 itemId);
     QList<Item> lowStockItems() const;
     QList<Invoice> getInvoicesForItem(qint64 itemId) const;

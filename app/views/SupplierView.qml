@@ -1,17 +1,112 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tarvellon
 
-// Stands in for the Suppliers screen until its subsystem lands.
+// The suppliers: searched by name, GSTIN or phone, added and edited in the supplier dialog, deleted
+// after a confirmation.
 NavScreen {
     id: root
+
     property bool openAddDialog: false
 
     screenName: "SupplierView"
     currentKey: "suppliers"
     title: qsTranslate("AppTranslations", "Suppliers")
 
-    NavPlaceholderBody {
-        title: root.title
-        screenName: root.screenName
+    readonly property bool mobile: ResponsiveLayout.mobile
+    readonly property alias screen: directory
+
+    SupplierScreen {
+        id: directory
+        objectName: "suppliers.screen"
+    }
+
+    // The add dialog opens by itself once, after the screen's first frame.
+    Connections {
+        target: root.Window.window
+        enabled: root.openAddDialog
+        function onFrameSwapped() {
+            root.openAddDialog = false
+            if (root.visible)
+                supplierForm.startCreate()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: (root.mobile ? 16 : 24) * Sizing.widthFactor
+        spacing: 16
+
+        PurchaseListHeader {
+            Layout.fillWidth: true
+            title: qsTranslate("AppTranslations", "Suppliers")
+            subtitle: qsTranslate("AppTranslations", "Manage your suppliers and vendors")
+            buttonText: qsTranslate("AppTranslations", "Add Supplier")
+            buttonName: "suppliers.add"
+            onAction: supplierForm.startCreate()
+        }
+
+        PurchaseSearchField {
+            id: searchField
+            objectName: "suppliers.search"
+            Layout.fillWidth: true
+            placeholderText: qsTranslate("AppTranslations", "Search suppliers...")
+            onEdited: (text) => directory.search(text)
+            ToolButton {
+                objectName: "suppliers.clearSearch"
+                parent: searchField.field
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: directory.query !== ""
+                Accessible.name: qsTranslate("AppTranslations", "Clear")
+                contentItem: NavIcon { name: "close"; color: PurchaseColors.muted; size: 18 }
+                onClicked: {
+                    searchField.text = ""
+                    directory.clearSearch()
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+                objectName: "suppliers.list"
+                anchors.fill: parent
+                clip: true
+                spacing: 10
+                model: directory.suppliers
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: SupplierCard {
+                    width: list.width
+                    onEditRequested: supplierForm.startEdit(directory.supplierIdAt(index))
+                    onDeleteRequested: {
+                        const id = directory.supplierIdAt(index)
+                        deleteDialog.start(id, directory.deleteMessage(id))
+                    }
+                }
+            }
+
+            EmptyListState {
+                objectName: "suppliers.empty"
+                anchors.centerIn: parent
+                visible: list.count === 0
+                icon: "local_shipping"
+                text: qsTranslate("AppTranslations", "No suppliers found")
+            }
+        }
+    }
+
+    SupplierFormDialog { id: supplierForm }
+
+    ConfirmDeleteDialog {
+        id: deleteDialog
+        objectName: "deleteSupplierDialog"
+        title: qsTranslate("AppTranslations", "Delete Supplier")
+        onConfirmed: (id) => directory.remove(id)
     }
 }

@@ -204,13 +204,14 @@ private slots:
     {
         auto &c = loaded();
         Toasts t;
-        await(c.addStock({.itemId = 1, .transactionType = QStringLiteral("IN"), .quantity = 5, .taxableAmount = 250,
-                          .gstAmount = 45, .transactionDate = at(2026, 3, 30, 9)}));
+        QVERIFY(await(c.addStock({.itemId = 1, .transactionType = QStringLiteral("IN"), .quantity = 5, .taxableAmount = 250,
+                                  .gstAmount = 45, .transactionDate = at(2026, 3, 30, 9)})));
         QCOMPARE(t.take(), QStringList({"Stock Added | Current stock for Pen is now 15.0"}));
         QCOMPARE(snapshot(), QStringLiteral("--\n--\n1|IN|5.0|250.0|45.0|\n--\n--\n1|15.0"));
         QCOMPARE(c.items().first().currentStock, 15.0);
-        await(c.addStock({.itemId = 99, .transactionType = QStringLiteral("IN"), .quantity = 5}));
-        QCOMPARE(t.take(), QStringList());
+        // An item gone from the catalogue is no success: the caller must not close as if it stored.
+        QVERIFY(!await(c.addStock({.itemId = 99, .transactionType = QStringLiteral("IN"), .quantity = 5})));
+        QCOMPARE(t.take(), QStringList({"Error | This item is no longer in the catalogue"}));
         await(c.addStock({.itemId = 1, .transactionType = QStringLiteral("IN"), .quantity = 1,
                           .transactionDate = at(2026, 3, 31, 8)}));
         const QList<InventoryLog> logs = await(c.getInventoryLogs(1));
@@ -326,8 +327,8 @@ private slots:
                     x->reorderLevel = value.toDouble();
             }
             if (field != "reorder") // a new item's reorder level always starts at 0
-                await(c.addItem(fresh));
-            await(c.updateItem(edited));
+                QVERIFY(!await(c.addItem(fresh)));
+            QVERIFY(!await(c.updateItem(edited)));
         }
         const QStringList toasts = t.take();
         QCOMPARE(toasts, QStringList(field == "reorder" ? 1 : 2, toast));
@@ -360,9 +361,9 @@ private slots:
         else if (op == "deleteCustomer")
             QVERIFY(!await(c.deleteCustomer(*customer.id)));
         else if (op == "updateItem")
-            await(c.updateItem(item));
+            QVERIFY(!await(c.updateItem(item)));
         else if (op == "addStock")
-            await(c.addStock({.itemId = *item.id, .transactionType = QStringLiteral("IN"), .quantity = 5}));
+            QVERIFY(!await(c.addStock({.itemId = *item.id, .transactionType = QStringLiteral("IN"), .quantity = 5})));
         else
             QVERIFY(!await(c.deleteItem(*item.id)));
         QCOMPARE(t.take(), QStringList({toast}));
@@ -404,7 +405,7 @@ private slots:
         auto &c = loaded();
         Toasts t;
         // New items start from nothing in the row as in the list; stock comes in through movements.
-        await(c.addItem({.itemName = QStringLiteral("Ink"), .sellingPrice = 40, .currentStock = 5, .reorderLevel = 3}));
+        QVERIFY(await(c.addItem({.itemName = QStringLiteral("Ink"), .sellingPrice = 40, .currentStock = 5, .reorderLevel = 3})));
         QCOMPARE(t.take(), QStringList({"Success | Item added successfully"}));
         QCOMPARE(cli(QStringLiteral("SELECT id, name, selling_price, current_stock, reorder_level FROM items WHERE id = 2")),
                  QStringLiteral("2|Ink|40.0|0.0|0.0"));
@@ -415,7 +416,7 @@ private slots:
         t.take();
         edited.sellingPrice = 120;
         edited.reorderLevel = 4;
-        await(c.updateItem(edited));
+        QVERIFY(await(c.updateItem(edited)));
         QCOMPARE(t.take(), QStringList({"Success | Item updated successfully"}));
         QCOMPARE(cli(QStringLiteral("SELECT selling_price, current_stock, reorder_level FROM items WHERE id = 1")),
                  QStringLiteral("120.0|8.0|4.0"));
@@ -439,7 +440,10 @@ private slots:
                                              << "Cannot Delete | This item is used in 1 invoice line(s). Remove from invoices first.";
         QTest::newRow("on a purchase order line")
             << "INSERT INTO purchase_order_items (po_id, item_id, quantity, rate, total) VALUES (NULL, 1, 1, 10, 10)"
-            << "Error | Failed to save item: FOREIGN KEY";
+            << "Cannot Delete | This item is used in 1 purchase line(s).";
+        QTest::newRow("on a purchase invoice line")
+            << "INSERT INTO purchase_invoice_items (pi_id, item_id, quantity, rate, total) VALUES (NULL, 1, 2, 10, 20)"
+            << "Cannot Delete | This item is used in 1 purchase line(s).";
     }
     void itemDeleteRefused()
     {

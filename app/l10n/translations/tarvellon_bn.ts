@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count বিল</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - স্টক</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>এই নামে ক্যাটাগরি আগেই আছে</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>একই নাম ও ফোনের সাপ্লায়ার আগেই আছে।</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>খরচ যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>স্টক IN যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>আপনার তালিকায় পণ্য বা সেবা যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>পরিমাণ *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; নামে আইটেম আগেই আছে।</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>ব্যাংক</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>ব্যাংকের বিবরণ</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>মূল দাম / ইউনিট</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>মূল খরচ</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>শাখার নাম</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS হার (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS হার</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>কার্ড</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>ক্যাটাগরি</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>ক্যাটাগরি</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>নিশ্চিত করুন</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>ট্যাক্সসহ খরচ</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>বর্তমান স্টক</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>আইটেম মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>সাপ্লায়ার মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; মুছবেন? এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>সাপ্লায়ার &quot;@name&quot; মুছবেন? এটি ফেরানো যাবে না।</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>বিবরণ *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>বিবরণ ও পরিমাণ আবশ্যক</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>খরচ সম্পাদনা</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>আইটেম সম্পাদনা</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>সাপ্লায়ার সম্পাদনা</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>ত্রুটি: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST ছাড়া (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>খরচের ক্যাটাগরি</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST পরিমাণ</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST হার</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST হার (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST হার</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC কোড</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>আইটেমের নাম</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST সহ (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>স্টক</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>স্টকের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ইনভয়েসে বিক্রি</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ইনভয়েস নং</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>অন্য আইটেমের ইনভয়েস এখানে দেখানো হয় না।</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>এই আইটেমের ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>আইটেম তালিকা</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>আইটেমের ইনভয়েস ইতিহাস</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>আইটেমের নাম</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>আইটেমের নাম</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>আইটেম মোট</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>আইটেমের মূল্য</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>পণ্য, সেবা ও ট্যাক্স হার সামলান</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>আপনার সাপ্লায়ার ও বিক্রেতা সামলান</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>নতুন ক্যাটাগরির নাম</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>কোনো খরচ পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName এর এখনও কোনো ইনভয়েস নেই</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>এখনও কোনো আইটেম নেই</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; এর জন্য কিছু পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>কোনো লেনদেন পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>শুধু বাছাই করা আইটেমের পরিমাণ ও দাম দেখানো হয়।</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>পেমেন্ট</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ফোন: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>পণ্য ও সেবা</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>ক্রয় (GST ছাড়া)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>ক্রয় (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>ক্রয়মূল্য</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>ক্রয়মূল্য</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>বিক্রির পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>রেফ: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>রেফারেন্স / নোট</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>পুনরায় অর্ডারের স্তর</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>বিক্রয়মূল্য</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>ট্যাক্সসহ বিক্রয়মূল্য</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>নাম বা HSN/SAC কোডে খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>খরচ খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>সাপ্লায়ার খুঁজুন...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>বিক্রয় (GST ছাড়া)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>বিক্রয় (GST সহ)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>বিক্রয়মূল্য</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>আইটেম সম্পাদনার সময় বিক্রয়মূল্য খালি রাখা যাবে না। দাম লিখুন বা বাতিল করুন।</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>রাজ্য কোড</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>স্টক যোগ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>সাপ্লায়ারের নাম</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>করযোগ্য: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>এই আইটেম আর তালিকায় নেই</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>এই আইটেম @count ক্রয় লাইনে ব্যবহৃত।</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>মোট খরচ</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ব্যবসার খরচ দেখুন ও সামলান</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>ক্যাটাগরি ছাড়া</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>ইউনিট (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>অজানা গ্রাহক</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+রেফ: @referenceId</translation>
+    </message>
 </context>
 </TS>

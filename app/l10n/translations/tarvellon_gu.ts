@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count બિલ</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - સ્ટોક</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>આ નામની કેટેગરી પહેલેથી છે</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>આ જ નામ અને ફોનવાળો સપ્લાયર પહેલેથી છે.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ખર્ચ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>સ્ટોક IN ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>તમારી યાદીમાં માલ અથવા સેવાઓ ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>રકમ *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; નામની આઇટમ પહેલેથી છે.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>બેંક</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>બેંક વિગતો</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>મૂળ કિંમત / યુનિટ</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>મૂળ કિંમત</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>શાખાનું નામ</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS દર (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS દર</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>કાર્ડ</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>કેટેગરી</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>કેટેગરી</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>પુષ્ટિ કરો</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>ટેક્સ સાથે કિંમત</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>હાલનો સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>આઇટમ કાઢો</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>સપ્લાયર કાઢો</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; કાઢવું છે? આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>સપ્લાયર &quot;@name&quot; કાઢવો છે? આ પાછું નહીં થાય.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>વિગત *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>વિગત અને રકમ જરૂરી છે</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ખર્ચ બદલો</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>આઇટમ બદલો</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>સપ્લાયર બદલો</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>ભૂલ: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST વગર (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ખર્ચની કેટેગરી</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST રકમ</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST દર</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST દર (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST દર</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC કોડ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>આઇટમનું નામ</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST સાથે (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>સ્ટોકનો ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ઇન્વોઇસથી વેચાયું</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ઇન્વોઇસ નં.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>બીજી આઇટમવાળા ઇન્વોઇસ અહીં દેખાતા નથી.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>આ આઇટમવાળા ઇન્વોઇસ</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>આઇટમ યાદી</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>આઇટમના ઇન્વોઇસ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>આઇટમનું નામ</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>આઇટમનું નામ</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>આઇટમ કુલ</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>આઇટમની કિંમત</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>માલ, સેવાઓ અને ટેક્સ દરો સંભાળો</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>તમારા સપ્લાયર અને વેપારીઓ સંભાળો</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>નવી કેટેગરીનું નામ</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>કોઈ ખર્ચ મળ્યો નથી</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName ના હજી કોઈ ઇન્વોઇસ નથી</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>હજી કોઈ આઇટમ નથી</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; માટે કંઈ મળ્યું નથી</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>કોઈ લેવડદેવડ મળી નથી</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>ફક્ત પસંદ કરેલી આઇટમની માત્રા અને કિંમત દેખાય છે.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>પેમેન્ટ</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ફોન: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>માલ અને સેવાઓ</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>ખરીદી (GST વગર)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>ખરીદી (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>ખરીદ કિંમત</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>ખરીદ કિંમત</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>વેચાયેલી માત્રા</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>રેફ: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>રેફરન્સ / નોંધ</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>ફરી ઓર્ડર સ્તર</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>વેચાણ કિંમત</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>ટેક્સ સાથે વેચાણ કિંમત</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>નામ અથવા HSN/SAC કોડથી શોધો...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ખર્ચ શોધો...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>સપ્લાયર શોધો...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>વેચાણ (GST વગર)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>વેચાણ (GST સાથે)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>વેચાણ કિંમત</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>આઇટમ બદલતી વખતે વેચાણ કિંમત ખાલી ન રહી શકે. કિંમત લખો અથવા રદ કરો.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>રાજ્ય કોડ</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>સ્ટોક ઉમેરાયો</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>સપ્લાયરનું નામ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>કરપાત્ર: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>આ આઇટમ હવે યાદીમાં નથી</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>આ આઇટમ @count ખરીદી લાઇનમાં વપરાઈ છે.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>કુલ ખર્ચ</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ધંધાના ખર્ચ જુઓ અને સંભાળો</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>કેટેગરી વગર</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>યુનિટ (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>અજાણ્યો ગ્રાહક</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+રેફ: @referenceId</translation>
+    </message>
 </context>
 </TS>

@@ -4315,5 +4315,393 @@ run your business.</source>
         <source>there</source>
         <translation>दोस्त</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - स्टॉक</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>इस नाम की कैटेगरी पहले से है</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>इसी नाम और फ़ोन का सप्लायर पहले से है।</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>खर्च जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>स्टॉक IN जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>अपनी सूची में सामान या सेवाएँ जोड़ें</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>रकम *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; नाम का आइटम पहले से है।</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>बैंक</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>बैंक विवरण</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>मूल दाम / यूनिट</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>मूल लागत</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>शाखा का नाम</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS दर (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS दर</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>कैटेगरी</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>कैटेगरी</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>पक्का करें</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>टैक्स सहित लागत</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>मौजूदा स्टॉक</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>आइटम हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>सप्लायर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; हटाएँ? यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>सप्लायर &quot;@name&quot; हटाएँ? यह वापस नहीं होगा।</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>विवरण *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>विवरण और रकम ज़रूरी हैं</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>खर्च बदलें</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>आइटम बदलें</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>सप्लायर बदलें</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>गड़बड़ी: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST के बिना (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>खर्च की कैटेगरी</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST रकम</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST दर</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST दर (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST दर</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC कोड</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>आइटम का नाम</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST सहित (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>स्टॉक का इतिहास</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>इनवॉइस से बिका</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>इनवॉइस नं.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>दूसरे आइटम वाले इनवॉइस यहाँ नहीं दिखते।</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>इस आइटम वाले इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>आइटम सूची</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>आइटम के इनवॉइस</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>आइटम का नाम</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>आइटम का नाम</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>आइटम कुल</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>आइटम का मूल्य</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>सामान, सेवाएँ और टैक्स दरें संभालें</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>अपने सप्लायर और विक्रेता संभालें</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>नई कैटेगरी का नाम</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>कोई खर्च नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName के अभी कोई इनवॉइस नहीं</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>अभी कोई आइटम नहीं</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; के लिए कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>कोई लेन-देन नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>सिर्फ़ चुने गए आइटम की मात्रा और दाम दिखते हैं।</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>पेमेंट</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>फ़ोन: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>सामान और सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>खरीद (GST बिना)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>खरीद (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>खरीद दाम</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>खरीद दाम</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>बिकी मात्रा</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>रेफ़: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>रेफ़रेंस / नोट</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>दोबारा ऑर्डर स्तर</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>बिक्री दाम</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>टैक्स सहित बिक्री दाम</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>नाम या HSN/SAC कोड से खोजें...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>खर्च खोजें...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>सप्लायर खोजें...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>बिक्री (GST बिना)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>बिक्री (GST सहित)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>बिक्री दाम</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>आइटम बदलते समय बिक्री दाम खाली नहीं रह सकता। दाम डालें या रद्द करें।</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>राज्य कोड</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>स्टॉक जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>सप्लायर का नाम</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>टैक्स योग्य: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>यह आइटम अब सूची में नहीं है</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>यह आइटम @count खरीद लाइन में है।</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>कुल खर्च</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>कारोबार के खर्च देखें और संभालें</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>बिना कैटेगरी</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>यूनिट (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>अनजान ग्राहक</translation>
+    </message>
 </context>
 </TS>

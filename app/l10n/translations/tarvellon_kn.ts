@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count ಬಿಲ್‌ಗಳು</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>ಈ ಹೆಸರಿನ ವರ್ಗ ಈಗಾಗಲೇ ಇದೆ</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>ಇದೇ ಹೆಸರು ಮತ್ತು ಫೋನ್‌ನ ಸರಬರಾಜುದಾರ ಈಗಾಗಲೇ ಇದ್ದಾರೆ.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ಖರ್ಚು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>ಸ್ಟಾಕ್ IN ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>ನಿಮ್ಮ ಪಟ್ಟಿಗೆ ಸರಕು ಅಥವಾ ಸೇವೆಗಳನ್ನು ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>ಮೊತ್ತ *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; ಹೆಸರಿನ ಐಟಂ ಈಗಾಗಲೇ ಇದೆ.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>ಬ್ಯಾಂಕ್</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>ಬ್ಯಾಂಕ್ ವಿವರಗಳು</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>ಮೂಲ ಬೆಲೆ / ಯೂನಿಟ್</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>ಮೂಲ ವೆಚ್ಚ</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>ಶಾಖೆಯ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS ದರ (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS ದರ</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>ಕಾರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>ವರ್ಗಗಳು</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>ವರ್ಗ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>ದೃಢೀಕರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>ತೆರಿಗೆ ಸಹಿತ ವೆಚ್ಚ</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>ಪ್ರಸ್ತುತ ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>ಐಟಂ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>ಸರಬರಾಜುದಾರರನ್ನು ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; ಅಳಿಸಬೇಕೇ? ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>ಸರಬರಾಜುದಾರ &quot;@name&quot; ಅಳಿಸಬೇಕೇ? ಇದನ್ನು ಹಿಂಪಡೆಯಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>ವಿವರಣೆ *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>ವಿವರಣೆ ಮತ್ತು ಮೊತ್ತ ಅಗತ್ಯ</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ಖರ್ಚು ತಿದ್ದಿ</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>ಐಟಂ ತಿದ್ದಿ</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>ಸರಬರಾಜುದಾರರನ್ನು ತಿದ್ದಿ</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>ದೋಷ: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST ಇಲ್ಲದೆ (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ಖರ್ಚಿನ ವರ್ಗಗಳು</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST ದರ</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST ದರ (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST ದರ</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC ಕೋಡ್</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>ಐಟಂ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST ಸಹಿತ (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>ಸ್ಟಾಕ್ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್‌ನಲ್ಲಿ ಮಾರಾಟ</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಸಂ.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>ಇತರ ಐಟಂಗಳ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು ಇಲ್ಲಿ ಕಾಣುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>ಈ ಐಟಂ ಇರುವ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>ಐಟಂ ಪಟ್ಟಿ</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>ಐಟಂ ಇನ್‌ವಾಯ್ಸ್ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>ಐಟಂ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>ಐಟಂ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>ಐಟಂ ಒಟ್ಟು</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>ಐಟಂ ಮೌಲ್ಯ</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>ಸರಕು, ಸೇವೆ ಮತ್ತು ತೆರಿಗೆ ದರಗಳನ್ನು ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>ನಿಮ್ಮ ಸರಬರಾಜುದಾರರು ಮತ್ತು ಮಾರಾಟಗಾರರನ್ನು ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>ಹೊಸ ವರ್ಗದ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>ಯಾವುದೇ ಖರ್ಚು ಸಿಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName ಗೆ ಇನ್ನೂ ಇನ್‌ವಾಯ್ಸ್‌ಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>ಇನ್ನೂ ಯಾವುದೇ ಐಟಂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; ಗೆ ಫಲಿತಾಂಶಗಳಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>ಯಾವುದೇ ವಹಿವಾಟು ಇತಿಹಾಸವಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>ಆಯ್ದ ಐಟಂನ ಪ್ರಮಾಣ ಮತ್ತು ಬೆಲೆ ಮಾತ್ರ ಕಾಣುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>ಪಾವತಿ</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ಫೋನ್: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>ಸರಕು ಮತ್ತು ಸೇವೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>ಖರೀದಿ (GST ಇಲ್ಲದೆ)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>ಖರೀದಿ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>ಖರೀದಿ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>ಖರೀದಿ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>ಮಾರಾಟವಾದ ಪ್ರಮಾಣ</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>ಉಲ್ಲೇಖ: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>ಉಲ್ಲೇಖ / ಟಿಪ್ಪಣಿ</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>ಮರು ಆರ್ಡರ್ ಮಟ್ಟ</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>ಮಾರಾಟ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>ತೆರಿಗೆ ಸಹಿತ ಮಾರಾಟ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>ಹೆಸರು ಅಥವಾ HSN/SAC ಕೋಡ್‌ನಿಂದ ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ಖರ್ಚುಗಳನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>ಸರಬರಾಜುದಾರರನ್ನು ಹುಡುಕಿ...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>ಮಾರಾಟ (GST ಇಲ್ಲದೆ)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>ಮಾರಾಟ (GST ಸಹಿತ)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>ಮಾರಾಟ ಬೆಲೆ</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>ಐಟಂ ತಿದ್ದುವಾಗ ಮಾರಾಟ ಬೆಲೆ ಖಾಲಿ ಇರಬಾರದು. ಬೆಲೆ ನಮೂದಿಸಿ ಅಥವಾ ರದ್ದುಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>ರಾಜ್ಯ ಕೋಡ್</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>ಸ್ಟಾಕ್ ಸೇರಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>ಸರಬರಾಜುದಾರರ ಹೆಸರು</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>ತೆರಿಗೆಗೊಳಪಡುವ: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>ಈ ಐಟಂ ಈಗ ಪಟ್ಟಿಯಲ್ಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>ಈ ಐಟಂ @count ಖರೀದಿ ಸಾಲುಗಳಲ್ಲಿ ಬಳಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>ಒಟ್ಟು ಖರ್ಚು</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ವ್ಯಾಪಾರದ ಖರ್ಚುಗಳನ್ನು ನೋಡಿ ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>ವರ್ಗವಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>ಯೂನಿಟ್ (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>ಅಪರಿಚಿತ ಗ್ರಾಹಕ</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+ಉಲ್ಲೇಖ: @referenceId</translation>
+    </message>
 </context>
 </TS>

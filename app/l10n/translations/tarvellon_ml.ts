@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count ബില്ലുകൾ</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>ഈ പേരിൽ ഒരു വിഭാഗം ഇതിനകം ഉണ്ട്</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>ഇതേ പേരും ഫോണുമുള്ള സപ്ലയർ ഇതിനകം ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ചെലവ് ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>സ്റ്റോക്ക് IN ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>നിങ്ങളുടെ പട്ടികയിൽ സാധനങ്ങളോ സേവനങ്ങളോ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>തുക *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; എന്ന പേരിൽ ഒരു ഇനം ഇതിനകം ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>ബാങ്ക്</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>ബാങ്ക് വിവരങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>അടിസ്ഥാന വില / യൂണിറ്റ്</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>അടിസ്ഥാന വില</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>ശാഖയുടെ പേര്</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS നിരക്ക് (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS നിരക്ക്</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>കാർഡ്</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>വിഭാഗങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>വിഭാഗം</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>സ്ഥിരീകരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>നികുതി ഉൾപ്പെടെ വില</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>നിലവിലെ സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>ഇനം ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>സപ്ലയറെ ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; ഇല്ലാതാക്കണോ? ഇത് തിരികെ മാറ്റാനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>സപ്ലയർ &quot;@name&quot; ഇല്ലാതാക്കണോ? ഇത് തിരികെ മാറ്റാനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>വിവരണം *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>വിവരണവും തുകയും ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ചെലവ് തിരുത്തുക</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>ഇനം തിരുത്തുക</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>സപ്ലയറെ തിരുത്തുക</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>പിശക്: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST ഇല്ലാതെ (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ചെലവ് വിഭാഗങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST തുക</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST നിരക്ക്</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST നിരക്ക് (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST നിരക്ക്</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC കോഡ്</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>ഇനത്തിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST ഉൾപ്പെടെ (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>സ്റ്റോക്ക് ചരിത്രം</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ഇൻവോയ്സിൽ വിറ്റു</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ഇൻവോയ്സ് നം.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>മറ്റ് ഇനങ്ങളുള്ള ഇൻവോയ്സുകൾ ഇവിടെ കാണിക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>ഈ ഇനമുള്ള ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>ഇന പട്ടിക</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>ഇനത്തിന്റെ ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>ഇനത്തിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>ഇനത്തിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>ഇന ആകെ</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>ഇനത്തിന്റെ മൂല്യം</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>സാധനങ്ങൾ, സേവനങ്ങൾ, നികുതി നിരക്കുകൾ നിയന്ത്രിക്കുക</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>നിങ്ങളുടെ സപ്ലയർമാരെയും വിൽപ്പനക്കാരെയും നിയന്ത്രിക്കുക</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>പുതിയ വിഭാഗത്തിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>ചെലവുകൾ ഒന്നും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName ന് ഇതുവരെ ഇൻവോയ്സുകൾ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>ഇതുവരെ ഇനങ്ങളില്ല</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; എന്നതിന് ഫലങ്ങളില്ല</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>ഇടപാട് ചരിത്രം ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>തിരഞ്ഞെടുത്ത ഇനത്തിന്റെ അളവും വിലയും മാത്രം കാണിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>പേയ്മെന്റ്</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ഫോൺ: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>സാധനങ്ങളും സേവനങ്ങളും</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>വാങ്ങൽ (GST ഇല്ലാതെ)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>വാങ്ങൽ (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>വാങ്ങൽ വില</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>വാങ്ങൽ വില</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>വിറ്റ അളവ്</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>റഫ്: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>റഫറൻസ് / കുറിപ്പുകൾ</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>വീണ്ടും ഓർഡർ നില</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>വിൽപ്പന വില</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>നികുതി ഉൾപ്പെടെ വിൽപ്പന വില</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>പേരോ HSN/SAC കോഡോ ഉപയോഗിച്ച് തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ചെലവുകൾ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>സപ്ലയർമാരെ തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>വിൽപ്പന (GST ഇല്ലാതെ)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>വിൽപ്പന (GST ഉൾപ്പെടെ)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>വിൽപ്പന വില</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>ഇനം തിരുത്തുമ്പോൾ വിൽപ്പന വില ശൂന്യമാകരുത്. വില നൽകുക അല്ലെങ്കിൽ റദ്ദാക്കുക.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>സംസ്ഥാന കോഡ്</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>സ്റ്റോക്ക് ചേർത്തു</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>സപ്ലയറുടെ പേര്</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>നികുതി ബാധകം: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>ഈ ഇനം ഇനി പട്ടികയിൽ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>ഈ ഇനം @count വാങ്ങൽ വരികളിൽ ഉപയോഗിച്ചിട്ടുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>ആകെ ചെലവ്</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ബിസിനസ് ചെലവുകൾ നോക്കി നിയന്ത്രിക്കുക</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>വിഭാഗമില്ല</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>യൂണിറ്റ് (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>അജ്ഞാത ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+റഫ്: @referenceId</translation>
+    </message>
 </context>
 </TS>

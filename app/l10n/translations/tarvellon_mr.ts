@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count बिले</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - स्टॉक</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>या नावाची कॅटेगरी आधीच आहे</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>याच नावाचा आणि फोनचा सप्लायर आधीच आहे.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>खर्च जोडा</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>स्टॉक IN जोडा</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>तुमच्या यादीत माल किंवा सेवा जोडा</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>रक्कम *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; नावाचा आयटम आधीच आहे.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>बँक</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>बँक तपशील</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>मूळ किंमत / युनिट</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>मूळ खर्च</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>शाखेचे नाव</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS दर (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS दर</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>कॅटेगरी</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>कॅटेगरी</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>पक्के करा</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>करासह खर्च</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>सध्याचा स्टॉक</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>आयटम हटवा</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>सप्लायर हटवा</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; हटवायचे? हे परत करता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>सप्लायर &quot;@name&quot; हटवायचा? हे परत करता येणार नाही.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>वर्णन *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>वर्णन आणि रक्कम आवश्यक आहेत</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>खर्च बदला</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>आयटम बदला</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>सप्लायर बदला</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>त्रुटी: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST शिवाय (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>खर्चाच्या कॅटेगरी</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST रक्कम</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST दर</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST दर (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST दर</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC कोड</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>आयटमचे नाव</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST सह (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>स्टॉक</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>स्टॉकचा इतिहास</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>इनव्हॉइसने विकले</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>इनव्हॉइस क्र.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>इतर आयटमचे इनव्हॉइस इथे दिसत नाहीत.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>हा आयटम असलेले इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>आयटम यादी</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>आयटमचे इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>आयटमचे नाव</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>आयटमचे नाव</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>आयटम एकूण</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>आयटमचे मूल्य</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>माल, सेवा आणि कर दर सांभाळा</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>तुमचे सप्लायर आणि विक्रेते सांभाळा</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>नव्या कॅटेगरीचे नाव</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>कोणताही खर्च सापडला नाही</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName चे अजून कोणतेही इनव्हॉइस नाहीत</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>अजून कोणतेही आयटम नाहीत</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; साठी काहीही सापडले नाही</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>कोणताही व्यवहार सापडला नाही</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>फक्त निवडलेल्या आयटमचे प्रमाण आणि किंमत दिसते.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>पेमेंट</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>फोन: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>माल आणि सेवा</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>खरेदी (GST शिवाय)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>खरेदी (GST सह)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>खरेदी किंमत</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>खरेदी किंमत</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>विकलेले प्रमाण</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>संदर्भ: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>संदर्भ / नोंद</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>पुन्हा ऑर्डर पातळी</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>विक्री किंमत</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>करासह विक्री किंमत</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>नाव किंवा HSN/SAC कोडने शोधा...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>खर्च शोधा...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>सप्लायर शोधा...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>विक्री (GST शिवाय)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>विक्री (GST सह)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>विक्री किंमत</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>आयटम बदलताना विक्री किंमत रिकामी ठेवता येत नाही. किंमत लिहा किंवा रद्द करा.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>राज्य कोड</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>स्टॉक जोडला</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>सप्लायरचे नाव</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>करपात्र: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>हा आयटम आता यादीत नाही</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>हा आयटम @count खरेदी ओळींमध्ये वापरला आहे.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>एकूण खर्च</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>व्यवसायाचे खर्च पाहा आणि सांभाळा</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>कॅटेगरीशिवाय</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>युनिट (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>अनोळखी ग्राहक</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+संदर्भ: @referenceId</translation>
+    </message>
 </context>
 </TS>

@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count ବିଲ୍</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>ଏହି ନାମରେ ବର୍ଗ ଆଗରୁ ଅଛି</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>ସମାନ ନାମ ଓ ଫୋନ୍‌ର ସପ୍ଲାୟର ଆଗରୁ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ଖର୍ଚ୍ଚ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>ଷ୍ଟକ୍ IN ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>ଆପଣଙ୍କ ତାଲିକାରେ ସାମଗ୍ରୀ ବା ସେବା ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>ରାଶି *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; ନାମରେ ଆଇଟମ୍ ଆଗରୁ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>ବ୍ୟାଙ୍କ</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>ବ୍ୟାଙ୍କ ବିବରଣୀ</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>ମୂଳ ଦାମ / ୟୁନିଟ୍</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>ମୂଳ ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>ଶାଖା ନାମ</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS ହାର (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS ହାର</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>କାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>ବର୍ଗ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>ବର୍ଗ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>ନିଶ୍ଚିତ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>ଟିକସ ସହ ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>ବର୍ତ୍ତମାନ ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>ଆଇଟମ୍ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>ସପ୍ଲାୟର ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; ହଟାଇବେ? ଏହା ଫେରାଯାଇପାରିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>ସପ୍ଲାୟର &quot;@name&quot; ହଟାଇବେ? ଏହା ଫେରାଯାଇପାରିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>ବିବରଣୀ *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>ବିବରଣୀ ଓ ରାଶି ଆବଶ୍ୟକ</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ଖର୍ଚ୍ଚ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>ଆଇଟମ୍ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>ସପ୍ଲାୟର ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>ତ୍ରୁଟି: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST ବିନା (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ଖର୍ଚ୍ଚ ବର୍ଗ</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST ରାଶି</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST ହାର</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST ହାର (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST ହାର</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC କୋଡ୍</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>ଆଇଟମ୍ ନାମ</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST ସହ (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>ଷ୍ଟକ୍ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ଇନଭଏସ୍‌ରେ ବିକ୍ରି</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ଇନଭଏସ୍ ନଂ.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>ଅନ୍ୟ ଆଇଟମ୍ ଥିବା ଇନଭଏସ୍ ଏଠାରେ ଦେଖାଯାଏ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>ଏହି ଆଇଟମ୍ ଥିବା ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>ଆଇଟମ୍ ତାଲିକା</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>ଆଇଟମ୍ ଇନଭଏସ୍ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>ଆଇଟମ୍ ନାମ</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>ଆଇଟମ୍ ନାମ</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>ଆଇଟମ୍ ମୋଟ</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>ଆଇଟମ୍ ମୂଲ୍ୟ</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>ସାମଗ୍ରୀ, ସେବା ଓ ଟିକସ ହାର ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>ଆପଣଙ୍କ ସପ୍ଲାୟର ଓ ବିକ୍ରେତା ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>ନୂଆ ବର୍ଗର ନାମ</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>କୌଣସି ଖର୍ଚ୍ଚ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName ପାଇଁ ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଇନଭଏସ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଆଇଟମ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; ପାଇଁ କିଛି ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>କୌଣସି କାରବାର ଇତିହାସ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>କେବଳ ବଛା ଆଇଟମ୍‌ର ପରିମାଣ ଓ ଦାମ ଦେଖାଯାଏ।</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>ପେମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ଫୋନ୍: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>ସାମଗ୍ରୀ ଓ ସେବା</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>କିଣା (GST ବିନା)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>କିଣା (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>କିଣା ଦାମ</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>କିଣା ଦାମ</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>ବିକ୍ରି ପରିମାଣ</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>ରେଫ୍: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>ରେଫରେନ୍ସ / ନୋଟ୍</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>ପୁନଃ ଅର୍ଡର ସ୍ତର</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>ବିକ୍ରି ଦାମ</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>ଟିକସ ସହ ବିକ୍ରି ଦାମ</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>ନାମ ବା HSN/SAC କୋଡ୍‌ରେ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ଖର୍ଚ୍ଚ ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>ସପ୍ଲାୟର ଖୋଜନ୍ତୁ...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>ବିକ୍ରି (GST ବିନା)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>ବିକ୍ରି (GST ସହ)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>ବିକ୍ରି ଦାମ</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>ଆଇଟମ୍ ବଦଳାଇବା ବେଳେ ବିକ୍ରି ଦାମ ଖାଲି ରହିପାରିବ ନାହିଁ। ଦାମ ଦିଅନ୍ତୁ ବା ବାତିଲ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>ରାଜ୍ୟ କୋଡ୍</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>ଷ୍ଟକ୍ ଯୋଡ଼ାଗଲା</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>ସପ୍ଲାୟର ନାମ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>କରଯୋଗ୍ୟ: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>ଏହି ଆଇଟମ୍ ଆଉ ତାଲିକାରେ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>ଏହି ଆଇଟମ୍ @count କିଣା ଲାଇନରେ ବ୍ୟବହୃତ।</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>ମୋଟ ଖର୍ଚ୍ଚ</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ବ୍ୟବସାୟ ଖର୍ଚ୍ଚ ଦେଖନ୍ତୁ ଓ ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>ବର୍ଗ ବିନା</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>ୟୁନିଟ୍ (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>ଅଜଣା ଗ୍ରାହକ</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+ରେଫ୍: @referenceId</translation>
+    </message>
 </context>
 </TS>

@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count ਬਿੱਲ</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>ਇਸ ਨਾਮ ਦੀ ਕੈਟੇਗਰੀ ਪਹਿਲਾਂ ਹੀ ਹੈ</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>ਇਸੇ ਨਾਮ ਤੇ ਫ਼ੋਨ ਵਾਲਾ ਸਪਲਾਇਰ ਪਹਿਲਾਂ ਹੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ਖ਼ਰਚਾ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>ਸਟਾਕ IN ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>ਆਪਣੀ ਸੂਚੀ ਵਿੱਚ ਸਾਮਾਨ ਜਾਂ ਸੇਵਾਵਾਂ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>ਰਕਮ *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; ਨਾਮ ਦੀ ਆਈਟਮ ਪਹਿਲਾਂ ਹੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>ਬੈਂਕ</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>ਬੈਂਕ ਵੇਰਵੇ</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>ਮੂਲ ਕੀਮਤ / ਯੂਨਿਟ</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>ਮੂਲ ਲਾਗਤ</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>ਬ੍ਰਾਂਚ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS ਦਰ (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS ਦਰ</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>ਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>ਕੈਟੇਗਰੀਆਂ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>ਕੈਟੇਗਰੀ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>ਪੱਕਾ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>ਟੈਕਸ ਸਮੇਤ ਲਾਗਤ</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>ਮੌਜੂਦਾ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>ਆਈਟਮ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>ਸਪਲਾਇਰ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; ਹਟਾਉਣਾ ਹੈ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>ਸਪਲਾਇਰ &quot;@name&quot; ਹਟਾਉਣਾ ਹੈ? ਇਹ ਵਾਪਸ ਨਹੀਂ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>ਵੇਰਵਾ *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>ਵੇਰਵਾ ਅਤੇ ਰਕਮ ਜ਼ਰੂਰੀ ਹਨ</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ਖ਼ਰਚਾ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>ਆਈਟਮ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>ਸਪਲਾਇਰ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>ਗੜਬੜ: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST ਤੋਂ ਬਿਨਾਂ (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ਖ਼ਰਚੇ ਦੀਆਂ ਕੈਟੇਗਰੀਆਂ</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST ਦਰ</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST ਦਰ (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST ਦਰ</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC ਕੋਡ</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST ਸਮੇਤ (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>ਸਟਾਕ ਦਾ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ਇਨਵੌਇਸ ਨਾਲ ਵਿਕਿਆ</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ਇਨਵੌਇਸ ਨੰ.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>ਹੋਰ ਆਈਟਮਾਂ ਵਾਲੇ ਇਨਵੌਇਸ ਇੱਥੇ ਨਹੀਂ ਦਿਖਦੇ।</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>ਇਸ ਆਈਟਮ ਵਾਲੇ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>ਆਈਟਮ ਸੂਚੀ</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>ਆਈਟਮ ਦੇ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>ਆਈਟਮ ਕੁੱਲ</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>ਆਈਟਮ ਦੀ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>ਸਾਮਾਨ, ਸੇਵਾਵਾਂ ਤੇ ਟੈਕਸ ਦਰਾਂ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>ਆਪਣੇ ਸਪਲਾਇਰ ਤੇ ਵਿਕਰੇਤਾ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>ਨਵੀਂ ਕੈਟੇਗਰੀ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>ਕੋਈ ਖ਼ਰਚਾ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName ਦੇ ਹਾਲੇ ਕੋਈ ਇਨਵੌਇਸ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਆਈਟਮ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; ਲਈ ਕੁਝ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>ਕੋਈ ਲੈਣ-ਦੇਣ ਨਹੀਂ ਮਿਲਿਆ</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>ਸਿਰਫ਼ ਚੁਣੀ ਆਈਟਮ ਦੀ ਮਾਤਰਾ ਤੇ ਕੀਮਤ ਦਿਖਦੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>ਭੁਗਤਾਨ</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ਫ਼ੋਨ: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>ਸਾਮਾਨ ਤੇ ਸੇਵਾਵਾਂ</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>ਖ਼ਰੀਦ (GST ਬਿਨਾਂ)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>ਖ਼ਰੀਦ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>ਖ਼ਰੀਦ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>ਖ਼ਰੀਦ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>ਵਿਕੀ ਮਾਤਰਾ</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>ਰੈਫ਼: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>ਰੈਫ਼ਰੈਂਸ / ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>ਮੁੜ ਆਰਡਰ ਪੱਧਰ</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>ਵਿਕਰੀ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>ਟੈਕਸ ਸਮੇਤ ਵਿਕਰੀ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>ਨਾਮ ਜਾਂ HSN/SAC ਕੋਡ ਨਾਲ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ਖ਼ਰਚੇ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>ਸਪਲਾਇਰ ਖੋਜੋ...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>ਵਿਕਰੀ (GST ਬਿਨਾਂ)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>ਵਿਕਰੀ (GST ਸਮੇਤ)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>ਵਿਕਰੀ ਕੀਮਤ</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>ਆਈਟਮ ਬਦਲਦੇ ਸਮੇਂ ਵਿਕਰੀ ਕੀਮਤ ਖਾਲੀ ਨਹੀਂ ਹੋ ਸਕਦੀ। ਕੀਮਤ ਭਰੋ ਜਾਂ ਰੱਦ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>ਰਾਜ ਕੋਡ</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>ਸਟਾਕ ਜੋੜਿਆ</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>ਸਪਲਾਇਰ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>ਟੈਕਸਯੋਗ: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>ਇਹ ਆਈਟਮ ਹੁਣ ਸੂਚੀ ਵਿੱਚ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>ਇਹ ਆਈਟਮ @count ਖ਼ਰੀਦ ਲਾਈਨ ਵਿੱਚ ਵਰਤੀ ਗਈ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>ਕੁੱਲ ਖ਼ਰਚਾ</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>ਕਾਰੋਬਾਰ ਦੇ ਖ਼ਰਚੇ ਵੇਖੋ ਤੇ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>ਬਿਨਾਂ ਕੈਟੇਗਰੀ</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>ਯੂਨਿਟ (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>ਅਣਜਾਣ ਗਾਹਕ</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+ਰੈਫ਼: @referenceId</translation>
+    </message>
 </context>
 </TS>

@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>there</source>
         <translation>நண்பரே</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - இருப்பு</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>இந்தப் பெயரில் வகை ஏற்கனவே உள்ளது</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>இதே பெயர் மற்றும் போன் கொண்ட சப்ளையர் ஏற்கனவே உள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>செலவு சேர்</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>இருப்பு IN சேர்</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>உங்கள் பட்டியலில் பொருட்கள் அல்லது சேவைகளைச் சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>தொகை *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; என்ற பெயரில் பொருள் ஏற்கனவே உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>வங்கி</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>வங்கி விவரங்கள்</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>அடிப்படை விலை / அலகு</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>அடிப்படை விலை</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>கிளையின் பெயர்</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS விகிதம் (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS விகிதம்</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>கார்டு</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>வகைகள்</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>வகை</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>உறுதிசெய்</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>வரியுடன் விலை</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>தற்போதைய இருப்பு</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>பொருளை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>சப்ளையரை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; நீக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>சப்ளையர் &quot;@name&quot; நீக்கவா? இதைத் திரும்பப் பெற முடியாது.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>விவரம் *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>விவரமும் தொகையும் தேவை</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>செலவைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>பொருளைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>சப்ளையரைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>பிழை: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST இல்லாமல் (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>செலவு வகைகள்</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST தொகை</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST விகிதம்</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST விகிதம் (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST விகிதம்</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC குறியீடு</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST உடன் (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>இருப்பு</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>இருப்பு வரலாறு</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>விலைப்பட்டியலில் விற்றது</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>விலைப்பட்டியல் எண்</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>மற்ற பொருட்களின் விலைப்பட்டியல்கள் இங்கு காட்டப்படாது.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>இந்தப் பொருள் உள்ள விலைப்பட்டியல்கள்</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>பொருள் பட்டியல்</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>பொருளின் விலைப்பட்டியல் வரலாறு</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>பொருளின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>பொருள் மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>பொருள் மதிப்பு</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>பொருட்கள், சேவைகள், வரி விகிதங்களை நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>உங்கள் சப்ளையர்கள், விற்பனையாளர்களை நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>புதிய வகையின் பெயர்</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>செலவுகள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName க்கு இன்னும் விலைப்பட்டியல் இல்லை</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>இன்னும் பொருட்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; க்கு முடிவுகள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>பரிவர்த்தனை வரலாறு இல்லை</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>தேர்ந்தெடுத்த பொருளின் அளவும் விலையும் மட்டும் காட்டப்படும்.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>கட்டணம்</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>போன்: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>பொருட்கள் &amp; சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>வாங்கல் (GST இல்லாமல்)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>வாங்கல் (GST உடன்)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>வாங்கும் விலை</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>வாங்கும் விலை</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>விற்ற அளவு</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>குறிப்பு: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>குறிப்பு / குறிப்புகள்</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>மறு ஆர்டர் அளவு</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>விற்பனை விலை</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>வரியுடன் விற்பனை விலை</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>பெயர் அல்லது HSN/SAC குறியீட்டால் தேடு...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>செலவுகளைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>சப்ளையர்களைத் தேடு...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>விற்பனை (GST இல்லாமல்)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>விற்பனை (GST உடன்)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>விற்பனை விலை</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>பொருளைத் திருத்தும்போது விற்பனை விலை காலியாக இருக்கக்கூடாது. விலையை உள்ளிடவும் அல்லது ரத்து செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>மாநிலக் குறியீடு</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>இருப்பு சேர்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>சப்ளையர் பெயர்</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>வரிக்குட்பட்டது: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>இந்தப் பொருள் இனி பட்டியலில் இல்லை</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>இந்தப் பொருள் @count வாங்கல் வரிகளில் உள்ளது.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>மொத்தச் செலவு</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>வணிகச் செலவுகளைக் கண்காணித்து நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>வகையில்லை</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>அலகு (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>தெரியாத வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+குறிப்பு: @referenceId</translation>
+    </message>
 </context>
 </TS>

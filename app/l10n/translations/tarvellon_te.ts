@@ -4305,5 +4305,403 @@ run your business.</source>
         <source>@count invoice(s)</source>
         <translation>@count బిల్లులు</translation>
     </message>
+    <message>
+        <source>@itemName - Inventory</source>
+        <translation>@itemName - స్టాక్</translation>
+    </message>
+    <message>
+        <source>A category with this name already exists</source>
+        <translation>ఈ పేరుతో వర్గం ఇప్పటికే ఉంది</translation>
+    </message>
+    <message>
+        <source>A supplier with the same name and phone already exists.</source>
+        <translation>ఇదే పేరు, ఫోన్‌తో సరఫరాదారు ఇప్పటికే ఉన్నారు.</translation>
+    </message>
+    <message>
+        <source>Add Expense</source>
+        <translation>ఖర్చు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add Stock IN</source>
+        <translation>స్టాక్ IN జోడించండి</translation>
+    </message>
+    <message>
+        <source>Add products or services to your catalogue</source>
+        <translation>మీ జాబితాలో వస్తువులు లేదా సేవలు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Amount *</source>
+        <translation>మొత్తం *</translation>
+    </message>
+    <message>
+        <source>An item named &quot;@trimmedName&quot; already exists.</source>
+        <translation>&quot;@trimmedName&quot; పేరుతో ఐటమ్ ఇప్పటికే ఉంది.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>బ్యాంక్</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>బ్యాంక్ వివరాలు</translation>
+    </message>
+    <message>
+        <source>Base Price / unit</source>
+        <translation>మూల ధర / యూనిట్</translation>
+    </message>
+    <message>
+        <source>Base cost</source>
+        <translation>మూల ఖర్చు</translation>
+    </message>
+    <message>
+        <source>Branch Name</source>
+        <translation>శాఖ పేరు</translation>
+    </message>
+    <message>
+        <source>CESS %</source>
+        <translation>CESS %</translation>
+    </message>
+    <message>
+        <source>CESS Rate (%)</source>
+        <translation>CESS రేటు (%)</translation>
+    </message>
+    <message>
+        <source>CESS rate</source>
+        <translation>CESS రేటు</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>కార్డ్</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>వర్గాలు</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>వర్గం</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>నిర్ధారించండి</translation>
+    </message>
+    <message>
+        <source>Cost with tax</source>
+        <translation>పన్నుతో ఖర్చు</translation>
+    </message>
+    <message>
+        <source>Current Stock</source>
+        <translation>ప్రస్తుత స్టాక్</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>ఐటమ్ తొలగించండి</translation>
+    </message>
+    <message>
+        <source>Delete Supplier</source>
+        <translation>సరఫరాదారుని తొలగించండి</translation>
+    </message>
+    <message>
+        <source>Delete &quot;@itemName&quot;? This cannot be undone.</source>
+        <translation>&quot;@itemName&quot; తొలగించాలా? దీన్ని వెనక్కి తీసుకోలేరు.</translation>
+    </message>
+    <message>
+        <source>Delete supplier &quot;@name&quot;? This cannot be undone.</source>
+        <translation>సరఫరాదారు &quot;@name&quot; ని తొలగించాలా? దీన్ని వెనక్కి తీసుకోలేరు.</translation>
+    </message>
+    <message>
+        <source>Description *</source>
+        <translation>వివరణ *</translation>
+    </message>
+    <message>
+        <source>Description and amount are required</source>
+        <translation>వివరణ, మొత్తం తప్పనిసరి</translation>
+    </message>
+    <message>
+        <source>Edit Expense</source>
+        <translation>ఖర్చు మార్చండి</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>ఐటమ్ మార్చండి</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>సరఫరాదారుని మార్చండి</translation>
+    </message>
+    <message>
+        <source>Error: @error</source>
+        <translation>లోపం: @error</translation>
+    </message>
+    <message>
+        <source>Excl. GST (₹)</source>
+        <translation>GST లేకుండా (₹)</translation>
+    </message>
+    <message>
+        <source>Expense Categories</source>
+        <translation>ఖర్చు వర్గాలు</translation>
+    </message>
+    <message>
+        <source>GST %</source>
+        <translation>GST %</translation>
+    </message>
+    <message>
+        <source>GST Amount</source>
+        <translation>GST మొత్తం</translation>
+    </message>
+    <message>
+        <source>GST Rate</source>
+        <translation>GST రేటు</translation>
+    </message>
+    <message>
+        <source>GST Rate (%)</source>
+        <translation>GST రేటు (%)</translation>
+    </message>
+    <message>
+        <source>GST rate</source>
+        <translation>GST రేటు</translation>
+    </message>
+    <message>
+        <source>GST: ₹@gstAmount</source>
+        <translation>GST: ₹@gstAmount</translation>
+    </message>
+    <message>
+        <source>HSN/SAC</source>
+        <translation>HSN/SAC</translation>
+    </message>
+    <message>
+        <source>HSN/SAC Code</source>
+        <translation>HSN/SAC కోడ్</translation>
+    </message>
+    <message>
+        <source>HSN: @hsnSacCode • Rs @sellingPrice • @gstRate% GST@value</source>
+        <translation>HSN: @hsnSacCode • ₹ @sellingPrice • @gstRate% GST@value</translation>
+    </message>
+    <message>
+        <source>ITEM NAME</source>
+        <translation>ఐటమ్ పేరు</translation>
+    </message>
+    <message>
+        <source>Incl. GST (₹)</source>
+        <translation>GST తో (₹)</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>స్టాక్</translation>
+    </message>
+    <message>
+        <source>Inventory History</source>
+        <translation>స్టాక్ చరిత్ర</translation>
+    </message>
+    <message>
+        <source>Invoice Sold</source>
+        <translation>ఇన్‌వాయిస్‌లో అమ్మినది</translation>
+    </message>
+    <message>
+        <source>Invoice no.</source>
+        <translation>ఇన్‌వాయిస్ నం.</translation>
+    </message>
+    <message>
+        <source>Invoices containing other items are not shown here.</source>
+        <translation>ఇతర ఐటమ్‌ల ఇన్‌వాయిస్‌లు ఇక్కడ చూపబడవు.</translation>
+    </message>
+    <message>
+        <source>Invoices containing this item</source>
+        <translation>ఈ ఐటమ్ ఉన్న ఇన్‌వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Item Catalogue</source>
+        <translation>ఐటమ్ జాబితా</translation>
+    </message>
+    <message>
+        <source>Item Invoice History</source>
+        <translation>ఐటమ్ ఇన్‌వాయిస్ చరిత్ర</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>ఐటమ్ పేరు</translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>ఐటమ్ పేరు</translation>
+    </message>
+    <message>
+        <source>Item total</source>
+        <translation>ఐటమ్ మొత్తం</translation>
+    </message>
+    <message>
+        <source>Item value</source>
+        <translation>ఐటమ్ విలువ</translation>
+    </message>
+    <message>
+        <source>Manage products, services and tax rates</source>
+        <translation>వస్తువులు, సేవలు, పన్ను రేట్లు నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Manage your suppliers and vendors</source>
+        <translation>మీ సరఫరాదారులను, విక్రేతలను నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>New category name</source>
+        <translation>కొత్త వర్గం పేరు</translation>
+    </message>
+    <message>
+        <source>No expenses found</source>
+        <translation>ఖర్చులు ఏవీ లేవు</translation>
+    </message>
+    <message>
+        <source>No invoices for @itemName yet</source>
+        <translation>@itemName కు ఇంకా ఇన్‌వాయిస్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No items yet</source>
+        <translation>ఇంకా ఐటమ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>No results for &quot;@searchQuery&quot;</source>
+        <translation>&quot;@searchQuery&quot; కు ఫలితాలు లేవు</translation>
+    </message>
+    <message>
+        <source>No transaction history found</source>
+        <translation>లావాదేవీ చరిత్ర లేదు</translation>
+    </message>
+    <message>
+        <source>Only the selected item’s quantity and prices are shown.</source>
+        <translation>ఎంచుకున్న ఐటమ్ పరిమాణం, ధరలు మాత్రమే చూపబడతాయి.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>చెల్లింపు</translation>
+    </message>
+    <message>
+        <source>Phone: @phone</source>
+        <translation>ఫోన్: @phone</translation>
+    </message>
+    <message>
+        <source>Products &amp; Services</source>
+        <translation>వస్తువులు &amp; సేవలు</translation>
+    </message>
+    <message>
+        <source>Purchase (Excl.)</source>
+        <translation>కొనుగోలు (GST లేకుండా)</translation>
+    </message>
+    <message>
+        <source>Purchase (Incl.)</source>
+        <translation>కొనుగోలు (GST తో)</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>కొనుగోలు ధర</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>కొనుగోలు ధర</translation>
+    </message>
+    <message>
+        <source>Quantity sold</source>
+        <translation>అమ్మిన పరిమాణం</translation>
+    </message>
+    <message>
+        <source>Ref: @receiptReference</source>
+        <translation>రెఫ్: @receiptReference</translation>
+    </message>
+    <message>
+        <source>Reference / Notes</source>
+        <translation>రిఫరెన్స్ / గమనికలు</translation>
+    </message>
+    <message>
+        <source>Reorder Level</source>
+        <translation>రీఆర్డర్ స్థాయి</translation>
+    </message>
+    <message>
+        <source>Sale price</source>
+        <translation>అమ్మకం ధర</translation>
+    </message>
+    <message>
+        <source>Sale price with tax</source>
+        <translation>పన్నుతో అమ్మకం ధర</translation>
+    </message>
+    <message>
+        <source>Search by name or HSN/SAC code...</source>
+        <translation>పేరు లేదా HSN/SAC కోడ్‌తో వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Search expenses...</source>
+        <translation>ఖర్చులు వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Search suppliers...</source>
+        <translation>సరఫరాదారులను వెతకండి...</translation>
+    </message>
+    <message>
+        <source>Selling (Excl.)</source>
+        <translation>అమ్మకం (GST లేకుండా)</translation>
+    </message>
+    <message>
+        <source>Selling (Incl.)</source>
+        <translation>అమ్మకం (GST తో)</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>అమ్మకం ధర</translation>
+    </message>
+    <message>
+        <source>Selling price cannot be empty when editing an item. Please enter a value or cancel.</source>
+        <translation>ఐటమ్ మార్చేటప్పుడు అమ్మకం ధర ఖాళీగా ఉండకూడదు. ధర నమోదు చేయండి లేదా రద్దు చేయండి.</translation>
+    </message>
+    <message>
+        <source>State Code</source>
+        <translation>రాష్ట్ర కోడ్</translation>
+    </message>
+    <message>
+        <source>Stock Added</source>
+        <translation>స్టాక్ జోడించబడింది</translation>
+    </message>
+    <message>
+        <source>Supplier name</source>
+        <translation>సరఫరాదారు పేరు</translation>
+    </message>
+    <message>
+        <source>Taxable: ₹@taxableAmount</source>
+        <translation>పన్ను విధించదగినది: ₹@taxableAmount</translation>
+    </message>
+    <message>
+        <source>This item is no longer in the catalogue</source>
+        <translation>ఈ ఐటమ్ ఇప్పుడు జాబితాలో లేదు</translation>
+    </message>
+    <message>
+        <source>This item is used in @count purchase line(s).</source>
+        <translation>ఈ ఐటమ్ @count కొనుగోలు లైన్‌లలో ఉంది.</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>మొత్తం ఖర్చులు</translation>
+    </message>
+    <message>
+        <source>Track and manage business expenses</source>
+        <translation>వ్యాపార ఖర్చులను చూసి నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>వర్గం లేదు</translation>
+    </message>
+    <message>
+        <source>Unit (PCS / KG...)</source>
+        <translation>యూనిట్ (PCS / KG...)</translation>
+    </message>
+    <message>
+        <source>Unknown customer</source>
+        <translation>తెలియని కస్టమర్</translation>
+    </message>
+    <message>
+        <source> + @cessRate% CESS</source>
+        <translation> + @cessRate% CESS</translation>
+    </message>
+    <message>
+        <source>
+Ref: @referenceId</source>
+        <translation>
+రెఫ్: @referenceId</translation>
+    </message>
 </context>
 </TS>

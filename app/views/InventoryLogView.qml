@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarvellon
+
+// The stock history of one item: its card (codes, prices with and without tax, rates, stock against
+// the reorder level) over its movements, newest first; "Add Stock" records stock received for it.
+NavScreen {
+    id: root
+
+    required property var item
+
+    screenName: "InventoryLogView"
+    currentKey: "items"
+    title: logs.title
+
+    readonly property alias screen: logs
+
+    InventoryLogScreen {
+        id: logs
+        item: root.item
+        Component.onCompleted: load()
+        onFinished: (ok) => { if (ok) addStockForm.done(true) }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16 * Sizing.widthFactor
+        spacing: 12
+
+        RowLayout {
+            visible: !root.narrow
+            Layout.fillWidth: true
+            ToolButton {
+                objectName: "inventoryLog.back"
+                Accessible.name: qsTranslate("AppTranslations", "Back")
+                contentItem: NavIcon { name: "arrow_back"; color: MyApp.theme.onSurface; size: 22 }
+                onClicked: Navigator.pop()
+            }
+            Label { Layout.fillWidth: true; text: root.title; font.family: MyApp.theme.titleLarge.family; font.pixelSize: MyApp.theme.titleLarge.pixelSize; font.weight: Font.Bold; color: MyApp.theme.onSurface; elide: Text.ElideRight }
+        }
+
+        BusyIndicator {
+            objectName: "inventoryLog.loading"
+            visible: logs.state === "loading"
+            running: visible
+            Layout.alignment: Qt.AlignCenter
+        }
+        Label {
+            objectName: "inventoryLog.error"
+            visible: logs.state === "error"
+            Layout.alignment: Qt.AlignCenter
+            text: logs.errorText
+            color: PurchaseColors.danger
+        }
+
+        AppCard {
+            objectName: "inventoryLog.card"
+            visible: logs.state === "ready"
+            Layout.fillWidth: true
+            ColumnLayout {
+                id: card
+                width: parent.width
+                spacing: 12
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    LeadingTile { icon: "inventory" }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label { Layout.fillWidth: true; text: logs.itemName; font.weight: Font.Bold; font.pixelSize: 16; color: PurchaseColors.ink; elide: Text.ElideRight }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Repeater {
+                                model: logs.chips
+                                StatusPill { required property var modelData; text: modelData; tone: PurchaseColors.muted }
+                            }
+                        }
+                    }
+                    StockChip { objectName: "inventoryLog.stockPill"; text: logs.stockPill; low: logs.low }
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: PurchaseColors.border }
+                GridLayout {
+                    Layout.fillWidth: true
+                    // The card's own width would feed back into its layout; the screen's is stable.
+                    columns: root.width - 64 > 500 ? 4 : 2
+                    columnSpacing: 12
+                    rowSpacing: 12
+                    Repeater {
+                        model: logs.prices
+                        ColumnLayout {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            spacing: 2
+                            Label { text: modelData.label; font: MyApp.theme.bodySmall; color: PurchaseColors.muted }
+                            Label { text: modelData.value; font.weight: Font.DemiBold; color: PurchaseColors.ink }
+                        }
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: PurchaseColors.border }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 20
+                    Repeater {
+                        model: logs.badges
+                        ColumnLayout {
+                            required property var modelData
+                            required property int index
+                            objectName: "inventoryLog.badge" + index
+                            spacing: 2
+                            Label { text: modelData.label; font: MyApp.theme.bodySmall; color: PurchaseColors.muted }
+                            Label { objectName: "inventoryLog.badge" + index + ".value"; text: modelData.value; font.weight: Font.DemiBold; color: modelData.bold ? PurchaseColors.ink : PurchaseColors.accent }
+                        }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "inventoryLog.list"
+            visible: logs.state === "ready" && count > 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            model: logs.logs
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: MovementCard { width: list.width }
+        }
+        Label {
+            objectName: "inventoryLog.empty"
+            visible: logs.state === "ready" && list.count === 0
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTranslate("AppTranslations", "No transaction history found")
+            color: PurchaseColors.muted
+        }
+        Item { visible: logs.state !== "ready" || list.count === 0; Layout.fillHeight: true }
+    }
+
+    PurchaseActionButton {
+        objectName: "inventoryLog.addStock"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        iconName: "shopping_bag"
+        text: qsTranslate("AppTranslations", "Add Stock")
+        onClicked: {
+            logs.startForm()
+            addStockForm.open()
+        }
+    }
+
+    AppDialog {
+        id: addStockForm
+        objectName: "inventoryAddStock"
+        title: qsTranslate("AppTranslations", "Add Stock IN")
+        mobile: "sheet"
+        preferredWidth: 420 + 2 * contentPadding
+        closePolicy: logs.busy ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+
+        ColumnLayout {
+            spacing: 12
+            enabled: !logs.busy
+            AppTextField {
+                id: quantityField
+                objectName: "inventoryAddStock.quantity"
+                Layout.fillWidth: true
+                label: qsTranslate("AppTranslations", "Quantity")
+                placeholderText: "e.g. 100"
+                text: logs.quantityText
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                onTextEdited: logs.quantityText = text
+                Component.onCompleted: field.forceActiveFocus()
+            }
+            CalcRows { Layout.fillWidth: true; rows: logs.formRows; prefix: "inventoryAddStock.row" }
+        }
+
+        actions: [
+            AppButton {
+                objectName: "inventoryAddStock.cancel"
+                variant: "text"
+                text: qsTranslate("AppTranslations", "Cancel")
+                onClicked: addStockForm.close()
+            },
+            AppButton {
+                objectName: "inventoryAddStock.confirm"
+                text: qsTranslate("AppTranslations", "Confirm")
+                enabled: logs.canConfirm
+                onClicked: logs.confirm()
+            }
+        ]
+    }
+}
