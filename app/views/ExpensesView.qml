@@ -27,12 +27,12 @@ NavScreen {
 
         GridLayout {
             Layout.fillWidth: true
-            columns: root.mobile ? 2 : 4
+            columns: root.mobile ? 2 : 3
             columnSpacing: 12
             rowSpacing: 10
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.columnSpan: root.mobile ? 2 : 2
+                Layout.columnSpan: root.mobile ? 2 : 1
                 spacing: 2
                 Label { text: qsTranslate("AppTranslations", "Expenses"); font.family: MyApp.theme.headlineSmall.family; font.pixelSize: MyApp.theme.headlineSmall.pixelSize; font.weight: Font.Bold; color: MyApp.theme.onSurface }
                 Label { visible: !root.mobile; text: qsTranslate("AppTranslations", "Track and manage business expenses"); font: MyApp.theme.bodyMedium; color: MyApp.theme.textMuted }

@@ -422,8 +422,13 @@ private slots:
         twoLines.items = {InvoiceItem{.itemId = 7, .quantity = 2, .rate = 100, .total = 236},
                           InvoiceItem{.itemId = 8, .quantity = 9, .rate = 1, .total = 9},
                           InvoiceItem{.itemId = 7, .quantity = 3, .rate = 120, .total = 424.8}};
-        const auto entries = ItemInvoiceHistoryScreen::entriesOf({twoLines}, 7);
-        QCOMPARE(entries.size(), 1);
+        Invoice estimate = twoLines;
+        estimate.documentType = DocumentType::ESTIMATE;
+        Invoice other = twoLines;
+        other.items = {InvoiceItem{.itemId = 8, .quantity = 1, .rate = 1, .total = 1}};
+        const auto entries = ItemInvoiceHistoryScreen::entriesOf({other, estimate, twoLines}, 7);
+        QCOMPARE(entries.size(), 1); // neither the estimate nor the invoice of other items
+        QCOMPARE(entries[0].row, 2);
         QCOMPARE(entries[0].quantity, 5.0);
         QCOMPARE(entries[0].unitPrice, 100.0);
         QCOMPARE(entries[0].lineTotal, 660.8);

@@ -108,8 +108,8 @@ private slots:
                                                           QFileDevice::ExeOwner);
         QVERIFY(_display.start({1366, 768}));
 
-        // The program makes its database on a first start; the catalogue screen does not exist yet, so
-        // the one item goes in with sqlite3 before the journey starts.
+        // The program makes its database on a first start; everything in it from then on goes in through
+        // the screens.
         QProcessEnvironment once = QProcessEnvironment::systemEnvironment();
         once.insert(programSettings());
         once.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -118,12 +118,6 @@ private slots:
         QVERIFY(run(binary, {}, once).has_value());
         _db = std::make_unique<Database>(_dir.filePath(u"db/zub.db"_s));
         QCOMPARE(db().value(u"PRAGMA user_version"_s), u"20"_s);
-        QVERIFY(db().exec(u"INSERT INTO items (name, hsn_code, unit, tax_rate, cess_rate, price, selling_price, "
-                          u"current_stock, reorder_level) VALUES ('Basmati Rice 5kg', '1006', 'BAG', 5, 0, 400, 500, "
-                          u"40, 5)"_s));
-        // So is the one supplier: the suppliers screen does not exist yet either.
-        QVERIFY(db().exec(u"INSERT INTO suppliers (name, state_code, phone) VALUES ('Mehta Grain Mart', '27', "
-                          u"'9822012345')"_s));
 
         _program = std::make_unique<Program>(_display, binary, programSettings(), _dir.filePath(u"probe"_s));
         QVERIFY(app().start());
@@ -177,6 +171,77 @@ private slots:
         QVERIFY(app().waitText(u"sidebar.header.title"_s, [](const QString &t) { return t == u"Sharma Traders"_s; }));
         QVERIFY(app().shown(u"sidebar.group.bills"_s));
         QVERIFY(app().shown(u"home.action.newInvoice"_s));
+    }
+
+    // The catalogue's first item, through the item form; it starts with no stock.
+    void addsAnItemToTheCatalogue()
+    {
+        QVERIFY(app().click(u"sidebar.group.items"_s));
+        QVERIFY(app().waitScreen(u"ItemsView"_s));
+        QVERIFY(app().waitShown(u"itemsView.emptyState"_s));
+        QVERIFY(app().click(u"itemsView.add"_s));
+        QVERIFY(app().waitShown(u"itemForm.name"_s));
+        QVERIFY(app().type(u"itemForm.name"_s, u"Basmati Rice 5kg"_s));
+        QVERIFY(app().type(u"itemForm.hsn"_s, u"1006"_s));
+        QVERIFY(app().type(u"itemForm.unit"_s, u"BAG"_s));
+        QVERIFY(app().type(u"itemForm.gst"_s, u"5"_s));
+        QVERIFY(app().type(u"itemForm.purchase.field"_s, u"400"_s));
+        // 525 typed with GST is 500 before it at 5 %.
+        QVERIFY(app().click(u"itemForm.selling.incl"_s));
+        QVERIFY(app().type(u"itemForm.selling.field"_s, u"525"_s));
+        QVERIFY(app().waitText(u"itemForm.selling.companion"_s, [](const QString &t) { return t == u"₹ 500.00"_s; }));
+        shot(u"item-form"_s);
+        QVERIFY(app().click(u"itemForm.save"_s));
+        QVERIFY(app().waitShown(u"itemsView.row0"_s));
+        QCOMPARE(db().value(u"SELECT name || '|' || hsn_code || '|' || unit || '|' || tax_rate || '|' || price || '|' || "
+                            u"selling_price || '|' || current_stock FROM items"_s),
+                 u"Basmati Rice 5kg|1006|BAG|5.0|400.0|500.0|0.0"_s);
+        shot(u"catalogue"_s);
+    }
+
+    // Forty bags received: from the item's invoices to its stock history and its add-stock form.
+    void receivesStockOfTheItem()
+    {
+        QVERIFY(app().click(u"itemsView.row0.name"_s));
+        QVERIFY(app().waitScreen(u"ItemInvoiceHistoryView"_s));
+        QVERIFY(app().waitShown(u"itemHistory.empty"_s));
+        QVERIFY(app().click(u"itemHistory.inventory"_s));
+        QVERIFY(app().waitScreen(u"InventoryLogView"_s));
+        QVERIFY(app().waitShown(u"inventoryLog.empty"_s));
+        QVERIFY(app().click(u"inventoryLog.addStock"_s));
+        QVERIFY(app().waitShown(u"inventoryAddStock.quantity"_s));
+        QVERIFY(app().type(u"inventoryAddStock.quantity"_s, u"40"_s));
+        // 40 × 400 = 16,000 before tax, 5 % of it 800.
+        QVERIFY(app().waitText(u"inventoryAddStock.row6"_s, [](const QString &t) { return t == u"₹16800.00"_s; }));
+        shot(u"add-stock"_s);
+        QVERIFY(app().click(u"inventoryAddStock.confirm"_s));
+        QVERIFY(app().waitText(u"inventoryLog.row0.title"_s, [](const QString &t) { return t == u"Stock Added (40.0)"_s; }));
+        QVERIFY(app().waitText(u"inventoryLog.stockPill.text"_s, [](const QString &t) { return t == u"40.00 BAG"_s; }));
+        QCOMPARE(db().value(u"SELECT transaction_type || '|' || quantity || '|' || taxable_amount || '|' || gst_amount "
+                            u"FROM sys_inventory_logs"_s),
+                 u"IN|40.0|16000.0|800.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"40.0"_s);
+        shot(u"stock-history"_s);
+    }
+
+    // The supplier the later order goes to, through the supplier dialog.
+    void addsTheSupplier()
+    {
+        QVERIFY(app().click(u"sidebar.group.purchases"_s));
+        QVERIFY(app().waitScreen(u"SupplierView"_s));
+        QVERIFY(app().waitShown(u"suppliers.empty"_s));
+        QVERIFY(app().click(u"suppliers.add"_s));
+        QVERIFY(app().waitShown(u"supplierForm.name"_s));
+        QVERIFY(app().type(u"supplierForm.name"_s, u"Mehta Grain Mart"_s));
+        QVERIFY(app().type(u"supplierForm.phone"_s, u"9822012345"_s));
+        QVERIFY(app().type(u"supplierForm.stateCode"_s, u"27"_s));
+        shot(u"supplier-form"_s);
+        QVERIFY(app().click(u"supplierForm.save"_s));
+        QVERIFY(app().waitText(u"suppliers.card0.name"_s, [](const QString &t) { return t == u"Mehta Grain Mart"_s; }));
+        QCOMPARE(db().value(u"SELECT name || '|' || state_code || '|' || phone FROM suppliers"_s),
+                 u"Mehta Grain Mart|27|9822012345"_s);
+        QVERIFY(app().click(u"sidebar.group.home"_s));
+        QVERIFY(app().waitShown(u"home.action.newInvoice"_s));
     }
 
     void newInvoiceFromHome()
@@ -588,6 +653,27 @@ private slots:
         shot(u"customer-details"_s);
         QVERIFY(app().click(u"customerDetail.back"_s));
         QVERIFY(app().waitScreen(u"CustomerView"_s));
+    }
+
+    // The shop's rent, recorded on the expenses screen; the total card shows it.
+    void recordsAnExpense()
+    {
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.customers"_s, u"sidebar.group.expenses"_s));
+        QVERIFY(app().click(u"sidebar.group.expenses"_s));
+        QVERIFY(app().waitScreen(u"ExpensesView"_s));
+        QVERIFY(app().waitShown(u"expenses.empty"_s));
+        QVERIFY(app().click(u"expenses.add"_s));
+        QVERIFY(app().waitShown(u"expenseForm.description"_s));
+        QVERIFY(app().type(u"expenseForm.description"_s, u"Shop rent"_s));
+        QVERIFY(app().type(u"expenseForm.amount"_s, u"12000"_s));
+        QVERIFY(app().type(u"expenseForm.reference"_s, u"RENT-APR"_s));
+        shot(u"expense-form"_s);
+        QVERIFY(app().click(u"expenseForm.save"_s));
+        QVERIFY(app().waitText(u"expenses.total"_s, [](const QString &t) { return t == u"₹12000.00"_s; }));
+        QCOMPARE(db().value(u"SELECT description || '|' || amount || '|' || payment_mode || '|' || receipt_reference || '|' || "
+                            u"(expense_date = date('now', 'localtime')) FROM expenses"_s),
+                 u"Shop rent|12000.0|CASH|RENT-APR|1"_s);
+        shot(u"expenses"_s);
     }
 
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the

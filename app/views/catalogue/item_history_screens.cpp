@@ -101,13 +101,14 @@ public:
         if (!index.isValid() || index.row() >= int(_owner->_entries.size()))
             return {};
         const Entry &e = _owner->_entries.at(index.row());
+        const Invoice &invoice = _owner->invoiceOf(e);
         switch (role) {
         case NumberRole:
-            return e.invoice.invoiceNumber;
+            return invoice.invoiceNumber;
         case CustomerRole:
-            return e.invoice.customer ? e.invoice.customer->name : QString(); // the screen words the fallback
+            return invoice.customer ? invoice.customer->name : QString(); // the screen words the fallback
         case DateRole:
-            return date(e.invoice.invoiceDate, "dd MMM yyyy");
+            return date(invoice.invoiceDate, "dd MMM yyyy");
         case QuantityRole:
             return ItemTexts::quantity(e.quantity);
         case UnitPriceRole:
@@ -115,9 +116,9 @@ public:
         case TotalRole:
             return CurrencyFormat::screen(e.lineTotal);
         case StatusRole:
-            return statusLabel(statusOf(e.invoice));
+            return statusLabel(statusOf(invoice));
         case ColorRole:
-            return statusColor(statusOf(e.invoice));
+            return statusColor(statusOf(invoice));
         default:
             return {};
         }
@@ -142,12 +143,15 @@ ItemInvoiceHistoryScreen::ItemInvoiceHistoryScreen(QObject *parent) : ItemScreen
 
 QAbstractItemModel *ItemInvoiceHistoryScreen::entries() { return _model; }
 
-QList<ItemInvoiceHistoryScreen::Entry> ItemInvoiceHistoryScreen::entriesOf(const QList<Invoice> &invoices, qint64 itemId)
+QList<ItemInvoiceHistoryScreen::Entry> ItemInvoiceHistoryScreen::entriesOf(const QList<Invoice> &documents, qint64 itemId)
 {
+    // Rows, not copies: a history of a fifth of 100,000 documents would copy 20,000 of them.
     QList<Entry> out;
-    out.reserve(invoices.size());
-    for (const Invoice &invoice : invoices) {
-        Entry e{.invoice = invoice};
+    for (int row = 0; row < int(documents.size()); ++row) {
+        const Invoice &invoice = documents.at(row);
+        if (invoice.documentType != DocumentType::INVOICE)
+            continue;
+        Entry e{.row = row};
         bool first = true;
         for (const InvoiceItem &line : invoice.items) {
             if (line.itemId != itemId)
@@ -158,16 +162,19 @@ QList<ItemInvoiceHistoryScreen::Entry> ItemInvoiceHistoryScreen::entriesOf(const
             e.quantity += line.quantity;
             e.lineTotal += line.total;
         }
-        out.append(std::move(e));
+        if (!first)
+            out.append(e);
     }
     return out;
 }
+
+const Invoice &ItemInvoiceHistoryScreen::invoiceOf(const Entry &e) const { return _billing->invoices().at(e.row); }
 
 void ItemInvoiceHistoryScreen::rebuild()
 {
     const Item item = current();
     _model->reset([&] {
-        _entries = item.id && _billing ? entriesOf(_billing->getInvoicesForItem(*item.id), *item.id) : QList<Entry>();
+        _entries = item.id && _billing ? entriesOf(_billing->invoices(), *item.id) : QList<Entry>();
     });
     _quantity = 0;
     _value = 0;
@@ -226,7 +233,7 @@ QString ItemInvoiceHistoryScreen::emptyText() const
 
 QVariant ItemInvoiceHistoryScreen::invoiceAt(int row) const
 {
-    return row >= 0 && row < int(_entries.size()) ? QVariant::fromValue(_entries.at(row).invoice) : QVariant();
+    return row >= 0 && row < int(_entries.size()) ? QVariant::fromValue(invoiceOf(_entries.at(row))) : QVariant();
 }
 
 // ---- Stock history ----

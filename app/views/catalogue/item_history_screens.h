@@ -62,8 +62,9 @@ class ItemInvoiceHistoryScreen : public ItemScreenBase {
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY itemChanged)
 
 public:
+    // One invoice of the item, by its row in the list it was found in (the controller's documents).
     struct Entry {
-        Invoice invoice;
+        int row = 0;
         double quantity = 0;
         double unitPrice = 0; // the first line's rate
         double lineTotal = 0;
@@ -80,7 +81,8 @@ public:
     QString emptyText() const;
     Q_INVOKABLE QVariant invoiceAt(int row) const;
 
-    static QList<Entry> entriesOf(const QList<Invoice> &invoices, qint64 itemId);
+    // The sales invoices (type INVOICE, any status) of the list that hold the item, in its order.
+    static QList<Entry> entriesOf(const QList<Invoice> &documents, qint64 itemId);
     static Status statusOf(const Invoice &invoice);
     static QString statusLabel(Status status);
     static QColor statusColor(Status status);
@@ -90,6 +92,7 @@ signals:
 
 private:
     void rebuild();
+    const Invoice &invoiceOf(const Entry &e) const;
 
     class Model;
     Model *_model = nullptr;

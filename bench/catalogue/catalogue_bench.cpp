@@ -1,0 +1,190 @@
+// The hot paths of the catalogue and expense screens on the purchasing benchmark's database:
+//   catalogue_bench [--documents N] [--scale F] [--runs R] [--cache DIR]
+// prints, as medians: one change of the expense filters with its total, the invoice history of an
+// item that a fifth of the invoices hold, the load and first screen of an item's 5,000 movements, and
+// one keystroke of the catalogue search.
+#include "../purchases/purchase_data.h"
+
+#include "../bench_support.h"
+
+#include "controllers/billing_controller.h"
+#include "controllers/purchase_controller.h"
+#include "services/database_service.h"
+#include "utils/process_time_zone.h"
+#include "utils/registry.h"
+#include "views/catalogue/catalogue_screens.h"
+#include "views/catalogue/expense_screens.h"
+#include "views/catalogue/item_history_screens.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QEventLoop>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <functional>
+
+using Bench::median;
+using Bench::run;
+
+namespace {
+
+double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+double timedMedian(int times, const std::function<void(int)> &f)
+{
+    std::vector<double> each;
+    for (int k = 0; k < times; ++k) {
+        QElapsedTimer t;
+        t.start();
+        f(k);
+        each.push_back(msSince(t));
+    }
+    return median(each);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    pinLocalTimeZone();
+    QCoreApplication app(argc, argv);
+    QCommandLineParser args;
+    args.addHelpOption();
+    args.addOption({QStringLiteral("documents"), QStringLiteral("Sales documents."), QStringLiteral("n"), QStringLiteral("100000")});
+    args.addOption({QStringLiteral("scale"), QStringLiteral("Size of the purchasing side (1 = full)."), QStringLiteral("f"),
+                    QStringLiteral("1")});
+    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure."), QStringLiteral("n"), QStringLiteral("21")});
+    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."), QStringLiteral("dir"),
+                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/tarvellon-bench")});
+    args.process(app);
+    BillingData::Size billingSize;
+    billingSize.documents = args.value(QStringLiteral("documents")).toInt();
+    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.value(QStringLiteral("scale")).toDouble());
+    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+
+    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.value(QStringLiteral("cache")));
+    const QString path = QFileInfo(cached).dir().filePath(
+        QStringLiteral("catalogue_bench_%1.db").arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    QFile::copy(cached, path);
+    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    run(DatabaseService::instance().connect());
+
+    // The first item (by name) goes on the first line of every fifth sales invoice.
+    run([]() -> QCoro::Task<> {
+        auto op = DatabaseService::instance().transaction<int>(std::function<int(DbExecutor &)>([](DbExecutor &ex) {
+            ex.rawUpdate(QStringLiteral(
+                "UPDATE invoice_items SET item_id = (SELECT id FROM items ORDER BY name LIMIT 1) WHERE id IN "
+                "(SELECT min(ii.id) FROM invoice_items ii JOIN invoices i ON i.id = ii.invoice_id "
+                "WHERE i.document_type = 'INVOICE' GROUP BY ii.invoice_id HAVING ii.invoice_id % 5 = 0)"),
+                         {});
+            return 0;
+        }));
+        co_await std::move(op);
+    }());
+
+    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
+    const auto clock = [now] { return now; };
+    auto *billing = Registry::put(new BillingController(clock));
+    run(billing->refreshData());
+    auto *purchases = Registry::put(new PurchaseController(clock, billing));
+    run(purchases->loadAll());
+    std::printf("database: %s: %lld documents, %lld items, %lld expenses\n", qPrintable(cached),
+                qlonglong(billing->invoices().size()), qlonglong(billing->items().size()),
+                qlonglong(purchases->expenses().size()));
+
+    // ---- Expenses: a category, a range of one financial year and a search, then back to all ----
+    ExpenseFilterModel filter;
+    filter.setSource(purchases->expenseModel(), purchases);
+    const auto categories = purchases->expenseCategories();
+    volatile double sink = 0;
+    const double expenseMs = timedMedian(runs * 4, [&](int k) {
+        switch (k % 4) {
+        case 0:
+            filter.setCategory(categories.at((k / 4) % categories.size()).id);
+            break;
+        case 1:
+            filter.setRange(QDate(2024, 4, 1), QDate(2025, 3, 31));
+            break;
+        case 2:
+            filter.setQuery(QStringLiteral("rent"));
+            break;
+        default:
+            filter.setCategory(std::nullopt);
+            filter.setRange(QDate(), QDate());
+            filter.setQuery(QString());
+        }
+        sink = sink + filter.total();
+    });
+
+    // ---- Invoice history of the item on a fifth of the invoices ----
+    const qint64 target = *billing->items().first().id;
+    ItemInvoiceHistoryScreen history;
+    int historyEntries = 0;
+    const double historyMs = timedMedian(runs, [&](int) {
+        history.setItem(QVariant::fromValue(billing->items().first()));
+        historyEntries = history.invoiceCount();
+    });
+
+    // ---- Stock history: 5,000 movements of one item, loaded and their first screen read ----
+    run([](qint64 item) -> QCoro::Task<> {
+        auto op = DatabaseService::instance().transaction<int>(std::function<int(DbExecutor &)>([item](DbExecutor &ex) {
+            for (int i = 0; i < 5000; ++i)
+                ex.rawInsert(QStringLiteral("INSERT INTO sys_inventory_logs (item_id, transaction_type, quantity, "
+                                            "taxable_amount, gst_amount, transaction_date, reference_id) VALUES "
+                                            "(?, ?, ?, ?, ?, ?, ?)"),
+                             {item, i % 3 ? QStringLiteral("OUT") : QStringLiteral("IN"), 1 + i % 7, 50.0 * (1 + i % 7),
+                              9.0 * (1 + i % 7),
+                              QDateTime(QDate(2020, 1, 1), QTime(9, 0)).addSecs(qint64(i) * 3600).toString(Qt::ISODate),
+                              QStringLiteral("BENCH/%1").arg(i)});
+            return 0;
+        }));
+        co_await std::move(op);
+    }(target));
+    InventoryLogScreen logs;
+    logs.setItem(QVariant::fromValue(billing->items().first()));
+    int logRows = 0;
+    const double logMs = timedMedian(runs, [&](int) {
+        QEventLoop loop;
+        const auto done = QObject::connect(&logs, &InventoryLogScreen::stateChanged, &loop, [&] {
+            if (logs.state() != QLatin1String("loading"))
+                loop.quit();
+        });
+        logs.load();
+        if (logs.state() == QLatin1String("loading"))
+            loop.exec();
+        QObject::disconnect(done);
+        QAbstractItemModel *m = logs.logs();
+        logRows = m->rowCount();
+        for (int r = 0; r < std::min(logRows, 20); ++r) {
+            for (const int role : {Qt::UserRole + 2, Qt::UserRole + 3, Qt::UserRole + 4})
+                sink = sink + m->index(r, 0).data(role).toString().size();
+        }
+    });
+
+    // ---- Catalogue search: typing a name one key at a time ----
+    CatalogueSearchModel catalogue;
+    catalogue.setSource(billing->itemModel());
+    const QString typed = QStringLiteral("item 1");
+    const double keyMs = timedMedian(runs * int(typed.size()), [&](int k) {
+        catalogue.setQuery(typed.left(1 + k % int(typed.size())));
+    });
+
+    std::printf("\nmedians:\n");
+    std::printf("  expense filter change with its total (%lld expenses): %8.3f ms\n", qlonglong(purchases->expenses().size()),
+                expenseMs);
+    std::printf("  invoice history of an item (%d invoices):             %8.3f ms\n", historyEntries, historyMs);
+    std::printf("  stock history load and first screen (%d movements): %8.3f ms\n", logRows, logMs);
+    std::printf("  catalogue search keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), keyMs);
+    Registry::clear();
+    run(DatabaseService::instance().close());
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+    return 0;
+}
