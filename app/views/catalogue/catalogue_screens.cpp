@@ -6,7 +6,6 @@
 #include "utils/app_validators.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 #include <cmath>
 
@@ -187,7 +186,7 @@ QVariantList ItemCatalogueScreen::shownItems() const
 
 // ---- Item form ----
 
-ItemForm::ItemForm(QObject *parent) : QObject(parent), _billing(Registry::find<BillingController>()) {}
+ItemForm::ItemForm(QObject *parent) : WritingForm(parent), _billing(Registry::find<BillingController>()) {}
 
 void ItemForm::set(QString &field, const QString &value)
 {
@@ -343,40 +342,19 @@ std::optional<Item> ItemForm::built() const
                 .reorderLevel = 0};
 }
 
-void ItemForm::setBusy(bool busy)
-{
-    if (busy == _busy)
-        return;
-    _busy = busy;
-    emit busyChanged();
-}
-
 bool ItemForm::submit()
 {
-    if (_busy || !_billing)
+    if (busy() || !_billing)
         return false;
     const auto item = built();
     if (!item)
         return false;
-    setBusy(true);
-    runWrite(this, *item, editing());
-    return true;
-}
-
-QCoro::Task<> ItemForm::runWrite(QPointer<ItemForm> self, Item item, bool editing)
-{
-    const ScopeGuard idle([self] {
-        if (self)
-            self->setBusy(false);
-    });
-    QPointer<BillingController> billing = self->_billing;
-    bool ok = false;
-    try {
+    QPointer<BillingController> billing = _billing;
+    const bool editing = this->editing();
+    return startWrite([billing, item = *item, editing]() -> QCoro::Task<bool> {
+        if (!billing)
+            co_return false;
         auto write = editing ? billing->updateItem(item) : billing->addItem(item);
-        ok = co_await std::move(write);
-    } catch (...) {
-        // The controller has toasted why; the form stays open with what was typed.
-    }
-    if (self)
-        emit self->finished(ok);
+        co_return co_await std::move(write);
+    });
 }

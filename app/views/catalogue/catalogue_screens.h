@@ -2,6 +2,8 @@
 
 #include "views/newinvoice/record_search_model.h"
 
+#include "writing_form.h"
+
 #include "models/item.h"
 #include "utils/debouncer.h"
 
@@ -101,7 +103,7 @@ private:
 
 // The add/edit item form. Prices may be typed with or without GST; they are stored before GST. The GST
 // multiplier uses the rates the save stores (an empty GST field is 18 %, an empty cess 0 %).
-class ItemForm : public QObject {
+class ItemForm : public WritingForm {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
@@ -124,7 +126,6 @@ class ItemForm : public QObject {
     Q_PROPERTY(QString sellingHint READ sellingHint NOTIFY changed)
     Q_PROPERTY(QString sellingCompanionLabel READ sellingCompanionLabel NOTIFY changed)
     Q_PROPERTY(QString sellingCompanion READ sellingCompanion NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit ItemForm(QObject *parent = nullptr);
@@ -160,7 +161,6 @@ public:
     QString sellingHint() const;
     QString sellingCompanionLabel() const;
     QString sellingCompanion() const;
-    bool busy() const { return _busy; }
 
     // Either chip, the chosen one too; switching converts a typed price above 0 (two decimals).
     Q_INVOKABLE void setPurchaseMode(bool inclusive);
@@ -175,21 +175,16 @@ public:
 
 signals:
     void changed();
-    void busyChanged();
-    void finished(bool ok);
 
 private:
     void set(QString &field, const QString &value);
-    void setBusy(bool busy);
     static QString companion(double value);
     // The typed price before GST: the trimmed text read, divided by the multiplier when inclusive.
     double typed(const QString &text) const;
-    static QCoro::Task<> runWrite(QPointer<ItemForm> self, Item item, bool editing);
 
     QPointer<BillingController> _billing;
     std::optional<Item> _edited;
     QString _name, _hsn, _unit, _gst, _cess, _purchase, _selling;
     bool _purchaseIncl = false;
     bool _sellingIncl = false;
-    bool _busy = false;
 };

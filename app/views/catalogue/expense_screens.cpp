@@ -6,7 +6,6 @@
 #include "utils/app_validators.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 #include <QLocale>
 
@@ -222,7 +221,7 @@ void ExpensesScreen::remove(qint64 expenseId)
 const QStringList ExpenseForm::kPaymentModes{QStringLiteral("CASH"), QStringLiteral("UPI"), QStringLiteral("BANK"),
                                               QStringLiteral("CARD"), QStringLiteral("CHEQUE")};
 
-ExpenseForm::ExpenseForm(QObject *parent) : QObject(parent), _purchases(Registry::find<PurchaseController>())
+ExpenseForm::ExpenseForm(QObject *parent) : WritingForm(parent), _purchases(Registry::find<PurchaseController>())
 {
     if (_purchases)
         connect(_purchases, &PurchaseController::expenseCategoriesChanged, this, &ExpenseForm::changed);
@@ -321,42 +320,21 @@ std::optional<Expense> ExpenseForm::built() const
     return e;
 }
 
-void ExpenseForm::setBusy(bool busy)
-{
-    if (busy == _busy)
-        return;
-    _busy = busy;
-    emit busyChanged();
-}
-
 bool ExpenseForm::submit()
 {
-    if (_busy || !_purchases)
+    if (busy() || !_purchases)
         return false;
     const auto expense = built();
     if (!expense)
         return false;
-    setBusy(true);
-    runWrite(this, *expense, editing());
-    return true;
-}
-
-QCoro::Task<> ExpenseForm::runWrite(QPointer<ExpenseForm> self, Expense expense, bool editing)
-{
-    const ScopeGuard idle([self] {
-        if (self)
-            self->setBusy(false);
-    });
-    QPointer<PurchaseController> purchases = self->_purchases;
-    bool ok = false;
-    try {
+    QPointer<PurchaseController> purchases = _purchases;
+    const bool editing = this->editing();
+    return startWrite([purchases, expense = *expense, editing]() -> QCoro::Task<bool> {
+        if (!purchases)
+            co_return false;
         auto write = editing ? purchases->updateExpense(expense) : purchases->addExpense(expense);
-        ok = co_await std::move(write);
-    } catch (...) {
-        // The controller has toasted why.
-    }
-    if (self)
-        emit self->finished(ok);
+        co_return co_await std::move(write);
+    });
 }
 
 // ---- Categories ----

@@ -2,6 +2,8 @@
 
 #include "views/newinvoice/record_search_model.h"
 
+#include "writing_form.h"
+
 #include "models/expense.h"
 #include "utils/debouncer.h"
 
@@ -104,7 +106,7 @@ private:
 };
 
 // The add/edit expense form; it waits for the write.
-class ExpenseForm : public QObject {
+class ExpenseForm : public WritingForm {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
@@ -116,7 +118,6 @@ class ExpenseForm : public QObject {
     Q_PROPERTY(int categoryRow READ categoryRow NOTIFY changed)
     Q_PROPERTY(int paymentModeRow READ paymentModeRow NOTIFY changed)
     Q_PROPERTY(QStringList paymentModeLabels READ paymentModeLabels CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     static const QStringList kPaymentModes;
@@ -134,7 +135,6 @@ public:
     int paymentModeRow() const { return int(kPaymentModes.indexOf(_paymentMode)); }
     Q_INVOKABLE void choosePaymentMode(int row);
     QStringList paymentModeLabels() const;
-    bool busy() const { return _busy; }
 
     std::optional<Expense> built() const;
     Q_INVOKABLE bool submit();
@@ -143,18 +143,12 @@ public:
 
 signals:
     void changed();
-    void busyChanged();
-    void finished(bool ok);
 
 private:
-    void setBusy(bool busy);
-    static QCoro::Task<> runWrite(QPointer<ExpenseForm> self, Expense expense, bool editing);
-
     QPointer<PurchaseController> _purchases;
     std::optional<Expense> _edited;
     std::optional<qint64> _categoryId;
     QString _paymentMode = QStringLiteral("CASH");
-    bool _busy = false;
 };
 
 // The categories dialog's add field: a blank name is ignored, a name already there (trimmed, any letter

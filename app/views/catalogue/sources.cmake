@@ -3,6 +3,7 @@
 include_directories(${CMAKE_CURRENT_LIST_DIR})
 
 list(APPEND APP_SOURCES
+  views/catalogue/writing_form.h views/catalogue/writing_form.cpp
   views/catalogue/catalogue_screens.h views/catalogue/catalogue_screens.cpp
   views/catalogue/item_history_screens.h views/catalogue/item_history_screens.cpp
   views/catalogue/supplier_screens.h views/catalogue/supplier_screens.cpp

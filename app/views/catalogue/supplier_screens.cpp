@@ -6,7 +6,6 @@
 #include "utils/app_toast.h"
 #include "utils/app_validators.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 using T = AppTranslations;
 
@@ -115,7 +114,7 @@ void SupplierScreen::remove(qint64 supplierId)
 
 // ---- Form ----
 
-SupplierForm::SupplierForm(QObject *parent) : QObject(parent), _purchases(Registry::find<PurchaseController>()) {}
+SupplierForm::SupplierForm(QObject *parent) : WritingForm(parent), _purchases(Registry::find<PurchaseController>()) {}
 
 void SupplierForm::startCreate()
 {
@@ -210,40 +209,19 @@ std::optional<Supplier> SupplierForm::built() const
     return s;
 }
 
-void SupplierForm::setBusy(bool busy)
-{
-    if (busy == _busy)
-        return;
-    _busy = busy;
-    emit busyChanged();
-}
-
 bool SupplierForm::submit()
 {
-    if (_busy || !_purchases)
+    if (busy() || !_purchases)
         return false;
     const auto supplier = built();
     if (!supplier)
         return false;
-    setBusy(true);
-    runWrite(this, *supplier, editing());
-    return true;
-}
-
-QCoro::Task<> SupplierForm::runWrite(QPointer<SupplierForm> self, Supplier supplier, bool editing)
-{
-    const ScopeGuard idle([self] {
-        if (self)
-            self->setBusy(false);
-    });
-    QPointer<PurchaseController> purchases = self->_purchases;
-    bool ok = false;
-    try {
+    QPointer<PurchaseController> purchases = _purchases;
+    const bool editing = this->editing();
+    return startWrite([purchases, supplier = *supplier, editing]() -> QCoro::Task<bool> {
+        if (!purchases)
+            co_return false;
         auto write = editing ? purchases->updateSupplier(supplier) : purchases->addSupplier(supplier);
-        ok = co_await std::move(write);
-    } catch (...) {
-        // The controller has toasted why; the dialog stays open with what was typed.
-    }
-    if (self)
-        emit self->finished(ok);
+        co_return co_await std::move(write);
+    });
 }

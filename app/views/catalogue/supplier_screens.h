@@ -2,6 +2,8 @@
 
 #include "views/newinvoice/record_search_model.h"
 
+#include "writing_form.h"
+
 #include "models/supplier.h"
 #include "utils/debouncer.h"
 
@@ -69,7 +71,7 @@ private:
 };
 
 // The add/edit supplier dialog's fields, their checks and the write it waits for.
-class SupplierForm : public QObject {
+class SupplierForm : public WritingForm {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
@@ -86,7 +88,6 @@ class SupplierForm : public QObject {
     Q_PROPERTY(QString ifsc MEMBER ifsc NOTIFY changed)
     Q_PROPERTY(QString branchName MEMBER branchName NOTIFY changed)
     Q_PROPERTY(QString upiId MEMBER upiId NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit SupplierForm(QObject *parent = nullptr);
@@ -97,7 +98,6 @@ public:
     bool editing() const { return _edited.has_value(); }
     QString title() const;
     QString confirmText() const;
-    bool busy() const { return _busy; }
 
     // The record the save hands over, or none after the refusal's toast.
     std::optional<Supplier> built() const;
@@ -108,15 +108,10 @@ public:
 
 signals:
     void changed();
-    void busyChanged();
-    void finished(bool ok);
 
 private:
-    void setBusy(bool busy);
     bool knownState(const QString &twoDigits) const;
-    static QCoro::Task<> runWrite(QPointer<SupplierForm> self, Supplier supplier, bool editing);
 
     QPointer<PurchaseController> _purchases;
     std::optional<Supplier> _edited;
-    bool _busy = false;
 };
