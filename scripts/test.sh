@@ -30,6 +30,9 @@ fi
 if [ -x "$root/build/bench/reports/report_bench" ]; then
   "$root/build/bench/reports/report_bench" --documents 10000 --scale 0.1 --runs 3 --cache "$root/build/bench-cache"
 fi
+if [ -x "$root/build/bench/catalogue/catalogue_bench" ]; then
+  "$root/build/bench/catalogue/catalogue_bench" --documents 10000 --scale 0.1 --runs 1 --cache "$root/build/bench-cache"
+fi
 
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF
