@@ -220,7 +220,7 @@ NavScreen {
 
     ItemFormDialog { id: itemForm }
 
-    ConfirmDeleteDialog {
+    RecordDeleteDialog {
         id: deleteDialog
         objectName: "deleteItemDialog"
         title: qsTranslate("AppTranslations", "Delete Item")

@@ -103,7 +103,7 @@ NavScreen {
 
     SupplierFormDialog { id: supplierForm }
 
-    ConfirmDeleteDialog {
+    RecordDeleteDialog {
         id: deleteDialog
         objectName: "deleteSupplierDialog"
         title: qsTranslate("AppTranslations", "Delete Supplier")

@@ -15,7 +15,7 @@ list(APPEND APP_QML_FILES
   views/catalogue/CalcRows.qml
   views/catalogue/ItemHistoryRow.qml
   views/catalogue/MovementCard.qml
-  views/catalogue/ConfirmDeleteDialog.qml
+  views/catalogue/RecordDeleteDialog.qml
   views/catalogue/ExpenseCard.qml
   views/catalogue/ExpenseCategoriesDialog.qml
   views/catalogue/ExpenseFormDialog.qml
