@@ -19,6 +19,6 @@ QtObject {
     function dueInvoices() { replace("InvoicesListView", {initialStatusFilter: "DUE"}) }
     function allInvoices() { replace("InvoicesListView", {initialStatusFilter: "ALL"}) }
     function addStock() { openPending("AddStockDialog", qsTranslate("AppTranslations", "Add Stock")) }
-    function stockHistory(item) { openPending("InventoryLogView", qsTranslate("AppTranslations", "Stock History"), item) }
+    function stockHistory(item) { open("InventoryLogView", {item: item}) }
     function invoiceReview(doc) { open("InvoiceDetailView", {invoice: doc}) }
 }
