@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 রেফ: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>কোম্পানির প্রোফাইল, ব্যাকআপ ও অ্যাপের তথ্য সামলান</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>কোম্পানির প্রোফাইল</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>ব্যবসার বিবরণ বদলান</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>কোম্পানির নাম, GST, যোগাযোগ ও ঠিকানা বদলান@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>অ্যাপ</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>সংস্করণের তথ্য</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ডেস্কটপ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>সর্বশেষ</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>আপডেট দেখুন</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>নতুন সংস্করণ এসেছে কি না দেখুন</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>পরিষেবার শর্তাবলি</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>সফটওয়্যার ব্যবহারের নিয়ম দেখুন</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ডেটা ব্যবস্থাপনা</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ডেটার ব্যাকআপ নিন</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>আপনার সব ডেটার এনক্রিপ্ট করা .zubbak ফাইল সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ডেটা ফিরিয়ে আনুন</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>আগে সেভ করা ব্যাকআপ ফাইল থেকে ফিরিয়ে আনুন</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>ব্যাকআপ পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>আপনার ব্যাকআপ এনক্রিপ্ট করতে একটি শক্ত পাসওয়ার্ড দিন। ফিরিয়ে আনতে এটি লাগবে।</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>এনক্রিপ্ট করা ব্যাকআপ সেভ করুন</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>এনক্রিপ্ট করা ব্যাকআপ (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>এনক্রিপ্ট করা ব্যাকআপ বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>রিস্টোর পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>এই ব্যাকআপ এনক্রিপ্ট করার সময় দেওয়া পাসওয়ার্ডটি দিন।</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>ব্যাকআপের প্রিভিউ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>সতর্কতা: এতে ZUB-এর বর্তমান ডেটা এই ব্যাকআপ দিয়ে বদলে যাবে।</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>রিস্টোর করুন</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>পাসওয়ার্ড লুকান</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>পাসওয়ার্ড দেখান</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>পাসওয়ার্ড আবার দিন</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · আপনার Google অ্যাকাউন্টে সেভ হচ্ছে...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · এখনও Google অ্যাকাউন্টে সেভ হয়নি (আবার চেষ্টা হবে)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · আপনার Google অ্যাকাউন্টে সেভ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>কখনও না</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>পাসওয়ার্ড দুটি মিলছে না</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>এনক্রিপ্ট করা ব্যাকআপ এখানে সেভ হয়েছে: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>সমস্যা: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ডেটা সফলভাবে ফিরিয়ে আনা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>ব্যাকআপ ফিরেছে, কিন্তু ডেটা আবার লোড করা গেল না: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>কোম্পানি: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>ব্যাকআপ ফরম্যাট: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>তৈরি: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>টেবিল: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>মোট সারি: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>পেমেন্ট</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ব্যবহারকারী</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>ব্যাকআপ ফাইল পড়া গেল না: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>ব্যাকআপ ফাইলটি 2 GiB-এর চেয়ে বড়।</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>এই ব্যাকআপে অ্যাপের নতুন সংস্করণের টেবিল আছে: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>এই ব্যাকআপ এই ডেটাবেসের সঙ্গে মেলে না: টেবিল @table-এ @column কলাম নেই।</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>এই ব্যাকআপ নষ্ট: @table-এর সারি @row এমন রেকর্ডের দিকে নির্দেশ করে যা নেই।</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>এই ব্যাকআপ Tarvellon-এর নতুন সংস্করণে তৈরি। অনুগ্রহ করে Tarvellon আপডেট করুন।</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>ভুল পাসওয়ার্ড বা নষ্ট ব্যাকআপ ফাইল।</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ডেটাবেস সংযুক্ত নেই।</translation>
+    </message>
 </context>
 </TS>

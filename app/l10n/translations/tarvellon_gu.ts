@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 રેફ: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>કંપની પ્રોફાઇલ, બેકઅપ અને એપની માહિતી સંભાળો</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>કંપની પ્રોફાઇલ</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>વ્યવસાયની વિગતો બદલો</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>કંપનીનું નામ, GST, સંપર્ક અને સરનામું બદલો@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>એપ</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>આવૃત્તિની માહિતી</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ડેસ્કટોપ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>નવીનતમ</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>અપડેટ તપાસો</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>નવી આવૃત્તિ છે કે નહીં તે તપાસો</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>સેવાની શરતો</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>સોફ્ટવેર વાપરવાના નિયમો જુઓ</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ડેટા વ્યવસ્થાપન</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ડેટાનો બેકઅપ લો</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>તમારા બધા ડેટાની એન્ક્રિપ્ટેડ .zubbak ફાઇલ સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ડેટા પાછો લાવો</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>અગાઉ સેવ કરેલી બેકઅપ ફાઇલમાંથી ડેટા પાછો લાવો</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>બેકઅપ પાસવર્ડ</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>તમારા બેકઅપને એન્ક્રિપ્ટ કરવા મજબૂત પાસવર્ડ નાખો. ડેટા પાછો લાવવા આ જ પાસવર્ડ જોઈશે.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ સેવ કરો</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>રિસ્ટોર પાસવર્ડ</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>આ બેકઅપ એન્ક્રિપ્ટ કરતી વખતે નાખેલો પાસવર્ડ નાખો.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>બેકઅપની ઝલક</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>ચેતવણી: આનાથી ZUB નો હાલનો ડેટા આ બેકઅપથી બદલાઈ જશે.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>રિસ્ટોર કરો</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>પાસવર્ડ</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>પાસવર્ડ છુપાવો</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>પાસવર્ડ બતાવો</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>પાસવર્ડ ફરી નાખો</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · તમારા Google એકાઉન્ટમાં સેવ થઈ રહ્યું છે...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · હજી Google એકાઉન્ટમાં સેવ થયું નથી (ફરી પ્રયાસ થશે)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · તમારા Google એકાઉન્ટમાં સેવ છે</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ક્યારેય નહીં</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>બંને પાસવર્ડ મળતા નથી</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ અહીં સેવ થયો: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>ભૂલ: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ડેટા સફળતાપૂર્વક પાછો આવી ગયો છે.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>બેકઅપ પાછો આવ્યો, પણ ડેટા ફરી લોડ ન થયો: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>કંપની: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>બેકઅપ ફોર્મેટ: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>બનાવ્યું: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>ટેબલ: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>કુલ હરોળ: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>ચુકવણીઓ</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>વપરાશકર્તાઓ</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>બેકઅપ ફાઇલ વાંચી શકાઈ નહીં: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>બેકઅપ ફાઇલ 2 GiB કરતાં મોટી છે.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>આ બેકઅપમાં એપની નવી આવૃત્તિના ટેબલ છે: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>આ બેકઅપ આ ડેટાબેઝ સાથે મેળ ખાતો નથી: ટેબલ @table માં કૉલમ @column નથી.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>આ બેકઅપ ખરાબ છે: @table ની હરોળ @row એવા રેકોર્ડ સાથે જોડાયેલી છે જે નથી.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>આ બેકઅપ Tarvellon ની નવી આવૃત્તિથી બન્યો છે. કૃપા કરી Tarvellon અપડેટ કરો.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>ખોટો પાસવર્ડ અથવા ખરાબ બેકઅપ ફાઇલ.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ડેટાબેઝ જોડાયેલો નથી.</translation>
+    </message>
 </context>
 </TS>

@@ -4703,5 +4703,225 @@ run your business.</source>
         <source>Unknown customer</source>
         <translation>अनजान ग्राहक</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>कंपनी प्रोफ़ाइल, बैकअप और ऐप की जानकारी संभालें</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>कंपनी प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>व्यापार का विवरण बदलें</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>कंपनी का नाम, GST, संपर्क और पता बदलें@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ऐप</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>संस्करण की जानकारी</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB डेस्कटॉप v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>नवीनतम</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>अपडेट देखें</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>देखें कि नया संस्करण आया है या नहीं</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>सेवा की शर्तें</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>सॉफ़्टवेयर के उपयोग के नियम देखें</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>डेटा प्रबंधन</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>डेटा का बैकअप लें</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>अपने पूरे डेटा की एन्क्रिप्टेड .zubbak फ़ाइल सेव करें</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>डेटा वापस लाएँ</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>पहले सेव की गई बैकअप फ़ाइल से डेटा वापस लाएँ</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>बैकअप पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>अपने बैकअप को एन्क्रिप्ट करने के लिए मज़बूत पासवर्ड डालें। डेटा वापस लाने के लिए यही पासवर्ड लगेगा।</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>एन्क्रिप्टेड बैकअप सेव करें</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>एन्क्रिप्टेड बैकअप (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>एन्क्रिप्टेड बैकअप चुनें</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>रिस्टोर पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>इस बैकअप को एन्क्रिप्ट करते समय डाला गया पासवर्ड डालें।</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>बैकअप की झलक</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>चेतावनी: इससे ZUB का मौजूदा डेटा इस बैकअप से बदल जाएगा।</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>रिस्टोर करें</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>पासवर्ड छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>पासवर्ड दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>पासवर्ड दोबारा डालें</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · आपके Google खाते में सेव हो रहा है...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · अभी Google खाते में सेव नहीं हुआ (फिर कोशिश होगी)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · आपके Google खाते में सेव है</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>कभी नहीं</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>दोनों पासवर्ड एक जैसे नहीं हैं</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>एन्क्रिप्टेड बैकअप यहाँ सेव हुआ: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>गड़बड़ी: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>डेटा सफलतापूर्वक वापस आ गया है।</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>बैकअप वापस आ गया, पर डेटा दोबारा लोड नहीं हो सका: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>कंपनी: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>बैकअप फ़ॉर्मेट: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>बनाया गया: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>टेबल: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>कुल पंक्तियाँ: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>उपयोगकर्ता</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>बैकअप फ़ाइल पढ़ी नहीं जा सकी: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>बैकअप फ़ाइल 2 GiB से बड़ी है।</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>इस बैकअप में ऐप के नए संस्करण की टेबल हैं: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>यह बैकअप इस डेटाबेस से मेल नहीं खाता: टेबल @table में कॉलम @column नहीं है।</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>यह बैकअप खराब है: @table की पंक्ति @row ऐसे रिकॉर्ड से जुड़ी है जो मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>यह बैकअप Tarvellon के नए संस्करण से बना है। कृपया Tarvellon अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>गलत पासवर्ड या खराब बैकअप फ़ाइल।</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>डेटाबेस जुड़ा नहीं है।</translation>
+    </message>
 </context>
 </TS>

@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 ಉಲ್ಲೇಖ: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>ಕಂಪನಿ ಪ್ರೊಫೈಲ್, ಬ್ಯಾಕಪ್ ಮತ್ತು ಆ್ಯಪ್ ಮಾಹಿತಿ ನಿರ್ವಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>ಕಂಪನಿ ಪ್ರೊಫೈಲ್</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>ವ್ಯಾಪಾರದ ವಿವರಗಳನ್ನು ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>ಕಂಪನಿ ಹೆಸರು, GST, ಸಂಪರ್ಕ ಮತ್ತು ವಿಳಾಸ ಬದಲಿಸಿ@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ಆ್ಯಪ್</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>ಆವೃತ್ತಿ ಮಾಹಿತಿ</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ಡೆಸ್ಕ್‌ಟಾಪ್ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>ಇತ್ತೀಚಿನದು</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>ಅಪ್‌ಡೇಟ್ ಪರಿಶೀಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>ಹೊಸ ಆವೃತ್ತಿ ಇದೆಯೇ ಎಂದು ಪರಿಶೀಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>ಸೇವಾ ನಿಯಮಗಳು</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>ಸಾಫ್ಟ್‌ವೇರ್ ಬಳಕೆಯ ನಿಯಮಗಳನ್ನು ನೋಡಿ</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ಡೇಟಾ ನಿರ್ವಹಣೆ</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ಡೇಟಾ ಬ್ಯಾಕಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>ನಿಮ್ಮ ಎಲ್ಲಾ ಡೇಟಾದ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ .zubbak ಫೈಲ್ ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ಡೇಟಾ ಮರುಸ್ಥಾಪಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>ಹಿಂದೆ ಉಳಿಸಿದ ಬ್ಯಾಕಪ್ ಫೈಲ್‌ನಿಂದ ಮರುಸ್ಥಾಪಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>ನಿಮ್ಮ ಬ್ಯಾಕಪ್ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಲು ಬಲವಾದ ಪಾಸ್‌ವರ್ಡ್ ನೀಡಿ. ಮರುಸ್ಥಾಪಿಸಲು ಇದು ಬೇಕಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ ಬ್ಯಾಕಪ್ ಉಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ ಬ್ಯಾಕಪ್‌ಗಳು (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ ಬ್ಯಾಕಪ್ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>ಮರುಸ್ಥಾಪನೆ ಪಾಸ್‌ವರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>ಈ ಬ್ಯಾಕಪ್ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಲು ಬಳಸಿದ ಪಾಸ್‌ವರ್ಡ್ ನೀಡಿ.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>ಬ್ಯಾಕಪ್ ಮುನ್ನೋಟ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>ಎಚ್ಚರಿಕೆ: ಇದು ಈಗಿನ ZUB ಡೇಟಾವನ್ನು ಈ ಬ್ಯಾಕಪ್‌ನಿಂದ ಬದಲಿಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>ಮರುಸ್ಥಾಪಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>ಪಾಸ್‌ವರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>ಪಾಸ್‌ವರ್ಡ್ ಮರೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>ಪಾಸ್‌ವರ್ಡ್ ತೋರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>ಪಾಸ್‌ವರ್ಡ್ ಮತ್ತೆ ನೀಡಿ</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · ನಿಮ್ಮ Google ಖಾತೆಗೆ ಉಳಿಸಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · ಇನ್ನೂ Google ಖಾತೆಗೆ ಉಳಿಸಿಲ್ಲ (ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಲಾಗುವುದು)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · ನಿಮ್ಮ Google ಖಾತೆಗೆ ಉಳಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ಎಂದಿಗೂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>ಪಾಸ್‌ವರ್ಡ್‌ಗಳು ಹೊಂದಿಕೆಯಾಗುತ್ತಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ ಬ್ಯಾಕಪ್ ಇಲ್ಲಿ ಉಳಿಸಲಾಗಿದೆ: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>ದೋಷ: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ಡೇಟಾ ಯಶಸ್ವಿಯಾಗಿ ಮರುಸ್ಥಾಪಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>ಬ್ಯಾಕಪ್ ಮರುಸ್ಥಾಪಿಸಲಾಗಿದೆ, ಆದರೆ ಡೇಟಾ ಮತ್ತೆ ಲೋಡ್ ಆಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>ಕಂಪನಿ: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>ಬ್ಯಾಕಪ್ ಫಾರ್ಮ್ಯಾಟ್: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>ರಚಿಸಿದ್ದು: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>ಕೋಷ್ಟಕಗಳು: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>ಒಟ್ಟು ಸಾಲುಗಳು: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>ಪಾವತಿಗಳು</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ಬಳಕೆದಾರರು</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>ಬ್ಯಾಕಪ್ ಫೈಲ್ ಓದಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>ಬ್ಯಾಕಪ್ ಫೈಲ್ 2 GiB ಗಿಂತ ದೊಡ್ಡದಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>ಈ ಬ್ಯಾಕಪ್‌ನಲ್ಲಿ ಆ್ಯಪ್‌ನ ಹೊಸ ಆವೃತ್ತಿಯ ಕೋಷ್ಟಕಗಳಿವೆ: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>ಈ ಬ್ಯಾಕಪ್ ಈ ಡೇಟಾಬೇಸ್‌ಗೆ ಹೊಂದುವುದಿಲ್ಲ: ಕೋಷ್ಟಕ @table ನಲ್ಲಿ @column ಕಾಲಮ್ ಇಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>ಈ ಬ್ಯಾಕಪ್ ಹಾಳಾಗಿದೆ: @table ನ ಸಾಲು @row ಇಲ್ಲದ ದಾಖಲೆಯನ್ನು ಸೂಚಿಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>ಈ ಬ್ಯಾಕಪ್ Tarvellon ನ ಹೊಸ ಆವೃತ್ತಿಯಿಂದ ಮಾಡಲಾಗಿದೆ. ದಯವಿಟ್ಟು Tarvellon ಅಪ್‌ಡೇಟ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>ತಪ್ಪು ಪಾಸ್‌ವರ್ಡ್ ಅಥವಾ ಹಾಳಾದ ಬ್ಯಾಕಪ್ ಫೈಲ್.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ಡೇಟಾಬೇಸ್ ಸಂಪರ್ಕಗೊಂಡಿಲ್ಲ.</translation>
+    </message>
 </context>
 </TS>

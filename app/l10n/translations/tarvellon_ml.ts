@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 റഫ്: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>കമ്പനി പ്രൊഫൈൽ, ബാക്കപ്പ്, ആപ്പ് വിവരങ്ങൾ കൈകാര്യം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>കമ്പനി പ്രൊഫൈൽ</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>ബിസിനസ് വിവരങ്ങൾ തിരുത്തുക</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>കമ്പനിയുടെ പേര്, GST, ബന്ധപ്പെടാനുള്ള വിവരം, വിലാസം പുതുക്കുക@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ആപ്പ്</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>പതിപ്പ് വിവരം</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ഡെസ്ക്ടോപ്പ് v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>ഏറ്റവും പുതിയത്</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>അപ്ഡേറ്റ് ഉണ്ടോ എന്ന് നോക്കുക</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>പുതിയ പതിപ്പ് ലഭ്യമാണോ എന്ന് നോക്കുക</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>സേവന നിബന്ധനകൾ</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>സോഫ്റ്റ്‌വെയർ ഉപയോഗ മാർഗ്ഗനിർദ്ദേശങ്ങൾ കാണുക</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ഡാറ്റ മാനേജ്മെന്റ്</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ഡാറ്റ ബാക്കപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>നിങ്ങളുടെ എല്ലാ ഡാറ്റയുടെയും എൻക്രിപ്റ്റ് ചെയ്ത .zubbak ഫയൽ സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ഡാറ്റ പുനഃസ്ഥാപിക്കുക</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>മുമ്പ് സേവ് ചെയ്ത ബാക്കപ്പ് ഫയലിൽ നിന്ന് പുനഃസ്ഥാപിക്കുക</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>ബാക്കപ്പ് പാസ്‌വേഡ്</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>ബാക്കപ്പ് എൻക്രിപ്റ്റ് ചെയ്യാൻ ശക്തമായ പാസ്‌വേഡ് നൽകുക. പുനഃസ്ഥാപിക്കാൻ ഇത് ആവശ്യമാണ്.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>എൻക്രിപ്റ്റ് ചെയ്ത ബാക്കപ്പ് സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>എൻക്രിപ്റ്റ് ചെയ്ത ബാക്കപ്പുകൾ (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>എൻക്രിപ്റ്റ് ചെയ്ത ബാക്കപ്പ് തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>പുനഃസ്ഥാപന പാസ്‌വേഡ്</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>ഈ ബാക്കപ്പ് എൻക്രിപ്റ്റ് ചെയ്യാൻ ഉപയോഗിച്ച പാസ്‌വേഡ് നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>ബാക്കപ്പ് പ്രിവ്യൂ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>മുന്നറിയിപ്പ്: ഇപ്പോഴുള്ള ZUB ഡാറ്റ ഈ ബാക്കപ്പ് ഉപയോഗിച്ച് മാറ്റിയെഴുതും.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>പുനഃസ്ഥാപിക്കുക</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>പാസ്‌വേഡ്</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>പാസ്‌വേഡ് മറയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>പാസ്‌വേഡ് കാണിക്കുക</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>പാസ്‌വേഡ് സ്ഥിരീകരിക്കുക</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · നിങ്ങളുടെ Google അക്കൗണ്ടിൽ സേവ് ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · ഇതുവരെ Google അക്കൗണ്ടിൽ സേവ് ചെയ്തിട്ടില്ല (വീണ്ടും ശ്രമിക്കും)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · നിങ്ങളുടെ Google അക്കൗണ്ടിൽ സേവ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ഒരിക്കലുമില്ല</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>പാസ്‌വേഡുകൾ പൊരുത്തപ്പെടുന്നില്ല</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>എൻക്രിപ്റ്റ് ചെയ്ത ബാക്കപ്പ് ഇവിടെ സേവ് ചെയ്തു: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>പിശക്: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ഡാറ്റ വിജയകരമായി പുനഃസ്ഥാപിച്ചു.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>ബാക്കപ്പ് പുനഃസ്ഥാപിച്ചു, പക്ഷേ ഡാറ്റ വീണ്ടും ലോഡ് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>കമ്പനി: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>ബാക്കപ്പ് ഫോർമാറ്റ്: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>സൃഷ്ടിച്ചത്: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>ടേബിളുകൾ: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>ആകെ വരികൾ: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>പേയ്‌മെന്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ഉപയോക്താക്കൾ</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>ബാക്കപ്പ് ഫയൽ വായിക്കാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>ബാക്കപ്പ് ഫയൽ 2 GiB-യേക്കാൾ വലുതാണ്.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>ഈ ബാക്കപ്പിൽ ആപ്പിന്റെ പുതിയ പതിപ്പിലെ ടേബിളുകൾ ഉണ്ട്: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>ഈ ബാക്കപ്പ് ഈ ഡാറ്റാബേസിന് ചേരുന്നില്ല: ടേബിൾ @table-ൽ @column എന്ന കോളം ഇല്ല.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>ഈ ബാക്കപ്പ് കേടാണ്: @table-ലെ @row വരി ഇല്ലാത്ത ഒരു റെക്കോർഡിനെ സൂചിപ്പിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>ഈ ബാക്കപ്പ് Tarvellon-ന്റെ പുതിയ പതിപ്പിൽ ഉണ്ടാക്കിയതാണ്. ദയവായി Tarvellon അപ്ഡേറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>തെറ്റായ പാസ്‌വേഡ് അല്ലെങ്കിൽ കേടായ ബാക്കപ്പ് ഫയൽ.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ഡാറ്റാബേസ് ബന്ധിപ്പിച്ചിട്ടില്ല.</translation>
+    </message>
 </context>
 </TS>

@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 संदर्भ: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>कंपनी प्रोफाइल, बॅकअप आणि ॲपची माहिती सांभाळा</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>कंपनी प्रोफाइल</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>व्यवसायाचे तपशील बदला</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>कंपनीचे नाव, GST, संपर्क आणि पत्ता बदला@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ॲप</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>आवृत्तीची माहिती</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB डेस्कटॉप v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>नवीनतम</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>अपडेट तपासा</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>नवीन आवृत्ती आली आहे का ते तपासा</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>सेवेच्या अटी</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>सॉफ्टवेअर वापराचे नियम पाहा</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>डेटा व्यवस्थापन</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>डेटाचा बॅकअप घ्या</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>तुमच्या सर्व डेटाची एन्क्रिप्टेड .zubbak फाइल सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>डेटा परत आणा</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>आधी सेव्ह केलेल्या बॅकअप फाइलमधून परत आणा</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>बॅकअप पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>तुमचा बॅकअप एन्क्रिप्ट करण्यासाठी मजबूत पासवर्ड टाका. परत आणण्यासाठी हाच पासवर्ड लागेल.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>एन्क्रिप्टेड बॅकअप सेव्ह करा</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>एन्क्रिप्टेड बॅकअप (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>एन्क्रिप्टेड बॅकअप निवडा</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>रिस्टोर पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>हा बॅकअप एन्क्रिप्ट करताना वापरलेला पासवर्ड टाका.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>बॅकअपची झलक</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>इशारा: यामुळे ZUB चा सध्याचा डेटा या बॅकअपने बदलला जाईल.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>रिस्टोर करा</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>पासवर्ड लपवा</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>पासवर्ड दाखवा</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>पासवर्ड पुन्हा टाका</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · तुमच्या Google खात्यात सेव्ह होत आहे...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · अजून Google खात्यात सेव्ह झाले नाही (पुन्हा प्रयत्न होईल)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · तुमच्या Google खात्यात सेव्ह आहे</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>कधीच नाही</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>दोन्ही पासवर्ड जुळत नाहीत</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>एन्क्रिप्टेड बॅकअप येथे सेव्ह झाला: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>त्रुटी: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>डेटा यशस्वीपणे परत आला आहे.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>बॅकअप परत आला, पण डेटा पुन्हा लोड झाला नाही: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>कंपनी: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>बॅकअप फॉरमॅट: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>तयार केले: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>टेबल: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>एकूण ओळी: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>पेमेंट</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>वापरकर्ते</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>बॅकअप फाइल वाचता आली नाही: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>बॅकअप फाइल 2 GiB पेक्षा मोठी आहे.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>या बॅकअपमध्ये ॲपच्या नवीन आवृत्तीचे टेबल आहेत: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>हा बॅकअप या डेटाबेसशी जुळत नाही: टेबल @table मध्ये कॉलम @column नाही.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>हा बॅकअप खराब आहे: @table ची ओळ @row अस्तित्वात नसलेल्या नोंदीशी जोडलेली आहे.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>हा बॅकअप Tarvellon च्या नवीन आवृत्तीने बनवला आहे. कृपया Tarvellon अपडेट करा.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>चुकीचा पासवर्ड किंवा खराब बॅकअप फाइल.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>डेटाबेस जोडलेला नाही.</translation>
+    </message>
 </context>
 </TS>

@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 ରେଫ୍: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>କମ୍ପାନୀ ପ୍ରୋଫାଇଲ, ବ୍ୟାକଅପ ଓ ଆପ ସୂଚନା ପରିଚାଳନା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>କମ୍ପାନୀ ପ୍ରୋଫାଇଲ</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>ବ୍ୟବସାୟ ବିବରଣୀ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>କମ୍ପାନୀ ନାମ, GST, ଯୋଗାଯୋଗ ଓ ଠିକଣା ବଦଳାନ୍ତୁ@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ଆପ</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>ସଂସ୍କରଣ ସୂଚନା</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ଡେସ୍କଟପ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>ନୂଆ ସଂସ୍କରଣ</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>ଅପଡେଟ ଯାଞ୍ଚ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>ନୂଆ ସଂସ୍କରଣ ଅଛି କି ଯାଞ୍ଚ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>ସେବା ସର୍ତ୍ତାବଳୀ</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>ସଫ୍ଟୱେର ବ୍ୟବହାର ନିୟମ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ଡାଟା ପରିଚାଳନା</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ଡାଟା ବ୍ୟାକଅପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>ଆପଣଙ୍କ ସମସ୍ତ ଡାଟାର ଏନକ୍ରିପ୍ଟେଡ .zubbak ଫାଇଲ ସେଭ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ଡାଟା ଫେରାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>ପୂର୍ବରୁ ସେଭ ହୋଇଥିବା ବ୍ୟାକଅପ ଫାଇଲରୁ ଫେରାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>ବ୍ୟାକଅପ ପାସୱାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>ଆପଣଙ୍କ ବ୍ୟାକଅପ ଏନକ୍ରିପ୍ଟ କରିବାକୁ ଏକ ଦୃଢ଼ ପାସୱାର୍ଡ ଦିଅନ୍ତୁ। ଫେରାଇବା ପାଇଁ ଏହା ଦରକାର ହେବ।</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ସେଭ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>ଫେରାଇବା ପାସୱାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>ଏହି ବ୍ୟାକଅପ ଏନକ୍ରିପ୍ଟ କରିବାରେ ବ୍ୟବହୃତ ପାସୱାର୍ଡ ଦିଅନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>ବ୍ୟାକଅପ ପୂର୍ବାବଲୋକନ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>ଚେତାବନୀ: ଏହା ZUB ର ବର୍ତ୍ତମାନ ଡାଟାକୁ ଏହି ବ୍ୟାକଅପରେ ବଦଳାଇଦେବ।</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>ଫେରାଇବା ଆରମ୍ଭ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>ପାସୱାର୍ଡ</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>ପାସୱାର୍ଡ ଲୁଚାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>ପାସୱାର୍ଡ ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>ପାସୱାର୍ଡ ପୁଣି ଦିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · ଆପଣଙ୍କ Google ଖାତାରେ ସେଭ ହେଉଛି...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · ଏପର୍ଯ୍ୟନ୍ତ Google ଖାତାରେ ସେଭ ହୋଇନାହିଁ (ପୁଣି ଚେଷ୍ଟା ହେବ)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · ଆପଣଙ୍କ Google ଖାତାରେ ସେଭ ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>କେବେ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>ଦୁଇଟି ପାସୱାର୍ଡ ମେଳ ଖାଉନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ଏଠାରେ ସେଭ ହେଲା: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>ତ୍ରୁଟି: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ଡାଟା ସଫଳତାର ସହ ଫେରିଆସିଛି।</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>ବ୍ୟାକଅପ ଫେରିଲା, କିନ୍ତୁ ଡାଟା ପୁଣି ଲୋଡ ହେଲାନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>କମ୍ପାନୀ: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>ବ୍ୟାକଅପ ଫର୍ମାଟ: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>ତିଆରି: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>ଟେବୁଲ: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>ମୋଟ ଧାଡ଼ି: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>ପେମେଣ୍ଟ</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ବ୍ୟବହାରକାରୀ</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>ବ୍ୟାକଅପ ଫାଇଲ ପଢ଼ିହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>ବ୍ୟାକଅପ ଫାଇଲ 2 GiB ରୁ ବଡ଼।</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>ଏହି ବ୍ୟାକଅପରେ ଆପର ନୂଆ ସଂସ୍କରଣର ଟେବୁଲ ଅଛି: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>ଏହି ବ୍ୟାକଅପ ଏହି ଡାଟାବେସ ସହ ମେଳ ଖାଉନାହିଁ: ଟେବୁଲ @table ରେ କଲମ @column ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>ଏହି ବ୍ୟାକଅପ ଖରାପ: @table ର ଧାଡ଼ି @row ଏକ ନଥିବା ରେକର୍ଡକୁ ଦର୍ଶାଉଛି।</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>ଏହି ବ୍ୟାକଅପ Tarvellon ର ନୂଆ ସଂସ୍କରଣରେ ତିଆରି। ଦୟାକରି Tarvellon ଅପଡେଟ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>ଭୁଲ ପାସୱାର୍ଡ କିମ୍ବା ଖରାପ ବ୍ୟାକଅପ ଫାଇଲ।</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ଡାଟାବେସ ସଂଯୁକ୍ତ ନାହିଁ।</translation>
+    </message>
 </context>
 </TS>

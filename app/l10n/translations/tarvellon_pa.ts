@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 ਰੈਫ਼: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>ਕੰਪਨੀ ਪ੍ਰੋਫਾਈਲ, ਬੈਕਅੱਪ ਅਤੇ ਐਪ ਦੀ ਜਾਣਕਾਰੀ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>ਕੰਪਨੀ ਪ੍ਰੋਫਾਈਲ</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>ਕਾਰੋਬਾਰ ਦੇ ਵੇਰਵੇ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>ਕੰਪਨੀ ਦਾ ਨਾਮ, GST, ਸੰਪਰਕ ਅਤੇ ਪਤਾ ਬਦਲੋ@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ਐਪ</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>ਵਰਜਨ ਦੀ ਜਾਣਕਾਰੀ</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB ਡੈਸਕਟਾਪ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>ਨਵੀਨਤਮ</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>ਅੱਪਡੇਟ ਦੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>ਦੇਖੋ ਕਿ ਨਵਾਂ ਵਰਜਨ ਆਇਆ ਹੈ ਜਾਂ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>ਸੇਵਾ ਦੀਆਂ ਸ਼ਰਤਾਂ</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>ਸਾਫਟਵੇਅਰ ਵਰਤਣ ਦੇ ਨਿਯਮ ਦੇਖੋ</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>ਡਾਟਾ ਪ੍ਰਬੰਧਨ</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>ਡਾਟਾ ਦਾ ਬੈਕਅੱਪ ਲਓ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>ਆਪਣੇ ਸਾਰੇ ਡਾਟੇ ਦੀ ਐਨਕ੍ਰਿਪਟ ਕੀਤੀ .zubbak ਫਾਈਲ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>ਡਾਟਾ ਵਾਪਸ ਲਿਆਓ</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>ਪਹਿਲਾਂ ਸੇਵ ਕੀਤੀ ਬੈਕਅੱਪ ਫਾਈਲ ਤੋਂ ਵਾਪਸ ਲਿਆਓ</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>ਬੈਕਅੱਪ ਪਾਸਵਰਡ</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>ਆਪਣੇ ਬੈਕਅੱਪ ਨੂੰ ਐਨਕ੍ਰਿਪਟ ਕਰਨ ਲਈ ਮਜ਼ਬੂਤ ਪਾਸਵਰਡ ਪਾਓ। ਵਾਪਸ ਲਿਆਉਣ ਲਈ ਇਹੀ ਪਾਸਵਰਡ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>ਐਨਕ੍ਰਿਪਟ ਕੀਤਾ ਬੈਕਅੱਪ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>ਐਨਕ੍ਰਿਪਟ ਕੀਤੇ ਬੈਕਅੱਪ (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>ਐਨਕ੍ਰਿਪਟ ਕੀਤਾ ਬੈਕਅੱਪ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>ਰੀਸਟੋਰ ਪਾਸਵਰਡ</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>ਇਸ ਬੈਕਅੱਪ ਨੂੰ ਐਨਕ੍ਰਿਪਟ ਕਰਨ ਵੇਲੇ ਵਰਤਿਆ ਪਾਸਵਰਡ ਪਾਓ।</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>ਬੈਕਅੱਪ ਦੀ ਝਲਕ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>ਚੇਤਾਵਨੀ: ਇਸ ਨਾਲ ZUB ਦਾ ਮੌਜੂਦਾ ਡਾਟਾ ਇਸ ਬੈਕਅੱਪ ਨਾਲ ਬਦਲ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>ਰੀਸਟੋਰ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>ਪਾਸਵਰਡ</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>ਪਾਸਵਰਡ ਲੁਕਾਓ</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>ਪਾਸਵਰਡ ਦਿਖਾਓ</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>ਪਾਸਵਰਡ ਦੁਬਾਰਾ ਪਾਓ</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · ਤੁਹਾਡੇ Google ਖਾਤੇ ਵਿੱਚ ਸੇਵ ਹੋ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · ਅਜੇ Google ਖਾਤੇ ਵਿੱਚ ਸੇਵ ਨਹੀਂ ਹੋਇਆ (ਫਿਰ ਕੋਸ਼ਿਸ਼ ਹੋਵੇਗੀ)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · ਤੁਹਾਡੇ Google ਖਾਤੇ ਵਿੱਚ ਸੇਵ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ਕਦੇ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>ਦੋਵੇਂ ਪਾਸਵਰਡ ਮੇਲ ਨਹੀਂ ਖਾਂਦੇ</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>ਐਨਕ੍ਰਿਪਟ ਕੀਤਾ ਬੈਕਅੱਪ ਇੱਥੇ ਸੇਵ ਹੋਇਆ: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>ਗੜਬੜ: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>ਡਾਟਾ ਸਫਲਤਾ ਨਾਲ ਵਾਪਸ ਆ ਗਿਆ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>ਬੈਕਅੱਪ ਵਾਪਸ ਆ ਗਿਆ, ਪਰ ਡਾਟਾ ਦੁਬਾਰਾ ਲੋਡ ਨਹੀਂ ਹੋਇਆ: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>ਕੰਪਨੀ: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>ਬੈਕਅੱਪ ਫਾਰਮੈਟ: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>ਬਣਾਇਆ: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>ਟੇਬਲ: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>ਕੁੱਲ ਕਤਾਰਾਂ: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>ਭੁਗਤਾਨ</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ਵਰਤੋਂਕਾਰ</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>ਬੈਕਅੱਪ ਫਾਈਲ ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>ਬੈਕਅੱਪ ਫਾਈਲ 2 GiB ਤੋਂ ਵੱਡੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>ਇਸ ਬੈਕਅੱਪ ਵਿੱਚ ਐਪ ਦੇ ਨਵੇਂ ਵਰਜਨ ਦੇ ਟੇਬਲ ਹਨ: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>ਇਹ ਬੈਕਅੱਪ ਇਸ ਡਾਟਾਬੇਸ ਨਾਲ ਮੇਲ ਨਹੀਂ ਖਾਂਦਾ: ਟੇਬਲ @table ਵਿੱਚ ਕਾਲਮ @column ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>ਇਹ ਬੈਕਅੱਪ ਖਰਾਬ ਹੈ: @table ਦੀ ਕਤਾਰ @row ਅਜਿਹੇ ਰਿਕਾਰਡ ਨਾਲ ਜੁੜੀ ਹੈ ਜੋ ਮੌਜੂਦ ਨਹੀਂ।</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>ਇਹ ਬੈਕਅੱਪ Tarvellon ਦੇ ਨਵੇਂ ਵਰਜਨ ਨਾਲ ਬਣਿਆ ਹੈ। ਕਿਰਪਾ ਕਰਕੇ Tarvellon ਅੱਪਡੇਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>ਗਲਤ ਪਾਸਵਰਡ ਜਾਂ ਖਰਾਬ ਬੈਕਅੱਪ ਫਾਈਲ।</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>ਡਾਟਾਬੇਸ ਜੁੜਿਆ ਨਹੀਂ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

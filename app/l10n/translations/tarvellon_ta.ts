@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 குறிப்பு: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>நிறுவன சுயவிவரம், காப்புப்பிரதிகள், ஆப் தகவலை நிர்வகிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>நிறுவன சுயவிவரம்</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>வணிக விவரங்களைத் திருத்து</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>நிறுவனப் பெயர், GST, தொடர்பு, முகவரியைப் புதுப்பிக்கவும்@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>ஆப்</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>பதிப்புத் தகவல்</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB டெஸ்க்டாப் v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>சமீபத்தியது</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>புதுப்பிப்புகளைப் பார்</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>புதிய பதிப்பு உள்ளதா எனப் பார்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>சேவை விதிமுறைகள்</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>மென்பொருள் பயன்பாட்டு வழிமுறைகளைப் பார்</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>தரவு மேலாண்மை</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>தரவைக் காப்புப்பிரதி எடு</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>உங்கள் எல்லா தரவின் குறியாக்கப்பட்ட .zubbak கோப்பைச் சேமிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>தரவை மீட்டெடு</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>முன்பு சேமித்த காப்புப்பிரதி கோப்பிலிருந்து மீட்டெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>காப்புப்பிரதி கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>உங்கள் காப்புப்பிரதியைக் குறியாக்க வலுவான கடவுச்சொல்லை உள்ளிடவும். மீட்டெடுக்க இது தேவைப்படும்.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>குறியாக்கப்பட்ட காப்புப்பிரதியைச் சேமி</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>குறியாக்கப்பட்ட காப்புப்பிரதிகள் (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>குறியாக்கப்பட்ட காப்புப்பிரதியைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>மீட்டெடுப்பு கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>இந்தக் காப்புப்பிரதியைக் குறியாக்கப் பயன்படுத்திய கடவுச்சொல்லை உள்ளிடவும்.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>காப்புப்பிரதி முன்னோட்டம்</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>எச்சரிக்கை: இது தற்போதைய ZUB தரவை இந்தக் காப்புப்பிரதியால் மாற்றிவிடும்.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>மீட்டெடுக்கத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>கடவுச்சொல்லை மறை</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>கடவுச்சொல்லைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>கடவுச்சொல்லை உறுதிப்படுத்து</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · உங்கள் Google கணக்கில் சேமிக்கிறது...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · இன்னும் Google கணக்கில் சேமிக்கப்படவில்லை (மீண்டும் முயலும்)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · உங்கள் Google கணக்கில் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>இதுவரை இல்லை</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>கடவுச்சொற்கள் பொருந்தவில்லை</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>குறியாக்கப்பட்ட காப்புப்பிரதி இங்கே சேமிக்கப்பட்டது: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>பிழை: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>தரவு வெற்றிகரமாக மீட்டெடுக்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>காப்புப்பிரதி மீட்டெடுக்கப்பட்டது, ஆனால் தரவை மீண்டும் ஏற்ற முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>நிறுவனம்: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>காப்புப்பிரதி வடிவம்: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>உருவாக்கியது: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>அட்டவணைகள்: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>மொத்த வரிசைகள்: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>கட்டணங்கள்</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>பயனர்கள்</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>காப்புப்பிரதி கோப்பைப் படிக்க முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>காப்புப்பிரதி கோப்பு 2 GiB-ஐ விடப் பெரியது.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>இந்தக் காப்புப்பிரதியில் ஆப்பின் புதிய பதிப்பின் அட்டவணைகள் உள்ளன: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>இந்தக் காப்புப்பிரதி இந்தத் தரவுத்தளத்துக்குப் பொருந்தாது: அட்டவணை @table இல் @column நெடுவரிசை இல்லை.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>இந்தக் காப்புப்பிரதி சேதமடைந்துள்ளது: @table இன் வரிசை @row இல்லாத பதிவைக் குறிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>இந்தக் காப்புப்பிரதி Tarvellon இன் புதிய பதிப்பில் உருவானது. தயவுசெய்து Tarvellon ஐப் புதுப்பிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>தவறான கடவுச்சொல் அல்லது சேதமடைந்த காப்புப்பிரதி கோப்பு.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>தரவுத்தளம் இணைக்கப்படவில்லை.</translation>
+    </message>
 </context>
 </TS>

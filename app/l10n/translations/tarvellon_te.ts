@@ -4703,5 +4703,225 @@ Ref: @referenceId</source>
         <translation>
 రెఫ్: @referenceId</translation>
     </message>
+    <message>
+        <source>Manage company profile, backups and app information</source>
+        <translation>కంపెనీ ప్రొఫైల్, బ్యాకప్‌లు, యాప్ సమాచారం నిర్వహించండి</translation>
+    </message>
+    <message>
+        <source>Company Profile</source>
+        <translation>కంపెనీ ప్రొఫైల్</translation>
+    </message>
+    <message>
+        <source>Edit Business Details</source>
+        <translation>వ్యాపార వివరాలు మార్చండి</translation>
+    </message>
+    <message>
+        <source>Update company name, GST, contact, and address@status</source>
+        <translation>కంపెనీ పేరు, GST, సంప్రదింపు, చిరునామా మార్చండి@status</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>యాప్</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>వెర్షన్ సమాచారం</translation>
+    </message>
+    <message>
+        <source>ZUB Desktop v@version</source>
+        <translation>ZUB డెస్క్‌టాప్ v@version</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>తాజాది</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>అప్‌డేట్‌ల కోసం చూడండి</translation>
+    </message>
+    <message>
+        <source>Check if a new version is available</source>
+        <translation>కొత్త వెర్షన్ ఉందో లేదో చూడండి</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>సేవా నిబంధనలు</translation>
+    </message>
+    <message>
+        <source>View software usage guidelines</source>
+        <translation>సాఫ్ట్‌వేర్ వినియోగ నియమాలు చూడండి</translation>
+    </message>
+    <message>
+        <source>Database Management</source>
+        <translation>డేటా నిర్వహణ</translation>
+    </message>
+    <message>
+        <source>Backup Data</source>
+        <translation>డేటా బ్యాకప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Save an encrypted .zubbak file of all your data</source>
+        <translation>మీ మొత్తం డేటా యొక్క ఎన్‌క్రిప్ట్ చేసిన .zubbak ఫైల్ సేవ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Restore Data</source>
+        <translation>డేటా పునరుద్ధరించండి</translation>
+    </message>
+    <message>
+        <source>Restore from a previously saved backup file</source>
+        <translation>ముందు సేవ్ చేసిన బ్యాకప్ ఫైల్ నుండి పునరుద్ధరించండి</translation>
+    </message>
+    <message>
+        <source>Backup Password</source>
+        <translation>బ్యాకప్ పాస్‌వర్డ్</translation>
+    </message>
+    <message>
+        <source>Enter a strong password to encrypt your local backup. You will need this to restore.</source>
+        <translation>మీ బ్యాకప్‌ను ఎన్‌క్రిప్ట్ చేయడానికి బలమైన పాస్‌వర్డ్ ఇవ్వండి. పునరుద్ధరించడానికి ఇది కావాలి.</translation>
+    </message>
+    <message>
+        <source>Save Encrypted Backup</source>
+        <translation>ఎన్‌క్రిప్ట్ చేసిన బ్యాకప్ సేవ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Encrypted backups (*.zubbak)</source>
+        <translation>ఎన్‌క్రిప్ట్ చేసిన బ్యాకప్‌లు (*.zubbak)</translation>
+    </message>
+    <message>
+        <source>Select Encrypted Backup</source>
+        <translation>ఎన్‌క్రిప్ట్ చేసిన బ్యాకప్ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Restore Password</source>
+        <translation>పునరుద్ధరణ పాస్‌వర్డ్</translation>
+    </message>
+    <message>
+        <source>Enter the password used to encrypt this backup.</source>
+        <translation>ఈ బ్యాకప్‌ను ఎన్‌క్రిప్ట్ చేసినప్పుడు వాడిన పాస్‌వర్డ్ ఇవ్వండి.</translation>
+    </message>
+    <message>
+        <source>Restore Backup Preview</source>
+        <translation>బ్యాకప్ ప్రివ్యూ</translation>
+    </message>
+    <message>
+        <source>WARNING: This will overwrite current ZUB data with this backup.</source>
+        <translation>హెచ్చరిక: ఇది ప్రస్తుత ZUB డేటాను ఈ బ్యాకప్‌తో మార్చేస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Proceed to Restore</source>
+        <translation>పునరుద్ధరించండి</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>పాస్‌వర్డ్</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>పాస్‌వర్డ్ దాచండి</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>పాస్‌వర్డ్ చూపండి</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>పాస్‌వర్డ్ మళ్ళీ ఇవ్వండి</translation>
+    </message>
+    <message>
+        <source> · Saving to your Google account...</source>
+        <translation> · మీ Google ఖాతాలో సేవ్ అవుతోంది...</translation>
+    </message>
+    <message>
+        <source> · Not saved to your Google account yet (will retry)</source>
+        <translation> · ఇంకా Google ఖాతాలో సేవ్ కాలేదు (మళ్ళీ ప్రయత్నిస్తుంది)</translation>
+    </message>
+    <message>
+        <source> · Saved to your Google account</source>
+        <translation> · మీ Google ఖాతాలో సేవ్ అయింది</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>ఎప్పుడూ లేదు</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>పాస్‌వర్డ్‌లు సరిపోలలేదు</translation>
+    </message>
+    <message>
+        <source>Encrypted backup saved to @outputFile</source>
+        <translation>ఎన్‌క్రిప్ట్ చేసిన బ్యాకప్ ఇక్కడ సేవ్ అయింది: @outputFile</translation>
+    </message>
+    <message>
+        <source>Error: @e</source>
+        <translation>లోపం: @e</translation>
+    </message>
+    <message>
+        <source>Database has been restored successfully.</source>
+        <translation>డేటా విజయవంతంగా పునరుద్ధరించబడింది.</translation>
+    </message>
+    <message>
+        <source>The backup is restored, but the data could not be reloaded: @e</source>
+        <translation>బ్యాకప్ పునరుద్ధరించబడింది, కానీ డేటా మళ్ళీ లోడ్ కాలేదు: @e</translation>
+    </message>
+    <message>
+        <source>Company: @value</source>
+        <translation>కంపెనీ: @value</translation>
+    </message>
+    <message>
+        <source>Backup format: v@backupVersion</source>
+        <translation>బ్యాకప్ ఫార్మాట్: v@backupVersion</translation>
+    </message>
+    <message>
+        <source>Created: @formatDateTime</source>
+        <translation>సృష్టించినది: @formatDateTime</translation>
+    </message>
+    <message>
+        <source>Tables: @tableCount</source>
+        <translation>పట్టికలు: @tableCount</translation>
+    </message>
+    <message>
+        <source>Total rows: @totalRows</source>
+        <translation>మొత్తం వరుసలు: @totalRows</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>చెల్లింపులు</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>వినియోగదారులు</translation>
+    </message>
+    <message>
+        <source>The backup file could not be read: @e</source>
+        <translation>బ్యాకప్ ఫైల్ చదవలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>The backup file is larger than 2 GiB.</source>
+        <translation>బ్యాకప్ ఫైల్ 2 GiB కంటే పెద్దది.</translation>
+    </message>
+    <message>
+        <source>This backup contains tables from a newer app version: @tables</source>
+        <translation>ఈ బ్యాకప్‌లో యాప్ కొత్త వెర్షన్ పట్టికలు ఉన్నాయి: @tables</translation>
+    </message>
+    <message>
+        <source>This backup does not fit this database: table @table has no column @column.</source>
+        <translation>ఈ బ్యాకప్ ఈ డేటాబేస్‌కు సరిపోదు: పట్టిక @table లో @column కాలమ్ లేదు.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: @table row @row refers to a missing record.</source>
+        <translation>ఈ బ్యాకప్ పాడైంది: @table లోని వరుస @row లేని రికార్డును సూచిస్తోంది.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Tarvellon. Please update Tarvellon.</source>
+        <translation>ఈ బ్యాకప్ Tarvellon కొత్త వెర్షన్‌తో చేసినది. దయచేసి Tarvellon అప్‌డేట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Incorrect password or corrupted backup file.</source>
+        <translation>తప్పు పాస్‌వర్డ్ లేదా పాడైన బ్యాకప్ ఫైల్.</translation>
+    </message>
+    <message>
+        <source>Database not connected.</source>
+        <translation>డేటాబేస్ కనెక్ట్ కాలేదు.</translation>
+    </message>
 </context>
 </TS>

@@ -9,20 +9,22 @@ Button {
 
     property string variant: "filled"
     property bool mobileStyle: false
+    // "danger": white on red, for the button that overwrites or deletes.
+    property string tone: ""
 
     readonly property var _theme: MyApp.theme
     readonly property bool _solid: variant === "filled" || variant === "elevated"
 
     readonly property color _fill: {
         if (_solid)
-            return _theme.primary
+            return tone === "danger" ? "#DC2626" : _theme.primary
         if (variant === "text" && mobileStyle)
             return "#F1F5F9"
         return variant === "outlined" ? _theme.surface : "transparent"
     }
     readonly property color _ink: {
         if (_solid)
-            return mobileStyle ? "#FFFFFF" : _theme.onPrimary
+            return mobileStyle || tone === "danger" ? "#FFFFFF" : _theme.onPrimary
         if (variant === "outlined")
             return _theme.outlinedButtonText
         return mobileStyle ? _theme.onSurface : _theme.textButtonText

@@ -1,0 +1,307 @@
+#include "settings_controller.h"
+
+#include "controllers/billing_controller.h"
+#include "l10n/app_translations.h"
+#include "services/auth_service.h"
+#include "services/cloud/business_profile_sync_service.h"
+#include "services/backup/backup_container.h"
+#include "services/database_service.h"
+#include "utils/app_toast.h"
+#include "utils/error_text.h"
+#include "views/navigator.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const ToastOptions kSuccess{.backgroundColor = QColor(0xDC, 0xFC, 0xE7), .colorText = QColor(0x14, 0x53, 0x2D)};
+const ToastOptions kError{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0x7F, 0x1D, 0x1D)};
+
+// The text users see for a failure: ours translated, the database's own as it is.
+QString failureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const BackupError &e) {
+        TrParams params;
+        for (const auto &[name, value] : e.args)
+            params.append({name, value});
+        return AppTranslations::translate(QString::fromUtf8(e.key), params);
+    } catch (...) {
+    }
+    return errorText(error);
+}
+
+QString localPath(const QUrl &url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
+
+} // namespace
+
+SettingsController::SettingsController(DatabaseService &db, QObject *parent)
+    : QObject(parent), _backups(db), _now([] { return QDateTime::currentDateTime(); })
+{
+}
+
+SettingsController::~SettingsController() { *_alive = false; }
+
+SettingsController *SettingsController::instance()
+{
+    if (auto *c = Registry::find<SettingsController>())
+        return c;
+    return Registry::put(new SettingsController(DatabaseService::instance()));
+}
+
+SettingsController *SettingsController::create(QQmlEngine *, QJSEngine *)
+{
+    auto *c = instance();
+    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+    return c;
+}
+
+void SettingsController::setExporting(bool on)
+{
+    if (_isExporting == on)
+        return;
+    _isExporting = on;
+    emit stateChanged();
+}
+
+void SettingsController::setRestoring(bool on)
+{
+    if (_isRestoring == on)
+        return;
+    _isRestoring = on;
+    emit stateChanged();
+}
+
+QString SettingsController::suggestedBackupName() const
+{
+    return QStringLiteral("zub_backup_%1.zubbak").arg(_now().toMSecsSinceEpoch());
+}
+
+QUrl SettingsController::suggestedBackupFile() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedBackupName());
+}
+
+void SettingsController::onInit()
+{
+    if (auto *sync = Registry::find<BusinessProfileSyncService>())
+        connect(sync, &BusinessProfileSyncService::statusChanged, this, &SettingsController::profileSyncChanged);
+}
+
+QString SettingsController::businessDetailsStatus() const
+{
+    const auto *sync = Registry::find<BusinessProfileSyncService>();
+    if (!sync)
+        return {};
+    if (sync->isSyncing())
+        return AppTranslations::tr(" · Saving to your Google account...");
+    if (!sync->lastErrorText().isEmpty())
+        return AppTranslations::tr(" · Not saved to your Google account yet (will retry)");
+    if (sync->isSynced())
+        return AppTranslations::tr(" · Saved to your Google account");
+    return {};
+}
+
+QString SettingsController::formatDateTime(const QDateTime &time) const
+{
+    if (!time.isValid())
+        return AppTranslations::tr("Never");
+    return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+void SettingsController::exportDatabase(const QString &password, const QString &confirmation, const QUrl &file)
+{
+    auto running = exportTo(password, confirmation, localPath(file));
+    Q_UNUSED(running)
+}
+
+QCoro::Task<std::optional<QString>> SettingsController::exportTo(QString password, QString confirmation, QString path)
+{
+    if (_isExporting)
+        co_return std::nullopt;
+    password = password.trimmed();
+    if (password.isEmpty() || path.isEmpty())
+        co_return std::nullopt;
+    if (confirmation.trimmed() != password) {
+        AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Passwords do not match"), kError);
+        co_return std::nullopt;
+    }
+    setExporting(true);
+    const auto alive = _alive;
+    std::optional<QString> saved;
+    std::exception_ptr failure;
+    try {
+        const QByteArray container = co_await _backups.createEncryptedBackup(password, QStringLiteral("manual"));
+        // A failed write leaves an older file of that name as it was.
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(container) != container.size() || !out.commit())
+            throw std::runtime_error(out.errorString().toStdString());
+        saved = path;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive)
+        co_return saved;
+    if (saved)
+        AppToast::showSnackbar(QStringLiteral("Export Successful"),
+                               AppTranslations::tr("Encrypted backup saved to @outputFile", {{"outputFile", *saved}}),
+                               kSuccess);
+    else
+        AppToast::showSnackbar(QStringLiteral("Export Failed"),
+                               AppTranslations::tr("Error: @e", {{"e", failureText(failure)}}), kError);
+    setExporting(false);
+    emit exportFinished(saved.value_or(QString()));
+    co_return saved;
+}
+
+void SettingsController::openBackup(const QUrl &file, const QString &password)
+{
+    auto running = open(localPath(file), password);
+    Q_UNUSED(running)
+}
+
+QCoro::Task<bool> SettingsController::open(QString path, QString password)
+{
+    password = password.trimmed();
+    if (_isRestoring || password.isEmpty() || path.isEmpty())
+        co_return false;
+    setRestoring(true);
+    const auto alive = _alive;
+    std::exception_ptr failure;
+    std::shared_ptr<const DecryptedBackup> backup;
+    try {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            throw BackupError("The backup file could not be read: @e", {{QStringLiteral("e"), in.errorString()}});
+        if (in.size() > BackupContainer::kMaxBytes)
+            throw BackupError("The backup file is larger than 2 GiB.");
+        backup = co_await _backups.decryptBackup(in.readAll(), password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive)
+        co_return false;
+    if (failure) {
+        AppToast::showSnackbar(QStringLiteral("Restore Failed"), failureText(failure), kError);
+        setRestoring(false);
+        emit restoreFinished(false);
+        co_return false;
+    }
+    _pending = std::move(backup);
+    emit previewChanged();
+    emit previewReady();
+    co_return true;
+}
+
+void SettingsController::cancelRestore()
+{
+    if (!_pending)
+        return;
+    _pending.reset();
+    emit previewChanged();
+    setRestoring(false);
+    emit restoreFinished(false);
+}
+
+void SettingsController::confirmRestore()
+{
+    auto running = restorePending();
+    Q_UNUSED(running)
+}
+
+QCoro::Task<> SettingsController::restorePending()
+{
+    if (!_pending)
+        co_return;
+    const auto backup = std::move(_pending);
+    _pending.reset();
+    emit previewChanged();
+    const auto alive = _alive;
+    std::exception_ptr failure;
+    try {
+        co_await _backups.restoreBackup(backup);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive)
+        co_return;
+    if (failure) {
+        AppToast::showSnackbar(QStringLiteral("Restore Failed"), failureText(failure), kError);
+        setRestoring(false);
+        emit restoreFinished(false);
+        co_return;
+    }
+    // Committed: this stands whatever the reload does.
+    AppToast::showSnackbar(QStringLiteral("Restore Complete"), AppTranslations::tr("Database has been restored successfully."));
+    co_await reloadAfterRestore();
+    if (!*alive)
+        co_return;
+    setRestoring(false);
+    emit restoreFinished(true);
+    Navigator::instance()->replaceAll(QStringLiteral("/home"));
+}
+
+QCoro::Task<> SettingsController::reloadAfterRestore()
+{
+    const auto alive = _alive;
+    try {
+        if (auto *billing = Registry::find<BillingController>()) {
+            // The draft's customer and lines are ids of the old data.
+            billing->clearSelectedCustomer();
+            billing->clearInvoiceItems();
+            co_await billing->refreshData();
+        }
+        if (auto *auth = Registry::find<AuthService>()) {
+            co_await auth->logout();
+            co_await auth->ensureLocalSession();
+        }
+    } catch (...) {
+        if (*alive)
+            AppToast::showSnackbar(QStringLiteral("Error"),
+                                   AppTranslations::tr("The backup is restored, but the data could not be reloaded: @e",
+                                                       {{"e", errorText(std::current_exception())}}),
+                                   kError);
+    }
+}
+
+QString SettingsController::previewCompany() const
+{
+    if (!_pending)
+        return {};
+    const QString name = _pending->companyName.value_or(QString());
+    return AppTranslations::tr("Company: @value", {{"value", name.isEmpty() ? AppTranslations::tr("Unknown") : name}});
+}
+
+QStringList SettingsController::previewDetails() const
+{
+    if (!_pending)
+        return {};
+    return {
+        AppTranslations::tr("Backup format: v@backupVersion", {{"backupVersion", QString::number(_pending->version)}}),
+        AppTranslations::tr("Created: @formatDateTime",
+                            {{"formatDateTime", formatDateTime(_pending->createdAt.value_or(QDateTime()))}}),
+        AppTranslations::tr("Tables: @tableCount", {{"tableCount", QString::number(_pending->tables.size())}}),
+        AppTranslations::tr("Total rows: @totalRows", {{"totalRows", QString::number(_pending->totalRows())}}),
+    };
+}
+
+QStringList SettingsController::previewCounts() const
+{
+    if (!_pending)
+        return {};
+    const std::pair<QString, const char *> lines[] = {
+        {AppTranslations::tr("Customers"), "customers"}, {AppTranslations::tr("Items"), "items"},
+        {AppTranslations::tr("Invoices"), "invoices"},   {AppTranslations::tr("Payments"), "payments"},
+        {AppTranslations::tr("Purchases"), "purchase_invoices"}, {AppTranslations::tr("Expenses"), "expenses"},
+        {AppTranslations::tr("Payroll"), "employees"},   {AppTranslations::tr("Users"), "users"},
+    };
+    QStringList out;
+    for (const auto &[label, table] : lines)
+        out << label + QStringLiteral(": ") + QString::number(_pending->rowCount(QString::fromLatin1(table)));
+    return out;
+}

@@ -1,0 +1,7 @@
+# The settings screen's pieces (the screen file itself is listed with the navigation's).
+list(APPEND APP_QML_FILES
+  views/settings/SettingSectionHeader.qml
+  views/settings/SettingCard.qml
+  views/settings/BackupPasswordDialog.qml
+  views/settings/RestorePreviewDialog.qml
+)
