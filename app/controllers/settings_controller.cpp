@@ -1,6 +1,7 @@
 #include "settings_controller.h"
 
 #include "controllers/billing_controller.h"
+#include "controllers/purchase_controller.h"
 #include "l10n/app_translations.h"
 #include "services/auth_service.h"
 #include "services/cloud/business_profile_sync_service.h"
@@ -255,6 +256,11 @@ QCoro::Task<> SettingsController::reloadAfterRestore()
             billing->clearSelectedCustomer();
             billing->clearInvoiceItems();
             co_await billing->refreshData();
+        }
+        if (auto *purchases = Registry::find<PurchaseController>()) {
+            const bool loaded = co_await purchases->loadAll();
+            if (!loaded)
+                throw std::runtime_error("the purchases could not be loaded");
         }
         if (auto *auth = Registry::find<AuthService>()) {
             co_await auth->logout();

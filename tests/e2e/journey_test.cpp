@@ -592,6 +592,31 @@ private slots:
         QVERIFY(app().waitText(u"invoicePreview.title"_s, [&](const QString &t) { return t == u"Invoice Preview: "_s + next; }));
         QVERIFY(app().click(u"invoicePreview.back"_s));
         QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
+    // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
+    // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
+    // dialog's own controls carry no names the probe can find.)
+    void backupFromSettings()
+    {
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.purchases"_s, u"sidebar.group.settings"_s));
+        QVERIFY(app().click(u"sidebar.group.settings"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.settings"_s) ||
+                app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.settings"_s));
+        QVERIFY(app().click(u"sidebar.item.settings"_s));
+        QVERIFY(app().waitScreen(u"SettingsView"_s));
+        QVERIFY(app().waitShown(u"settings.restoreData"_s));
+        shot(u"settings"_s);
+        QVERIFY(app().click(u"settings.backupData"_s));
+        QVERIFY(app().type(u"backupPasswordDialog.password"_s, u"journey secret"_s));
+        QVERIFY(app().type(u"backupPasswordDialog.confirmation"_s, u"journey secret"_s));
+        shot(u"backup-password"_s);
+        QVERIFY(app().click(u"backupPasswordDialog.confirm"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"backupPasswordDialog.confirm"_s); }));
+        QTest::qWait(1000);
+        shot(u"backup-save-dialog"_s);
+        QVERIFY(app().key(u"Escape"_s));
+        QTest::qWait(1000);
+        QVERIFY(app().shown(u"settings.backupData"_s));
+        QVERIFY(QDir(_dir.filePath(u"home/Documents"_s)).entryList({u"*.zubbak"_s}, QDir::Files).isEmpty());
     }
 
     // Sales from the sidebar: the first invoice in the hub's list under the imported order's, its
