@@ -26,13 +26,6 @@ using BackupJson::Reader;
     throw ContainerError(ContainerError::Kind::Unwritable, why, table);
 }
 
-QString quoted(const QString &name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 struct Statement {
     sqlite3_stmt *s = nullptr;
     Statement(sqlite3 *db, const QString &sql)
@@ -636,6 +629,13 @@ DecryptedBackup readContainer(QByteArray container, const QByteArray &password)
 }
 
 } // namespace
+
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
 
 QString timestamp(const QDateTime &localTime)
 {

@@ -64,6 +64,9 @@ QByteArray write(sqlite3 *db, const WriteInput &input);
 // handed over with std::move, its memory goes once the ciphertext is decoded.
 DecryptedBackup read(QByteArray container, const QByteArray &password);
 
+// The name between double quotes, each double quote in it doubled: safe in a statement whatever it holds.
+QString quoted(const QString &name);
+
 // "yyyy-MM-ddTHH:mm:ss.zzz" of the local time.
 QString timestamp(const QDateTime &localTime);
 

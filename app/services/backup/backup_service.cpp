@@ -15,17 +15,12 @@
 
 namespace {
 
+using BackupContainer::quoted;
+
 struct MemoryDb {
     sqlite3 *db = nullptr;
     ~MemoryDb() { sqlite3_close(db); }
 };
-
-QString quoted(const QString &name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 QString filled(const char *key, const QList<QPair<QString, QString>> &args)
 {

@@ -43,6 +43,8 @@ Item {
             objectName: "toastHost.message"
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
             text: ToastQueue.message
+            // Messages carry names from files and servers: never read as markup.
+            textFormat: Text.PlainText
             color: ToastQueue.textColor
             font: MyApp.theme.snackBarFont
             wrapMode: Text.WordWrap

@@ -19,6 +19,8 @@ AppDialog {
             objectName: "restorePreviewDialog.company"
             Layout.fillWidth: true
             text: SettingsController.previewCompany
+            // The name comes from the file: never read as markup.
+            textFormat: Text.PlainText
             font.pixelSize: MyApp.theme.bodyLarge.pixelSize
             font.weight: Font.Bold
             color: MyApp.theme.onSurface
@@ -31,6 +33,7 @@ AppDialog {
                 required property string modelData
                 Layout.fillWidth: true
                 text: modelData
+                textFormat: Text.PlainText
                 font: MyApp.theme.bodyMedium
                 color: MyApp.theme.onSurface
             }
