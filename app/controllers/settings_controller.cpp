@@ -2,6 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "controllers/purchase_controller.h"
+#include "controllers/salary_controller.h"
 #include "l10n/app_translations.h"
 #include "services/auth_service.h"
 #include "services/cloud/business_profile_sync_service.h"
@@ -262,6 +263,8 @@ QCoro::Task<> SettingsController::reloadAfterRestore()
             if (!loaded)
                 throw std::runtime_error("the purchases could not be loaded");
         }
+        if (auto *salaries = Registry::find<SalaryController>())
+            co_await salaries->loadAll();
         if (auto *auth = Registry::find<AuthService>()) {
             co_await auth->logout();
             co_await auth->ensureLocalSession();
