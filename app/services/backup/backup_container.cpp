@@ -23,7 +23,8 @@ using BackupJson::Reader;
 [[noreturn]] void newer() { throw ContainerError(ContainerError::Kind::Newer, "newer"); }
 [[noreturn]] void unwritable(const std::string &why, const QString &table = {})
 {
-    throw ContainerError(ContainerError::Kind::Unwritable, why, table);
+    const std::string where = table.isEmpty() ? std::string() : " (table " + table.toStdString() + ")";
+    throw ContainerError(ContainerError::Kind::Unwritable, why + where, table);
 }
 
 struct Statement {
@@ -148,7 +149,7 @@ void writeTable(sqlite3 *db, const QString &table, PayloadSink &sink)
             case SQLITE_FLOAT: {
                 const double v = sqlite3_column_double(st.s, c);
                 if (!std::isfinite(v))
-                    unwritable("A number that is not finite cannot be backed up.", table);
+                    unwritable("A number that is not finite cannot be backed up", table);
                 BackupJson::appendReal(b, v);
                 break;
             }
@@ -158,7 +159,7 @@ void writeTable(sqlite3 *db, const QString &table, PayloadSink &sink)
                 break;
             }
             case SQLITE_NULL: b.append("null"); break;
-            default: unwritable("Binary data cannot be backed up.", table);
+            default: unwritable("Binary data cannot be backed up", table);
             }
         }
         b.append('}');

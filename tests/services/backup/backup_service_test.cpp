@@ -384,6 +384,20 @@ private slots:
         }
     }
 
+    // A value JSON cannot carry fails the backup, naming its table, rather than writing a file that
+    // cannot be read back.
+    void infiniteRealFailsTheBackup()
+    {
+        await(db().rawQuery(QStringLiteral("INSERT INTO items (name, price) VALUES ('Odd', 9e999)")));
+        QCOMPARE(sqliteShell(file(), "SELECT typeof(price) FROM items"), QStringLiteral("real"));
+        try {
+            await(_service->createEncryptedBackup(QStringLiteral("pw"), QStringLiteral("manual")));
+            QFAIL("backed up an infinite price");
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("A number that is not finite cannot be backed up (table items)"));
+        }
+    }
+
     // A sale saved while a backup runs is in it whole or not at all.
     void saleDuringBackupIsWholeOrAbsent()
     {
