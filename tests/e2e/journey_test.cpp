@@ -592,6 +592,8 @@ private slots:
         QVERIFY(app().waitText(u"invoicePreview.title"_s, [&](const QString &t) { return t == u"Invoice Preview: "_s + next; }));
         QVERIFY(app().click(u"invoicePreview.back"_s));
         QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
+    }
+
     // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
     // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
     // dialog's own controls carry no names the probe can find.)
