@@ -138,7 +138,9 @@ QCoro::Task<std::optional<QString>> SettingsController::exportTo(QString passwor
     std::optional<QString> saved;
     std::exception_ptr failure;
     try {
-        const QByteArray container = co_await _backups.createEncryptedBackup(password, QStringLiteral("manual"));
+        // Tasks are made apart from their co_await: GCC 12 destroys the temporaries of one twice.
+        auto writing = _backups.createEncryptedBackup(password, QStringLiteral("manual"));
+        const QByteArray container = co_await std::move(writing);
         // A failed write leaves an older file of that name as it was.
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(container) != container.size() || !out.commit())
@@ -182,7 +184,8 @@ QCoro::Task<bool> SettingsController::open(QString path, QString password)
             throw BackupError("The backup file could not be read: @e", {{QStringLiteral("e"), in.errorString()}});
         if (in.size() > BackupContainer::kMaxBytes)
             throw BackupError("The backup file is larger than 2 GiB.");
-        backup = co_await _backups.decryptBackup(in.readAll(), password);
+        auto reading = _backups.decryptBackup(in.readAll(), password);
+        backup = co_await std::move(reading);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -226,7 +229,8 @@ QCoro::Task<> SettingsController::restorePending()
     const auto alive = _alive;
     std::exception_ptr failure;
     try {
-        co_await _backups.restoreBackup(backup);
+        auto restoring = _backups.restoreBackup(backup);
+        co_await std::move(restoring);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -240,7 +244,8 @@ QCoro::Task<> SettingsController::restorePending()
     }
     // Committed: this stands whatever the reload does.
     AppToast::showSnackbar(QStringLiteral("Restore Complete"), AppTranslations::tr("Database has been restored successfully."));
-    co_await reloadAfterRestore();
+    auto reloading = reloadAfterRestore();
+    co_await std::move(reloading);
     if (!*alive)
         co_return;
     setRestoring(false);
@@ -256,18 +261,24 @@ QCoro::Task<> SettingsController::reloadAfterRestore()
             // The draft's customer and lines are ids of the old data.
             billing->clearSelectedCustomer();
             billing->clearInvoiceItems();
-            co_await billing->refreshData();
+            auto refreshing = billing->refreshData();
+            co_await std::move(refreshing);
         }
         if (auto *purchases = Registry::find<PurchaseController>()) {
-            const bool loaded = co_await purchases->loadAll();
+            auto loading = purchases->loadAll();
+            const bool loaded = co_await std::move(loading);
             if (!loaded)
                 throw std::runtime_error("the purchases could not be loaded");
         }
-        if (auto *salaries = Registry::find<SalaryController>())
-            co_await salaries->loadAll();
+        if (auto *salaries = Registry::find<SalaryController>()) {
+            auto loading = salaries->loadAll();
+            co_await std::move(loading);
+        }
         if (auto *auth = Registry::find<AuthService>()) {
-            co_await auth->logout();
-            co_await auth->ensureLocalSession();
+            auto leaving = auth->logout();
+            co_await std::move(leaving);
+            auto entering = auth->ensureLocalSession();
+            co_await std::move(entering);
         }
     } catch (...) {
         if (*alive)

@@ -171,15 +171,17 @@ BackupService::BackupService(DatabaseService &db, RandomSource random)
 QCoro::Task<QStringList> BackupService::getBackupTableNames()
 {
     co_await _db.connect();
-    co_return co_await _db.withConnection<QStringList>(
+    auto reading = _db.withConnection<QStringList>(
         [](DbExecutor &ex) { return BackupContainer::tableNames(ex.handle()); });
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<QByteArray> BackupService::createEncryptedBackup(QString password, QString backupType)
 {
     co_await _db.connect();
     // One request copies every table from one state; a sale saved meanwhile is in it whole or not at all.
-    auto snapshot = co_await _db.withConnection<std::shared_ptr<MemoryDb>>([](DbExecutor &ex) {
+    // Every task is made apart from its co_await: GCC 12 destroys the temporaries of one twice.
+    auto copying = _db.withConnection<std::shared_ptr<MemoryDb>>([](DbExecutor &ex) {
         auto mem = std::make_shared<MemoryDb>();
         if (sqlite3_open(":memory:", &mem->db) != SQLITE_OK)
             throw DatabaseException(QStringLiteral("No memory for the backup's snapshot."));
@@ -192,13 +194,13 @@ QCoro::Task<QByteArray> BackupService::createEncryptedBackup(QString password, Q
             throw DatabaseException(QString::fromUtf8(sqlite3_errstr(rc)));
         return mem;
     });
+    auto snapshot = co_await std::move(copying);
     BackupContainer::WriteInput input;
     input.password = password.toUtf8();
     input.backupType = backupType;
     input.createdAt = BackupContainer::timestamp(QDateTime::currentDateTime());
     input.salt = _random(16);
     input.iv = _random(16);
-    // Built apart from the co_await: GCC 12 destroys a lambda's captures twice inside one.
     QFuture<Outcome<QByteArray>> writing = QtConcurrent::run([snapshot, input]() -> Outcome<QByteArray> {
         try {
             return BackupContainer::write(snapshot->db, input);
@@ -237,10 +239,11 @@ QCoro::Task<> BackupService::restoreBackup(std::shared_ptr<const DecryptedBackup
     co_await _db.connect();
     if (!_db.isConnected())
         throw BackupError("Database not connected.");
-    co_await _db.withConnection<bool>(
+    auto restoring = _db.withConnection<bool>(
         [backup](DbExecutor &ex) {
             restoreOnWorker(ex, *backup);
             return true;
         },
         DbWorker::AtQuit::Run);
+    co_await std::move(restoring);
 }
