@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(index.overdueCount(at(2026, 3, 31).toMSecsSinceEpoch()), 2);
         QCOMPARE(idsAt(DashboardFigures::thisMonthRows(index, at(2026, 3, 31))), QList<qint64>({9, 8, 7}));
         QCOMPARE(d.monthSales, 1180.0 + 300 + 200);
-        QCOMPARE(index.salesOf(1), (CustomerSalesSummary{4, 2430}));
+        // A customer's sales leave the cancelled invoice out: 1180 + 200 + 400.
+        QCOMPARE(index.salesOf(1), (CustomerSalesSummary{3, 1780}));
         QCOMPARE(index.salesOf(2), (CustomerSalesSummary{2, 390}));
         QCOMPARE(index.salesOf(7), (CustomerSalesSummary{}));
     }

@@ -594,33 +594,6 @@ private slots:
         QVERIFY(app().waitScreen(u"ImportedSalesOrdersView"_s));
     }
 
-    // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
-    // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
-    // dialog's own controls carry no names the probe can find.)
-    void backupFromSettings()
-    {
-        QVERIFY(app().wheelUntilShown(u"sidebar.group.purchases"_s, u"sidebar.group.settings"_s));
-        QVERIFY(app().click(u"sidebar.group.settings"_s));
-        QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.settings"_s) ||
-                app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.settings"_s));
-        QVERIFY(app().click(u"sidebar.item.settings"_s));
-        QVERIFY(app().waitScreen(u"SettingsView"_s));
-        QVERIFY(app().waitShown(u"settings.restoreData"_s));
-        shot(u"settings"_s);
-        QVERIFY(app().click(u"settings.backupData"_s));
-        QVERIFY(app().type(u"backupPasswordDialog.password"_s, u"journey secret"_s));
-        QVERIFY(app().type(u"backupPasswordDialog.confirmation"_s, u"journey secret"_s));
-        shot(u"backup-password"_s);
-        QVERIFY(app().click(u"backupPasswordDialog.confirm"_s));
-        QVERIFY(waitFor([&] { return !app().shown(u"backupPasswordDialog.confirm"_s); }));
-        QTest::qWait(1000);
-        shot(u"backup-save-dialog"_s);
-        QVERIFY(app().key(u"Escape"_s));
-        QTest::qWait(1000);
-        QVERIFY(app().shown(u"settings.backupData"_s));
-        QVERIFY(QDir(_dir.filePath(u"home/Documents"_s)).entryList({u"*.zubbak"_s}, QDir::Files).isEmpty());
-    }
-
     // Sales from the sidebar: the first invoice in the hub's list under the imported order's, its
     // review, and the rest of its balance recorded there, which makes it paid; the ledger then shows
     // only the imported order's invoice outstanding.
@@ -701,6 +674,35 @@ private slots:
                             u"(expense_date = date('now', 'localtime')) FROM expenses"_s),
                  u"Shop rent|12000.0|CASH|RENT-APR|1"_s);
         shot(u"expenses"_s);
+    }
+
+    // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
+    // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
+    // dialog's own controls carry no names the probe can find.)
+    void backupFromSettings()
+    {
+        // Settings is the sidebar's last group, below where the expense step left it.
+        if (!app().fullyVisible(app().item(u"sidebar.group.settings"_s)))
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.expenses"_s, u"sidebar.group.settings"_s));
+        QVERIFY(app().click(u"sidebar.group.settings"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.settings"_s) ||
+                app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.settings"_s));
+        QVERIFY(app().click(u"sidebar.item.settings"_s));
+        QVERIFY(app().waitScreen(u"SettingsView"_s));
+        QVERIFY(app().waitShown(u"settings.restoreData"_s));
+        shot(u"settings"_s);
+        QVERIFY(app().click(u"settings.backupData"_s));
+        QVERIFY(app().type(u"backupPasswordDialog.password"_s, u"journey secret"_s));
+        QVERIFY(app().type(u"backupPasswordDialog.confirmation"_s, u"journey secret"_s));
+        shot(u"backup-password"_s);
+        QVERIFY(app().click(u"backupPasswordDialog.confirm"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"backupPasswordDialog.confirm"_s); }));
+        QTest::qWait(1000);
+        shot(u"backup-save-dialog"_s);
+        QVERIFY(app().key(u"Escape"_s));
+        QTest::qWait(1000);
+        QVERIFY(app().shown(u"settings.backupData"_s));
+        QVERIFY(QDir(_dir.filePath(u"home/Documents"_s)).entryList({u"*.zubbak"_s}, QDir::Files).isEmpty());
     }
 
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the

@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>এখনও কোনো আইটেম নেই</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; এর জন্য কিছু পাওয়া যায়নি</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>কোনো লেনদেন পাওয়া যায়নি</translation>
     </message>

@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>હજી કોઈ આઇટમ નથી</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; માટે કંઈ મળ્યું નથી</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>કોઈ લેવડદેવડ મળી નથી</translation>
     </message>

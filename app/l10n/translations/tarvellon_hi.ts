@@ -4568,10 +4568,6 @@ run your business.</source>
         <translation>अभी कोई आइटम नहीं</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; के लिए कुछ नहीं मिला</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>कोई लेन-देन नहीं मिला</translation>
     </message>

@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>ಇನ್ನೂ ಯಾವುದೇ ಐಟಂ ಇಲ್ಲ</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; ಗೆ ಫಲಿತಾಂಶಗಳಿಲ್ಲ</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>ಯಾವುದೇ ವಹಿವಾಟು ಇತಿಹಾಸವಿಲ್ಲ</translation>
     </message>

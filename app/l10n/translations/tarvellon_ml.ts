@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>ഇതുവരെ ഇനങ്ങളില്ല</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; എന്നതിന് ഫലങ്ങളില്ല</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>ഇടപാട് ചരിത്രം ഒന്നുമില്ല</translation>
     </message>

@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>अजून कोणतेही आयटम नाहीत</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; साठी काहीही सापडले नाही</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>कोणताही व्यवहार सापडला नाही</translation>
     </message>

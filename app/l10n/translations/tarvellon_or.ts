@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଆଇଟମ୍ ନାହିଁ</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; ପାଇଁ କିଛି ମିଳିଲା ନାହିଁ</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>କୌଣସି କାରବାର ଇତିହାସ ମିଳିଲା ନାହିଁ</translation>
     </message>

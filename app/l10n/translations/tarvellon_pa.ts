@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>ਹਾਲੇ ਕੋਈ ਆਈਟਮ ਨਹੀਂ</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; ਲਈ ਕੁਝ ਨਹੀਂ ਮਿਲਿਆ</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>ਕੋਈ ਲੈਣ-ਦੇਣ ਨਹੀਂ ਮਿਲਿਆ</translation>
     </message>

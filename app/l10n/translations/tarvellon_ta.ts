@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>இன்னும் பொருட்கள் இல்லை</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; க்கு முடிவுகள் இல்லை</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>பரிவர்த்தனை வரலாறு இல்லை</translation>
     </message>

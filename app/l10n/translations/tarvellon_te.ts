@@ -4558,10 +4558,6 @@ run your business.</source>
         <translation>ఇంకా ఐటమ్‌లు లేవు</translation>
     </message>
     <message>
-        <source>No results for &quot;@searchQuery&quot;</source>
-        <translation>&quot;@searchQuery&quot; కు ఫలితాలు లేవు</translation>
-    </message>
-    <message>
         <source>No transaction history found</source>
         <translation>లావాదేవీ చరిత్ర లేదు</translation>
     </message>
