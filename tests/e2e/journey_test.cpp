@@ -742,7 +742,8 @@ private slots:
         shot(u"drawer-390"_s);
         QVERIFY(app().key(u"Escape"_s));
         QVERIFY(app().click(u"home.tab.home"_s));
-        QVERIFY(app().waitText(u"home.mobile.toCollect.amount"_s, [](const QString &t) { return t == u"₹550"_s; }));
+        // The first sale is paid in full by now; the imported order's invoice is still owed.
+        QVERIFY(app().waitText(u"home.mobile.toCollect.amount"_s, [](const QString &t) { return t == u"₹1,575"_s; }));
         QVERIFY(app().click(u"home.mobile.newInvoice"_s));
         QVERIFY(app().waitScreen(u"NewInvoiceView"_s));
         QVERIFY(app().waitShown(u"newInvoice.actionBar"_s));
