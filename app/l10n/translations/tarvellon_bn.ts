@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency আদায় করুন</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>বাকি টাকা আদায় করুন</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>কমপ্লায়েন্স বিবরণ</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>অপরিশোধিত</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>অপরিশোধিত ইনভয়েস</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency વસૂલો</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>બાકી રકમ વસૂલો</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>અનુપાલન વિગત</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>બાકી</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>બાકી ઇન્વૉઇસ</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3200,10 +3200,6 @@ run your business.</source>
         <translation>@currency वसूलें</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>बाकी पैसा वसूलें</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>अनुपालन विवरण</translation>
     </message>
@@ -3702,10 +3698,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>बाकी</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>बाकी इनवॉइस</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency ವಸೂಲಿ ಮಾಡಿ</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>ಬಾಕಿ ವಸೂಲಿ ಮಾಡಿ</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>ಅನುಸರಣೆ ವಿವರಗಳು</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>ಪಾವತಿಯಾಗದ</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>ಪಾವತಿಯಾಗದ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency പിരിക്കുക</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>ബാക്കി തുക പിരിക്കുക</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>കംപ്ലയൻസ് വിവരങ്ങൾ</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>അടയ്ക്കാത്തത്</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>അടയ്ക്കാത്ത ഇൻവോയ്സുകൾ</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency वसूल करा</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>बाकी पैसे वसूल करा</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>अनुपालन तपशील</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>न भरलेले</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>न भरलेली इनव्हॉइस</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency ଆଦାୟ କରନ୍ତୁ</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>ବାକି ଟଙ୍କା ଆଦାୟ କରନ୍ତୁ</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>ଅନୁପାଳନ ବିବରଣୀ</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>ବାକି</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>ବାକି ଇନଭଏସ୍</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency ਵਸੂਲੋ</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>ਬਾਕੀ ਪੈਸੇ ਵਸੂਲੋ</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>ਪਾਲਣਾ ਵੇਰਵੇ</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>ਬਾਕੀ</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>ਬਾਕੀ ਇਨਵੌਇਸ</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

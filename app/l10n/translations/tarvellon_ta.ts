@@ -3190,10 +3190,6 @@ run your business.</source>
         <translation>@currency வசூலி</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>நிலுவையை வசூலிக்கவும்</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>இணக்க விவரங்கள்</translation>
     </message>
@@ -3692,10 +3688,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>செலுத்தாதவை</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>செலுத்தாத இன்வாய்ஸ்கள்</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

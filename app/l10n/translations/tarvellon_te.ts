@@ -3186,10 +3186,6 @@ run your business.</source>
         <translation>@currency వసూలు చేయి</translation>
     </message>
     <message>
-        <source>Collect what is due</source>
-        <translation>బాకీ వసూలు చేయండి</translation>
-    </message>
-    <message>
         <source>Compliance Details</source>
         <translation>కంప్లయన్స్ వివరాలు</translation>
     </message>
@@ -3688,10 +3684,6 @@ run your business.</source>
     <message>
         <source>Unpaid</source>
         <translation>చెల్లించనివి</translation>
-    </message>
-    <message>
-        <source>Unpaid invoices</source>
-        <translation>చెల్లించని ఇన్వాయిస్‌లు</translation>
     </message>
     <message>
         <source>Valid Until: @toIso8601String</source>

@@ -136,16 +136,6 @@ AppCard {
                 subtitle: qsTranslate("AppTranslations", "Profit & loss")
                 onClicked: nav.replace("ProfitLossView")
             }
-            QuickActionTile {
-                objectName: "home.action.unpaid"
-                width: root._tileWidth
-                iconName: "payments"
-                accent: "#DC2626"
-                title: qsTranslate("AppTranslations", "Unpaid invoices")
-                subtitle: qsTranslate("AppTranslations", "Collect what is due")
-                onClicked: Navigator.replaceScreen(Navigator.screenUrl("InvoicesListView.qml"),
-                                                   { initialStatusFilter: "DUE" }, "InvoicesListView")
-            }
         }
     }
 }
