@@ -12,6 +12,8 @@
 #include "services/cloud/business_profile_sync_service.h"
 #include "services/cloud/cloud_account_service.h"
 #include "services/database_service.h"
+#include "services/messaging/messaging_service.h"
+#include "services/messaging/reminder_scheduler_service.h"
 #include "services/platform_channels.h"
 #include "services/sales_seams.h"
 #include "utils/app_close.h"
@@ -190,7 +192,13 @@ QCoro::Task<> appMain(StartupContext ctx)
         // each registered and its init started, in this order; the four awaited together.
         StartupStep s("services");
         auto heartbeat = Registry::put(new ActivityHeartbeatService())->init();
+        auto *messaging = Registry::put(new MessagingService());
+        MessagingService::registerHooks(messaging);
+        auto messages = messaging->init();
+        auto reminders = Registry::put(new ReminderSchedulerService())->init();
         co_await std::move(heartbeat);
+        co_await std::move(messages);
+        co_await std::move(reminders);
     }
     {
         // Built by the home screen's first look-up.

@@ -83,6 +83,16 @@ QUrl topupPageUrl()
     return QUrl(setting("topup_page_url", "TARVELLON_TOPUP_PAGE_URL", "https://tarvellon.web.app"));
 }
 
+QUrl topupPageUrl(const QString &orderId)
+{
+    QByteArray url = base("topup_page_url", "TARVELLON_TOPUP_PAGE_URL", "https://tarvellon.web.app").toUtf8();
+    url += "/topup/?order=";
+    url += QUrl::toPercentEncoding(orderId).replace("%20", "+");
+    return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+QString supportEmail() { return setting("support_email", "TARVELLON_SUPPORT_EMAIL", "support@tarvellon.in"); }
+
 QString webApiKey() { return setting("web_api_key", "TARVELLON_WEB_API_KEY", ""); }
 QString oauthClientId() { return setting("oauth_client_id", "TARVELLON_OAUTH_CLIENT_ID", ""); }
 QString oauthClientSecret() { return setting("oauth_client_secret", "TARVELLON_OAUTH_CLIENT_SECRET", ""); }

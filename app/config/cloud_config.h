@@ -27,6 +27,12 @@ QUrl firestoreDocumentUrl(const QStringList &documentPath);
 QUrl cloudFunctionUrl(const QString &path);
 // "topup_page_url" / TARVELLON_TOPUP_PAGE_URL: the maker's web top-up page.
 QUrl topupPageUrl();
+// The top-up page of one order: <page>/topup/?order=<id>, the id encoded as a query component (a
+// blank as "+").
+QUrl topupPageUrl(const QString &orderId);
+
+// "support_email" / TARVELLON_SUPPORT_EMAIL: where users write about their wallet, support@tarvellon.in.
+QString supportEmail();
 
 // "web_api_key" / TARVELLON_WEB_API_KEY.
 QString webApiKey();

@@ -535,6 +535,14 @@ QList<Invoice> BillingController::overdueInvoices() const
     return _documentsAtRows(DashboardFigures::overdueRows(_invoices.documentIndex(), _derivedAt));
 }
 
+std::optional<Invoice> BillingController::overdueInvoice(qint64 id) const
+{
+    const int row = _invoices.rowOfId(id);
+    if (row < 0 || !DashboardFigures::isOverdue(_invoices.documentIndex().at(row), _derivedAt.toMSecsSinceEpoch()))
+        return std::nullopt;
+    return _invoices.at(row);
+}
+
 QList<Invoice> BillingController::thisMonthInvoices() const
 {
     return _documentsAtRows(DashboardFigures::thisMonthRows(_invoices.documentIndex(), _derivedAt));

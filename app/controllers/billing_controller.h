@@ -152,6 +152,9 @@ public:
     // Built from the list as it stands when asked for, so they can never point past its end.
     QList<Invoice> unpaidInvoices() const;
     QList<Invoice> overdueInvoices() const;
+    // The document of that id as the overdue list holds it now, or none when it is not on the list: a
+    // lookup by id, not a walk of the documents.
+    std::optional<Invoice> overdueInvoice(qint64 id) const;
     QList<Invoice> thisMonthInvoices() const;
     double totalOutstanding() const { return _derived.outstanding; }
     double thisMonthSales() const { return _derived.monthSales; }

@@ -87,13 +87,14 @@ std::vector<int> unpaidRows(const DocumentIndex &index)
     return rows;
 }
 
+bool isOverdue(const DocumentKey &key, qint64 nowMs) { return isUnpaidInvoice(key) && key.hasDue && key.dueMs < nowMs; }
+
 std::vector<int> overdueRows(const DocumentIndex &index, const QDateTime &now)
 {
     const qint64 nowMs = now.toMSecsSinceEpoch();
     std::vector<int> rows;
     for (int row = 0; row < index.size(); ++row) {
-        const DocumentKey &k = index.at(row);
-        if (isUnpaidInvoice(k) && k.hasDue && k.dueMs < nowMs)
+        if (isOverdue(index.at(row), nowMs))
             rows.push_back(row);
     }
     return rows;

@@ -40,6 +40,8 @@ Derived derived(const DocumentIndex &index, const QDateTime &now);
 std::vector<int> unpaidRows(const DocumentIndex &index);
 // Unpaid invoices with a due date before now, in list order.
 std::vector<int> overdueRows(const DocumentIndex &index, const QDateTime &now);
+// Whether one document is on that list.
+bool isOverdue(const DocumentKey &key, qint64 nowMs);
 // Invoices of now's calendar month, in list order.
 std::vector<int> thisMonthRows(const DocumentIndex &index, const QDateTime &now);
 

@@ -96,4 +96,13 @@ QString compact(double amount)
 
 QString plain(double amount) { return QStringLiteral("₹") + NumberText::fixed(amount, 2); }
 
+QString paise(qint64 paise)
+{
+    // Unsigned, so the most negative amount has a magnitude too.
+    const quint64 magnitude = paise < 0 ? quint64(0) - quint64(paise) : quint64(paise);
+    const QString whole = groupDigits(QString::number(magnitude / 100), Grouping::Western);
+    const QString cents = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return (paise < 0 ? QStringLiteral("-₹") : QStringLiteral("₹")) + whole + QLatin1Char('.') + cents;
+}
+
 } // namespace CurrencyFormat

@@ -38,6 +38,10 @@ QString plain(double amount);
 // "₹999.50". A figure that rounds up to the next unit is written in it (99,950 is ₹1.0L, not ₹100.0K).
 QString compact(double amount);
 
+// "₹1,234,567.05" of whole paise: groups of three, two decimals, worked out on the integer so no
+// amount is ever rounded; the messaging features' one money text.
+QString paise(qint64 paise);
+
 // Groups a run of integer digits ("1234567") with "," the given way.
 QString groupDigits(const QString &digits, Grouping grouping);
 

@@ -163,6 +163,15 @@ NavScreen {
                         busy: root.settings.isRestoring
                         onClicked: if (!root.settings.isRestoring) openDialog.open()
                     }
+                    SettingCard {
+                        objectName: "SettingsView.deleteAccount"
+                        Layout.fillWidth: true
+                        title: qsTranslate("AppTranslations", "Delete Account")
+                        subtitle: qsTranslate("AppTranslations", "Delete your online account and the data on this device")
+                        iconName: "delete"
+                        accent: "#DC2626"
+                        onClicked: Navigator.pushScreen("qrc:/Tarvellon/views/DeleteAccountView.qml", {}, "DeleteAccountView")
+                    }
                 }
             }
         }

@@ -1,5 +1,8 @@
 #include "app_services.h"
 
+#include "controllers/wallet_controller.h"
+#include "services/messaging/messaging_service.h"
+
 #include "controllers/update_controller.h"
 #include "utils/registry.h"
 
@@ -23,4 +26,21 @@ QObject *AppServices::updateController() const
     if (controller)
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
     return controller;
+}
+
+WalletController *AppServices::walletController() const
+{
+    auto *controller = Registry::find<WalletController>();
+    if (!controller)
+        controller = Registry::put(new WalletController());
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
+}
+
+MessagingService *AppServices::messaging() const
+{
+    auto *service = Registry::find<MessagingService>();
+    if (service)
+        QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
+    return service;
 }

@@ -1,5 +1,7 @@
 #include "navigator.h"
 
+#include <QMetaMethod>
+
 #include <QQmlEngine>
 
 Navigator::Navigator(QObject *parent) : QObject(parent) {}
@@ -64,3 +66,5 @@ void Navigator::report(const QString &name, int depth)
     _depth = depth;
     emit currentChanged();
 }
+
+bool Navigator::hasFrame() const { return isSignalConnected(QMetaMethod::fromSignal(&Navigator::dialogRequested)); }

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void report(const QString &name, int depth);
 
     QString currentName() const { return _currentName; }
+    // A frame carries out the requests (a screen test without one gets no dialog).
+    bool hasFrame() const;
     int depth() const { return _depth; }
 
 signals:

@@ -571,11 +571,222 @@ FakeCloudServer::Reply FakeCloudServer::functions(const Request &request)
     }
     if (functionHandler)
         return functionHandler(request);
+    bool handled = false;
+    Reply wallet = walletRoute(request, &handled);
+    if (handled)
+        return wallet;
     OrderedJson body = OrderedJson::object();
     body["ok"] = true;
     body["path"] = request.path.toStdString();
     return Reply::json(200, body);
 }
+
+// ---- The messaging wallet ----
+
+namespace {
+
+FakeCloudServer::Reply functionError(int status, const char *code, const QString &message,
+                                     const OrderedJson &details = OrderedJson())
+{
+    OrderedJson error = OrderedJson::object();
+    error["code"] = code;
+    error["message"] = message.toStdString();
+    if (!details.is_null())
+        error["details"] = details;
+    OrderedJson body = OrderedJson::object();
+    body["ok"] = false;
+    body["error"] = error;
+    return FakeCloudServer::Reply::json(status, body);
+}
+
+FakeCloudServer::Reply okReply(OrderedJson body)
+{
+    OrderedJson out = OrderedJson::object();
+    out["ok"] = true;
+    for (auto &[k, v] : body.items())
+        out[k] = v;
+    return FakeCloudServer::Reply::json(200, out);
+}
+
+QList<OrderedJson> limited(const QList<OrderedJson> &entries, const OrderedJson &body)
+{
+    const qint64 limit = body.is_object() && body.contains("limit") && body["limit"].is_number_integer()
+                             ? body["limit"].get<qint64>() : 50;
+    return entries.mid(0, qsizetype(std::max<qint64>(0, limit)));
+}
+
+} // namespace
+
+FakeCloudServer::Reply FakeCloudServer::walletStatusReply()
+{
+    OrderedJson r = OrderedJson::object();
+    r["balancePaise"] = wallet.balancePaise;
+    r["status"] = wallet.state.toStdString();
+    r["services"] = {{"whatsapp", wallet.whatsappOn}, {"autoReminders", wallet.autoReminders}};
+    r["senderName"] = wallet.senderName.toStdString();
+    r["prices"] = {{"whatsappPaise", wallet.pricePaise}};
+    r["platformServiceEnabled"] = {{"whatsapp", wallet.whatsappOffered}};
+    r["minTopupPaise"] = wallet.minTopupPaise;
+    r["gatewayFeeBps"] = wallet.gatewayFeeBps;
+    r["gatewayFeeFixedPaise"] = wallet.gatewayFeeFixedPaise;
+    r["maxTopupPaise"] = wallet.maxTopupPaise;
+    return okReply(r);
+}
+
+void FakeCloudServer::addLedger(const char *type, qint64 amount, OrderedJson ref)
+{
+    OrderedJson e = OrderedJson::object();
+    e["type"] = type;
+    e["amountPaise"] = amount;
+    e["balanceAfterPaise"] = wallet.balancePaise;
+    e["createdAtMs"] = _ledgerClock;
+    _ledgerClock += 60000;
+    e["ref"] = ref.is_null() ? OrderedJson::object() : ref;
+    ledger.prepend(e);
+}
+
+FakeCloudServer::Reply FakeCloudServer::walletRoute(const Request &request, bool *handled)
+{
+    *handled = true;
+    const OrderedJson body = request.json();
+    const QString &p = request.path;
+    if (wallet.deleted && p != QLatin1String("/deleteAccount"))
+        return functionError(404, "not_found", QStringLiteral("This account does not exist."));
+    if (p == QLatin1String("/walletStatus"))
+        return walletStatusReply();
+    if (p == QLatin1String("/updateMessagingSettings")) {
+        if (!body.is_object() || !body.contains("services") || !body["services"].is_object())
+            return functionError(400, "invalid_argument", QStringLiteral("services is required."));
+        for (const auto &[k, v] : body["services"].items()) {
+            if (!v.is_boolean())
+                return functionError(400, "invalid_argument", QStringLiteral("A switch is true or false."));
+            if (k == "whatsapp")
+                wallet.whatsappOn = v.get<bool>();
+            else if (k == "autoReminders")
+                wallet.autoReminders = v.get<bool>();
+        }
+        return walletStatusReply();
+    }
+    if (p == QLatin1String("/walletLedger") || p == QLatin1String("/messageHistory")) {
+        OrderedJson entries = OrderedJson::array();
+        for (const OrderedJson &e : limited(p == QLatin1String("/walletLedger") ? ledger : history, body))
+            entries.push_back(e);
+        return okReply({{"entries", entries}});
+    }
+    if (p == QLatin1String("/createWalletTopupOrder")) {
+        const auto amount = body.is_object() && body.contains("amountPaise") && body["amountPaise"].is_number_integer()
+                                ? std::optional<qint64>(body["amountPaise"].get<qint64>()) : std::nullopt;
+        if (wallet.state == QLatin1String("frozen"))
+            return functionError(403, "wallet_frozen", QStringLiteral("This wallet is frozen. Contact support."));
+        if (!amount || *amount < wallet.minTopupPaise || *amount > wallet.maxTopupPaise)
+            return functionError(400, "invalid_amount", QStringLiteral("The amount is outside the top-up limits."));
+        const QString id = QStringLiteral("order_%1").arg(_orders.size() + 1);
+        const qint64 fee = std::min<qint64>((*amount * wallet.gatewayFeeBps + 9999) / 10000 + wallet.gatewayFeeFixedPaise,
+                                            *amount - 1);
+        _orders.insert(id, Order{*amount, fee, false});
+        OrderedJson r = OrderedJson::object();
+        r["orderId"] = id.toStdString();
+        r["amountPaise"] = *amount;
+        r["feePaise"] = fee;
+        r["creditPaise"] = *amount - fee;
+        r["checkoutUrl"] = (wallet.checkoutBase + id).toStdString();
+        r["expiresInSeconds"] = 900;
+        return okReply(r);
+    }
+    if (p == QLatin1String("/sendInvoiceMessage"))
+        return sendMessage(body);
+    if (p == QLatin1String("/deleteAccount")) {
+        if (!body.is_object() || body.value("confirm", std::string()) != "DELETE")
+            return functionError(400, "invalid_argument", QStringLiteral("Type DELETE to confirm."));
+        wallet.deleted = true;
+        documents.remove(QStringLiteral("users/") + uid);
+        return okReply(OrderedJson::object());
+    }
+    *handled = false;
+    return {};
+}
+
+FakeCloudServer::Reply FakeCloudServer::sendMessage(const OrderedJson &body)
+{
+    const auto text = [&](const OrderedJson &o, const char *key) {
+        return o.is_object() && o.contains(key) && o[key].is_string() ? QString::fromStdString(o[key].get<std::string>()) : QString();
+    };
+    const QString messageId = text(body, "messageId");
+    if (messageId.isEmpty() || text(body, "channel") != QLatin1String("whatsapp") || !body.contains("invoice") ||
+        text(body.value("recipient", OrderedJson::object()), "phone").isEmpty())
+        return functionError(400, "invalid_argument", QStringLiteral("The message request is incomplete."));
+    if (auto it = _sentReplies.find(messageId); it != _sentReplies.end()) {
+        OrderedJson replay = *it;
+        replay["replayed"] = true;
+        return okReply(replay);
+    }
+    if (!wallet.configured)
+        return functionError(503, "service_unconfigured", QStringLiteral("WhatsApp is not set up yet."));
+    if (!wallet.whatsappOffered)
+        return functionError(403, "service_inactive", QStringLiteral("WhatsApp messages are not offered yet."));
+    if (!wallet.whatsappOn)
+        return functionError(403, "service_disabled", QStringLiteral("Turn on WhatsApp messages in Settings."));
+    if (wallet.state == QLatin1String("frozen"))
+        return functionError(403, "wallet_frozen", QStringLiteral("This wallet is frozen. Contact support."));
+    const OrderedJson invoice = body["invoice"];
+    const QString remindKey = wallet.day + QLatin1Char('|') + text(invoice, "localId");
+    const bool reminder = text(body, "kind") == QLatin1String("due_reminder");
+    OrderedJson reply = OrderedJson::object();
+    if (reminder && _remindedToday.contains(remindKey)) {
+        reply["status"] = "duplicate";
+        reply["messageId"] = messageId.toStdString();
+        reply["pricePaise"] = 0;
+        reply["balancePaise"] = wallet.balancePaise;
+        _sentReplies.insert(messageId, reply);
+        return okReply(reply);
+    }
+    if (wallet.balancePaise < wallet.pricePaise)
+        return functionError(402, "insufficient_balance", QStringLiteral("Your wallet balance is too low."),
+                             {{"pricePaise", wallet.pricePaise}, {"balancePaise", wallet.balancePaise}});
+    const QString outcome = wallet.outcomes.isEmpty() ? QStringLiteral("sent") : wallet.outcomes.takeFirst();
+    wallet.balancePaise -= wallet.pricePaise;
+    ++chargedSends;
+    addLedger("debit", wallet.pricePaise, {{"channel", "whatsapp"}});
+    if (reminder)
+        _remindedToday.insert(remindKey);
+    reply["status"] = outcome.toStdString();
+    reply["messageId"] = messageId.toStdString();
+    reply["pricePaise"] = wallet.pricePaise;
+    if (outcome == QLatin1String("refunded") || outcome == QLatin1String("failed")) {
+        reply["error"] = wallet.providerError.toStdString();
+        if (outcome == QLatin1String("refunded")) {
+            wallet.balancePaise += wallet.pricePaise;
+            addLedger("refund", wallet.pricePaise, {{"channel", "whatsapp"}});
+            reply["refunded"] = true;
+        }
+    }
+    reply["balancePaise"] = wallet.balancePaise;
+    OrderedJson entry = OrderedJson::object();
+    entry["status"] = outcome.toStdString();
+    entry["channel"] = "whatsapp";
+    entry["kind"] = text(body, "kind").toStdString();
+    entry["invoice"] = {{"number", text(invoice, "number").toStdString()}, {"customerName", text(invoice, "customerName").toStdString()}};
+    entry["recipient"] = {{"phone", text(body["recipient"], "phone").toStdString()}};
+    if (reply.contains("error"))
+        entry["providerError"] = reply["error"];
+    entry["createdAtMs"] = _ledgerClock;
+    history.prepend(entry);
+    _sentReplies.insert(messageId, reply);
+    return okReply(reply);
+}
+
+bool FakeCloudServer::payTopup(const QString &orderId)
+{
+    auto it = _orders.find(orderId);
+    if (it == _orders.end() || it->paid)
+        return false;
+    it->paid = true;
+    wallet.balancePaise += it->amountPaise - it->feePaise;
+    addLedger("credit", it->amountPaise - it->feePaise, {{"orderId", orderId.toStdString()}});
+    return true;
+}
+
+QStringList FakeCloudServer::topupOrders() const { return _orders.keys(); }
 
 // ---- Downloads ----
 

@@ -134,8 +134,47 @@ public:
     // Stored documents: path ("users/uid-1") → fields in their typed form.
     QMap<QString, OrderedJson> documents;
     void putDocument(const QString &path, const OrderedJson &typedFields);
-    // The cloud functions: path → reply; without a handler, {"ok": true, "path": …}.
+    // The cloud functions: path → reply; without a handler the wallet below answers its paths, and
+    // any other path gets {"ok": true, "path": …}.
     std::function<Reply(const Request &)> functionHandler;
+
+    // ---- The messaging wallet behind the cloud functions. ----
+    // "/walletStatus", "/updateMessagingSettings", "/walletLedger", "/messageHistory",
+    // "/createWalletTopupOrder", "/sendInvoiceMessage" and "/deleteAccount", as the maker's server
+    // keeps them: it charges the price of a message, refuses an empty wallet with the price and the
+    // balance, reminds an invoice at most once a day, answers a repeated message id with the first
+    // outcome, and credits a top-up when the test says it was paid.
+    struct Wallet {
+        qint64 balancePaise = 100000;
+        QString state = QStringLiteral("active"); // "frozen" refuses top-ups and sends
+        bool whatsappOn = true;                  // the user's switch
+        bool autoReminders = false;
+        bool whatsappOffered = true;             // the platform's
+        bool configured = true;                  // false: "service_unconfigured"
+        qint64 pricePaise = 50;
+        qint64 minTopupPaise = 19900;
+        qint64 maxTopupPaise = 5000000;
+        qint64 gatewayFeeBps = 236;
+        qint64 gatewayFeeFixedPaise = 0;
+        QString senderName = QStringLiteral("Tarvellon");
+        // What the provider makes of the next sends ("sent", "queued", "refunded", "failed"), one each;
+        // "sent" when the list is empty.
+        QStringList outcomes;
+        QString providerError = QStringLiteral("meta_status_131026");
+        // The server's day for the duplicate rule, "yyyyMMdd".
+        QString day = QStringLiteral("20260307");
+        // A checkout address of the fake's choice; the order's path is appended.
+        QString checkoutBase = QStringLiteral("https://checkout.razorpay.example/pay/");
+        bool deleted = false;
+    } wallet;
+    // Books the payment of an order: its amount less the gateway fee reaches the balance.
+    bool payTopup(const QString &orderId);
+    // The sends the wallet charged (a replay or a refusal is none), and the orders made.
+    int chargedSends = 0;
+    QStringList topupOrders() const;
+    // The ledger's and the history's entries, newest first.
+    QList<OrderedJson> ledger;
+    QList<OrderedJson> history;
 
 private:
     struct Connection;
@@ -148,6 +187,10 @@ private:
     Reply refreshToken(const Request &request);
     Reply firestore(const Request &request);
     Reply functions(const Request &request);
+    Reply walletRoute(const Request &request, bool *handled);
+    Reply walletStatusReply();
+    Reply sendMessage(const OrderedJson &body);
+    void addLedger(const char *type, qint64 amount, OrderedJson ref);
     Reply download(const Request &request, QTcpSocket *socket, bool *streaming);
     void send(QTcpSocket *socket, const Reply &reply, bool close);
     void stream(QTcpSocket *socket);
@@ -178,6 +221,15 @@ private:
     QHash<QString, File> _files;
     struct Stream;
     QHash<QTcpSocket *, std::shared_ptr<Stream>> _streams;
+    struct Order {
+        qint64 amountPaise = 0;
+        qint64 feePaise = 0;
+        bool paid = false;
+    };
+    QMap<QString, Order> _orders;
+    QHash<QString, OrderedJson> _sentReplies;  // message id → the first reply
+    QSet<QString> _remindedToday;               // "<day>|<invoice localId>"
+    qint64 _ledgerClock = 1741161600000;        // 05 Mar 2025, the time of the next ledger entry
 };
 
 // A browser for the consent flow: follows the consent page's redirect to the program's listener the way

@@ -59,6 +59,9 @@ public:
     bool timerActive() const { return _timer.isActive(); }
 
     HttpClient &http() { return _http; }
+    // Pauses the runs: the ones asked for before go on, later ones wait until the hold is released. The
+    // account deletion holds them so that nothing writes to the deleted account.
+    SerialQueue::Hold holdRuns() { return _queue.hold(); }
 
 signals:
     void statusChanged();

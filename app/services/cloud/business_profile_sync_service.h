@@ -53,6 +53,9 @@ public:
     QDateTime lastSyncedAtValue() const { return _lastSyncedAt.value_or(QDateTime()); }
 
     HttpClient &http() { return _http; }
+    // Pauses the runs: the ones asked for before go on, later ones wait until the hold is released. The
+    // account deletion holds them so that nothing writes to the deleted account.
+    SerialQueue::Hold holdRuns() { return _queue.hold(); }
 
     // Registers the scheduler hook of the workspace opening for the registered service.
     static void registerHooks(BusinessProfileSyncService *service);

@@ -255,3 +255,10 @@ QCoro::Task<> CloudAccountService::unlink()
     _idToken.reset();
     _idTokenValidUntil.reset();
 }
+
+void CloudAccountService::dropCachedIdToken()
+{
+    ++_generation; // a refresh on its way stores nothing either
+    _idToken.reset();
+    _idTokenValidUntil.reset();
+}

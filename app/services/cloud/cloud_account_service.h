@@ -61,6 +61,8 @@ public:
     QCoro::Task<OrderedJson> authorizedPost(QString path, OrderedJson body);
     // Forgets the account on this computer: the secret, the two preferences, the cached token.
     QCoro::Task<> unlink();
+    // Forgets the cached ID token only: the account was deleted at the server, and nothing may use it.
+    void dropCachedIdToken();
 
     bool isLinked() const { return _isLinked; }
     std::optional<QString> uid() const { return _uid; }

@@ -64,6 +64,8 @@ Column {
         visible: root.errorText !== ""
         width: root.width
         text: root.errorText
+        // Errors may quote a server's words: never markup.
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font: root._theme.bodySmall
         color: root._theme.error
