@@ -29,6 +29,8 @@ QByteArray reasonOf(int status)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 402: return "Payment Required";
+    case 412: return "Precondition Failed";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Status";
@@ -721,7 +723,7 @@ FakeCloudServer::Reply FakeCloudServer::sendMessage(const OrderedJson &body)
         return okReply(replay);
     }
     if (!wallet.configured)
-        return functionError(503, "service_unconfigured", QStringLiteral("WhatsApp is not set up yet."));
+        return functionError(412, "service_unconfigured", QStringLiteral("WhatsApp is not set up yet."));
     if (!wallet.whatsappOffered)
         return functionError(403, "service_inactive", QStringLiteral("WhatsApp messages are not offered yet."));
     if (!wallet.whatsappOn)
