@@ -27,7 +27,9 @@ NavScreen {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
+                // On a phone the header bar carries the title.
                 Label {
+                    visible: !root.narrow
                     Layout.fillWidth: true
                     text: root.title
                     font: root._theme.headlineSmall

@@ -61,6 +61,7 @@ Column {
     }
 
     Label {
+        objectName: root.objectName !== "" ? root.objectName + ".error" : ""
         visible: root.errorText !== ""
         width: root.width
         text: root.errorText

@@ -22,12 +22,18 @@ AppCard {
             TabButton {
                 objectName: "WalletView.ledgerTab"
                 text: qsTranslate("AppTranslations", "Wallet Transactions")
-                font: MyApp.theme.titleSmall
+                font.family: MyApp.theme.titleSmall.family
+                font.pixelSize: MyApp.theme.titleSmall.pixelSize
+                font.weight: MyApp.theme.titleSmall.weight
+                font.capitalization: Font.MixedCase
             }
             TabButton {
                 objectName: "WalletView.historyTab"
                 text: qsTranslate("AppTranslations", "Message History")
-                font: MyApp.theme.titleSmall
+                font.family: MyApp.theme.titleSmall.family
+                font.pixelSize: MyApp.theme.titleSmall.pixelSize
+                font.weight: MyApp.theme.titleSmall.weight
+                font.capitalization: Font.MixedCase
             }
         }
         Rectangle {

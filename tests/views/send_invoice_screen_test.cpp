@@ -1,0 +1,241 @@
+// Sending an invoice from a screen: the send menu of SendInvoiceButton in the real frame (its entries,
+// prices and reasons, a send from it), the feedback of every outcome, the low-balance dialog and its
+// way to the wallet screen, a silent send, and a menu entry that waits while its message is on its way.
+#include "controllers/invoice_message_actions.h"
+#include "services/messaging/invoice_message_sender.h"
+#include "views/messaging_screen_fixture.h"
+
+using Route = FakeCloudServer::Route;
+using namespace std::chrono_literals;
+
+class SendInvoiceScreenTest : public QObject {
+    Q_OBJECT
+
+    MessagingScreenFixture _f;
+    QList<ToastRecord> _toasts;
+
+    void host(const Invoice &invoice, const QString &kind = QStringLiteral("invoice"))
+    {
+        Navigator::instance()->pushScreen(QUrl::fromLocalFile(QFINDTESTDATA("SendButtonHost.qml")),
+                                          {{QStringLiteral("invoice"), QVariant::fromValue(invoice)}, {QStringLiteral("kind"), kind}},
+                                          QStringLiteral("SendButtonHost"));
+        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("SendButtonHost"));
+        QTRY_VERIFY(_f.frame.settled());
+    }
+
+    // Opens the menu (once an earlier one has gone) and gives its WhatsApp entry.
+    QQuickItem *whatsappEntry()
+    {
+        QQuickItem *button = _f.find(QStringLiteral("host.send"));
+        for (int i = 0; i < 300 && button && button->property("openMenu").value<QObject *>(); ++i)
+            QTest::qWait(10);
+        if (!_f.click(QStringLiteral("host.send")))
+            return nullptr;
+        QObject *menu = nullptr;
+        for (int i = 0; i < 300 && !(menu && menu->property("opened").toBool()); ++i) {
+            QTest::qWait(10);
+            menu = button->property("openMenu").value<QObject *>();
+        }
+        QQuickItem *entry = nullptr;
+        if (menu)
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0));
+        return entry && entry->objectName() == QLatin1String("appMenuPopup.entry.whatsapp") ? entry : nullptr;
+    }
+
+    QString subtitleOf(QQuickItem *entry) const
+    {
+        return entry->property("entry").toMap().value(QStringLiteral("subtitle")).toString();
+    }
+
+    QString lastToast() const { return _toasts.isEmpty() ? QString() : _toasts.last().title + " | " + _toasts.last().message; }
+
+    QObject *lowBalance() const
+    {
+        return _f.frame.view->rootObject()->findChild<QObject *>(QStringLiteral("lowBalanceDialog"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MessagingScreenFixture::initProcess();
+        connect(ToastQueue::instance(), &ToastQueue::toastShown, this, [this](const ToastRecord &t) {
+            _toasts << t;
+            QMetaObject::invokeMethod(ToastQueue::instance(), [] { ToastQueue::instance()->dismiss(); }, Qt::QueuedConnection);
+        });
+    }
+    void init() { _toasts.clear(); }
+    void cleanup() { _f.tearDown(); }
+
+    void menuWithoutStatus()
+    {
+        _f.setUp(false);
+        _f.open();
+        host(_f.addInvoice());
+        QQuickItem *entry = whatsappEntry();
+        QVERIFY(entry);
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("WhatsApp"));
+        QVERIFY(!entry->isEnabled());
+        QCOMPARE(subtitleOf(entry), QStringLiteral("Connect to the internet once to load prices"));
+        _f.shot(QStringLiteral("send-menu-no-status"));
+    }
+
+    void sendFromTheMenu()
+    {
+        _f.setUp();
+        _f.open();
+        host(_f.addInvoice());
+        QCOMPARE(_f.find(QStringLiteral("host.send"))->property("tooltip").toString(), QStringLiteral("Send to customer"));
+        QQuickItem *entry = whatsappEntry();
+        QVERIFY(entry);
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("WhatsApp — ₹0.50"));
+        QVERIFY(entry->isEnabled());
+        _f.shot(QStringLiteral("send-menu"));
+        _f.frame.click(entry);
+        QTRY_COMPARE(lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
+        QCOMPARE(_toasts.last().backgroundColor, AppToast::kNormalColor);
+        QCOMPARE(_f.cloud.fake->history.size(), 1);
+        QCOMPARE(_f.cloud.fake->requestsTo(Route::functions).last().json()["origin"], "manual");
+    }
+
+    // The feedback of each outcome: title, message, colours and how long it stays.
+    void feedback_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("problemColours");
+        QTest::addColumn<int>("ms");
+        const int invoice = int(MessageKind::invoice), reminder = int(MessageKind::dueReminder);
+        QTest::newRow("reminder sent") << "" << reminder << "WhatsApp Sent | Payment reminder sent to Asha Stores (₹0.50 used)." << false << 2000;
+        QTest::newRow("already reminded today") << "duplicate" << reminder
+                                                << "Already Sent Today | This invoice already got a reminder today. Try again tomorrow."
+                                                << false << 2000;
+        QTest::newRow("queued") << "queued" << invoice
+                                << "Still Sending | This message is still being processed. Check Wallet & Messages in a minute "
+                                   "before sending it again."
+                                << false << 4000;
+        QTest::newRow("refunded") << "refunded" << invoice
+                                  << "Message Failed | This phone number is not on WhatsApp. The amount was returned to your wallet."
+                                  << true << 4000;
+        QTest::newRow("wallet frozen") << "frozen" << invoice << "Could Not Send | This wallet is frozen. Contact support." << true << 2000;
+        QTest::newRow("unsaved invoice") << "unsaved" << invoice << "Could Not Send | Save the invoice before sending it." << true << 2000;
+    }
+    void feedback()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, kind);
+        _f.setUp();
+        Invoice inv = _f.addInvoice();
+        if (setup == QLatin1String("duplicate"))
+            await(_f.messaging->sendInvoiceMessage(MessageChannel::whatsapp, inv, MessageKind::dueReminder, QStringLiteral("auto")));
+        if (setup == QLatin1String("queued") || setup == QLatin1String("refunded"))
+            _f.cloud.fake->wallet.outcomes = {setup};
+        if (setup == QLatin1String("frozen"))
+            _f.cloud.fake->wallet.state = QStringLiteral("frozen");
+        if (setup == QLatin1String("unsaved"))
+            inv.id.reset();
+        const SendMessageResult r = await(InvoiceMessageActions::sendInvoiceMessageWithUi(
+            MessageChannel::whatsapp, inv, MessageKind(kind), QStringLiteral("manual")));
+        QTRY_VERIFY(!_toasts.isEmpty());
+        QTEST(lastToast(), "toast");
+        QFETCH(bool, problemColours);
+        QCOMPARE(_toasts.last().backgroundColor == QColor(0xFE, 0xE2, 0xE2), problemColours);
+        QCOMPARE(_toasts.last().textColor == QColor(0xDC, 0x26, 0x26), problemColours);
+        QTEST(int(_toasts.last().duration.count()), "ms");
+        QCOMPARE(_toasts.size(), 1);
+        QVERIFY(!r.status.isEmpty());
+    }
+
+    // An empty wallet: the dialog with price, balance and least top-up; "Later" only closes it, "Add
+    // Money" opens the wallet screen over the current one.
+    void lowBalanceDialog()
+    {
+        _f.setUp();
+        _f.cloud.fake->wallet.balancePaise = 20;
+        _f.open();
+        const Invoice inv = _f.addInvoice();
+        host(inv, QStringLiteral("due_reminder"));
+        QCOMPARE(_f.find(QStringLiteral("host.send"))->property("tooltip").toString(), QStringLiteral("Send payment reminder"));
+        QQuickItem *entry = whatsappEntry();
+        QVERIFY(entry && entry->isEnabled()); // the held status still says ₹1,000.00
+        _f.frame.click(entry);
+        QTRY_VERIFY(lowBalance() && lowBalance()->property("opened").toBool());
+        QCOMPARE(_f.text(QStringLiteral("lowBalanceDialog.message")),
+                 QStringLiteral("This message needs ₹0.50 but your wallet has ₹0.20. Add at least ₹199.00 to continue."));
+        _f.shot(QStringLiteral("send-low-balance"));
+        QVERIFY(_f.click(QStringLiteral("lowBalanceDialog.later")));
+        QTRY_VERIFY(!lowBalance());
+        QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("SendButtonHost"));
+        QVERIFY(_toasts.isEmpty());
+
+        entry = whatsappEntry();
+        QVERIFY(entry);
+        QCOMPARE(subtitleOf(entry), QStringLiteral("Wallet balance too low")); // the reply corrected the balance
+        QVERIFY(!entry->isEnabled());
+        QMetaObject::invokeMethod(_f.find(QStringLiteral("host.send"))->property("openMenu").value<QObject *>(), "close");
+        auto sending = InvoiceMessageActions::sendInvoiceMessageWithUi(MessageChannel::whatsapp, inv, MessageKind::dueReminder,
+                                                                       QStringLiteral("manual"));
+        QTRY_VERIFY(lowBalance() && lowBalance()->property("opened").toBool());
+        QVERIFY(_f.click(QStringLiteral("lowBalanceDialog.addMoney")));
+        QCOMPARE(await(std::move(sending)).status, QStringLiteral("insufficient"));
+        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("WalletView"));
+        QCOMPARE(Navigator::instance()->depth(), 3);
+    }
+
+    void silent()
+    {
+        _f.setUp();
+        _f.cloud.fake->wallet.balancePaise = 0;
+        _f.open();
+        const SendMessageResult r = await(InvoiceMessageActions::sendInvoiceMessageWithUi(
+            MessageChannel::whatsapp, _f.addInvoice(), MessageKind::dueReminder, QStringLiteral("bulk"), true));
+        QCOMPARE(r.status, QStringLiteral("insufficient"));
+        QTest::qWait(50);
+        QVERIFY(!lowBalance());
+        QVERIFY(_toasts.isEmpty());
+        // The seam the dashboard's bulk reminders use sends silently too.
+        auto *sender = InvoiceMessageSender::current();
+        QVERIFY(sender);
+        QCOMPARE(sender->currentStatus()->balancePaise, qint64(0));
+        QCOMPARE(await(sender->sendSilently(MessageChannel::whatsapp, _f.addInvoice(QStringLiteral("INV/2026/0002")),
+                                            MessageKind::dueReminder, QStringLiteral("bulk")))
+                     .status,
+                 QStringLiteral("insufficient"));
+        QVERIFY(_toasts.isEmpty());
+    }
+
+    // While its message is on its way the entry waits; a second tap cannot send it twice.
+    void entryWaitsWhileSending()
+    {
+        _f.setUp();
+        _f.open();
+        const Invoice inv = _f.addInvoice();
+        host(inv);
+        _f.cloud.fake->fault(Route::functions, {.delay = 400ms});
+        QQuickItem *entry = whatsappEntry();
+        QVERIFY(entry);
+        _f.frame.click(entry);
+        QTRY_VERIFY(_f.messaging->isSending(*inv.id, MessageChannel::whatsapp, MessageKind::invoice));
+        entry = whatsappEntry();
+        QVERIFY(entry);
+        QVERIFY(!entry->isEnabled());
+        QCOMPARE(subtitleOf(entry), QStringLiteral("Sending..."));
+        _f.shot(QStringLiteral("send-menu-sending"));
+        QMetaObject::invokeMethod(_f.find(QStringLiteral("host.send"))->property("openMenu").value<QObject *>(), "close");
+        QTRY_VERIFY(!_f.messaging->isSending(*inv.id, MessageChannel::whatsapp, MessageKind::invoice));
+        QCOMPARE(_f.cloud.fake->chargedSends, 1);
+    }
+
+    void disabledWithoutMessaging()
+    {
+        _f.setUp();
+        Registry::remove<MessagingService>();
+        _f.messaging = nullptr;
+        _f.open();
+        host(_f.addInvoice());
+        QVERIFY(!_f.find(QStringLiteral("host.send"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(SendInvoiceScreenTest)
+#include "send_invoice_screen_test.moc"
