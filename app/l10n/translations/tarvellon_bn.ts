@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ডেটাবেস সংযুক্ত নেই।</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>অ্যাকাউন্ট মুছুন</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>অ্যাকাউন্ট মোছা স্থায়ী, আর ফেরানো যায় না। আগে আপনার ডেটা এক্সপোর্ট করুন — মোছার পরে তা আর ফিরে পাওয়া যাবে না।</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>কী কী মুছে যাবে</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>আপনার Tarvellon অ্যাকাউন্ট এবং তার Google সাইন-ইন লিংক</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>অনলাইনে রাখা ব্যবসার তথ্য (কোম্পানির নাম, GSTIN, ঠিকানা, ফোন, ইমেল)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>এই ডিভাইসে ব্যবসার সব ডেটা: গ্রাহক, বিল, পণ্য, স্টক, পেমেন্ট, খরচ আর বেতন</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>যা থাকবে: ওয়ালেট টপ-আপ আর মেসেজ চার্জের রেকর্ড, আপনার গ্রাহকদের তথ্য ছাড়া, যতদিন ভারতীয় কর আইন চায়। আপনার সেভ করা ব্যাকআপ ফাইল আর Google Drive-এর ব্যাকআপ মোছা হবে না।</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>আপনার ডেটা এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>আপনার সব ডেটার একটি এনক্রিপ্টেড ব্যাকআপ ফাইল (.zubbak) সেভ করুন। পাসওয়ার্ড যত্ন করে রাখুন — Tarvellon-এ ব্যাকআপ ফেরাতে এটি লাগবে।</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>ব্যাকআপ সেভ হয়েছে: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>আবার এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>ব্যাকআপ এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>আপনার অ্যাকাউন্ট মুছুন</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>নিশ্চিত করতে @confirmationWord লিখুন। আপনার অ্যাকাউন্ট আর এই ডিভাইসের ডেটা সঙ্গে সঙ্গে মুছে যাবে।</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>আগে আপনার ডেটা এক্সপোর্ট করুন। ব্যাকআপ সেভ হলে তবেই মোছা যাবে।</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>নিশ্চিত করতে @confirmationWord লিখুন</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>মোছা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>আমার অ্যাকাউন্ট মুছুন</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>ওয়ালেটে ব্যালান্স কম</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>টাকা যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>ওয়ালেট ব্যালান্স</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>ওয়ালেট আটকানো আছে — সাপোর্টে যোগাযোগ করুন</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>পেমেন্ট পেজ আবার খুলুন</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>পেমেন্ট লিংক কপি করুন</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>ওয়ালেটে টাকা যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>পরিমাণ (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>আপনি দেবেন</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>পেমেন্ট গেটওয়ে চার্জ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>ওয়ালেটে যোগ হবে</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>আপনার ব্রাউজারে Razorpay-এর নিরাপদ পেমেন্ট পেজ খুলবে। কোনো ওয়েবসাইটে সাইন-ইন লাগবে না। UPI, কার্ড বা নেট ব্যাঙ্কিংয়ে পেমেন্ট করুন; ব্যালান্স এখানে নিজে থেকেই আপডেট হবে।</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>পেমেন্টে যান</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>ওয়ালেট লেনদেন</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>মেসেজের ইতিহাস</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>এখনও কোনো ওয়ালেট লেনদেন নেই।
+শুরু করতে টাকা যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>এখনও কোনো মেসেজ পাঠানো হয়নি।
+একটি বিল খুলে পাঠান বোতাম ব্যবহার করুন।</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp বিল আর রিমাইন্ডার মেসেজের জন্য প্রিপেড ব্যালান্স</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>আপনার অনলাইন অ্যাকাউন্ট আর এই ডিভাইসের ডেটা মুছুন</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>সার্ভারে পৌঁছানো গেল না। আপনার ইন্টারনেট সংযোগ দেখুন।</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>আগে সেটিংসে একটি Google অ্যাকাউন্ট যুক্ত করুন।</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>ওয়ালেট পরিষেবায় পৌঁছানো গেল না। ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>আগে Google দিয়ে সাইন ইন করুন।</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>ওয়ালেট পরিষেবা ভুল অর্ডার দিয়েছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>এই বিলটি বাতিল।</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>গ্রাহকের ফোন নম্বর নেই</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>গ্রাহকের ফোন নম্বর সঠিক নয়</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>পাঠানোর আগে বিল সেভ করুন।</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>এই মেসেজটি এখনও পাঠানো হচ্ছে। আবার পাঠানোর আগে এক মিনিট পরে ওয়ালেট ও মেসেজ দেখুন।</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>মেসেজ পাঠানো গেল না।</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>এই ফোন নম্বরটি WhatsApp-এ নেই।</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>এখন অনেক বেশি মেসেজ যাচ্ছে। এক মিনিট পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>এখন WhatsApp-এ পাঠানো যাচ্ছে না। পরে চেষ্টা করুন বা সাপোর্টে যোগাযোগ করুন।</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>অটো রিমাইন্ডার: @sent পাঠানো হয়েছে, @already আজ আগেই পাঠানো</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, থেমেছে — ওয়ালেট ব্যালান্স কম</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count ব্যর্থ</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — থেমেছে: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>অটো ব্যাকআপ</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ড্রাইভ</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>সেশন</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ডেটাবেস</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google লিংক</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>পছন্দের সেটিংস</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>ওয়ালেট ক্যাশ</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>বিলিং</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>কেনাকাটা</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>বেতন</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>এখনও পাওয়া যাচ্ছে না</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>সেটিংসে চালু করুন</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>ওয়ালেট ব্যালান্স কম</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>পাঠানো হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>এই মেসেজের জন্য @formatPaise লাগবে, কিন্তু আপনার ওয়ালেটে আছে @formatPaise2। এগোতে অন্তত @formatPaise3 যোগ করুন।</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>গ্রাহক</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name-কে পেমেন্ট রিমাইন্ডার পাঠানো হয়েছে (@price খরচ)।</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name-কে বিলের তথ্য পাঠানো হয়েছে (@price খরচ)।</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>এই বিলের রিমাইন্ডার আজ চলে গেছে। কাল আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>টাকা আপনার ওয়ালেটে ফেরত গেছে।</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>পেমেন্ট রিমাইন্ডার পাঠান</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>একবারে সর্বোচ্চ @formatPaise যোগ করা যায়।</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>অন্তত @formatPaise দিন।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>ওয়ালেট স্ক্রিনে &quot;পেমেন্ট লিংক কপি করুন&quot; ব্যবহার করে যেকোনো ব্রাউজারে খুলুন।</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>আপনার ওয়ালেটে Rs. @value যোগ হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;পেমেন্ট লিংক কপি করুন&quot; ব্যবহার করে যেকোনো ব্রাউজারে খুলুন।</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise পেমেন্ট করতে এটি যেকোনো ব্রাউজারে পেস্ট করুন।</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / মেসেজ</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>পেমেন্ট তৈরি হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ব্রাউজারে পেমেন্টের অপেক্ষা...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>অন্তত @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>টাকা যোগ হয়েছে (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>মেসেজ পাঠানো হয়েছে@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>রিফান্ড — মেসেজ যায়নি</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>সাপোর্ট ঠিক করেছে</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>ব্যালান্স @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon-এর এই সংস্করণে এখনও ব্যাকআপ সেভ করা যায় না।</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>আপনার মেসেজ ওয়ালেট আর তার ব্যালান্স</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>আপনার মেসেজ ওয়ালেট — @formatPaise ব্যালান্স হারিয়ে যাবে। এ নিয়ে সাহায্য লাগলে মোছার আগে @email-এ ইমেল করুন।</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>আপনার মেসেজ ওয়ালেট</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>সার্ভারে পৌঁছানো গেল না। ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>আপনার অনলাইন অ্যাকাউন্ট মোছা হয়েছে, কিন্তু এই কম্পিউটার থেকে সব মোছা গেল না: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>আপনার অ্যাকাউন্ট আর এই ডিভাইসের ডেটা মুছে ফেলা হয়েছে।</translation>
+    </message>
 </context>
 </TS>

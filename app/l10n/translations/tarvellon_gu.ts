@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ડેટાબેઝ જોડાયેલો નથી.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>એકાઉન્ટ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>એકાઉન્ટ કાઢી નાખવું કાયમી છે અને તેને પાછું કરી શકાતું નથી. પહેલાં તમારો ડેટા એક્સપોર્ટ કરો — કાઢી નાખ્યા પછી તે પાછો નહીં મળે.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>શું શું કાઢી નખાશે</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>તમારું Tarvellon એકાઉન્ટ અને તેની Google સાઇન-ઇન લિંક</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ઑનલાઇન સાચવેલી વેપારની વિગતો (કંપનીનું નામ, GSTIN, સરનામું, ફોન, ઇમેઇલ)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>આ ડિવાઇસ પરનો વેપારનો બધો ડેટા: ગ્રાહકો, બિલ, માલ, સ્ટોક, ચુકવણી, ખર્ચ અને પગાર</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>શું રહેશે: વૉલેટ ટૉપ-અપ અને મેસેજ ચાર્જના રેકોર્ડ, તમારા ગ્રાહકોની વિગતો વગર, ભારતીય કર કાયદો માગે ત્યાં સુધી. તમે સાચવેલી બેકઅપ ફાઇલો અને Google Drive માંના બેકઅપ કાઢી નખાશે નહીં.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>તમારો ડેટા એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>તમારા બધા ડેટાની એન્ક્રિપ્ટેડ બેકઅપ ફાઇલ (.zubbak) સાચવો. પાસવર્ડ સાચવીને રાખો — Tarvellon માં બેકઅપ પાછો લાવવા માટે તેની જરૂર પડશે.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>બેકઅપ સાચવ્યો: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>ફરી એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>બેકઅપ એક્સપોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>તમારું એકાઉન્ટ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>ખાતરી માટે @confirmationWord લખો. તમારું એકાઉન્ટ અને આ ડિવાઇસનો ડેટા તરત કાઢી નખાશે.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>પહેલાં તમારો ડેટા એક્સપોર્ટ કરો. બેકઅપ સચવાયા પછી જ કાઢી શકાશે.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>ખાતરી માટે @confirmationWord લખો</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>કાઢી રહ્યા છીએ...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>મારું એકાઉન્ટ કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>વૉલેટમાં બેલેન્સ ઓછું છે</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>પૈસા ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>વૉલેટ બેલેન્સ</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>વૉલેટ રોકાયેલું છે — સપોર્ટનો સંપર્ક કરો</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>ચુકવણી પેજ ફરી ખોલો</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>ચુકવણી લિંક કૉપિ કરો</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>વૉલેટમાં પૈસા ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>રકમ (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>તમે ચૂકવશો</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>પેમેન્ટ ગેટવે ચાર્જ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>વૉલેટમાં ઉમેરાશે</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>તમારા બ્રાઉઝરમાં Razorpay નું સુરક્ષિત ચુકવણી પેજ ખૂલશે. કોઈ વેબસાઇટ પર સાઇન-ઇનની જરૂર નથી. UPI, કાર્ડ અથવા નેટ બેંકિંગથી ચૂકવો; બેલેન્સ અહીં આપમેળે અપડેટ થશે.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>ચુકવણી પર જાઓ</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>વૉલેટ વ્યવહારો</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>મેસેજ ઇતિહાસ</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>હજી કોઈ વૉલેટ વ્યવહાર નથી.
+શરૂ કરવા પૈસા ઉમેરો.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>હજી કોઈ મેસેજ મોકલ્યો નથી.
+કોઈ બિલ ખોલો અને મોકલો બટન વાપરો.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp બિલ અને રિમાઇન્ડર મેસેજ માટે પ્રીપેડ બેલેન્સ</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>તમારું ઑનલાઇન એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાઢી નાખો</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>સર્વર સુધી પહોંચી શકાયું નહીં. તમારું ઇન્ટરનેટ કનેક્શન તપાસો.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>પહેલાં સેટિંગ્સમાં Google એકાઉન્ટ જોડો.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>વૉલેટ સેવા સુધી પહોંચી શકાયું નહીં. ઇન્ટરનેટ કનેક્શન તપાસો અને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>પહેલાં Google થી સાઇન ઇન કરો.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>વૉલેટ સેવાએ ખોટો ઓર્ડર આપ્યો. ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>આ બિલ રદ થયેલું છે.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ગ્રાહકનો ફોન નંબર નથી</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ગ્રાહકનો ફોન નંબર સાચો નથી</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>મોકલતાં પહેલાં બિલ સાચવો.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>આ મેસેજ હજી મોકલાઈ રહ્યો છે. ફરી મોકલતાં પહેલાં એક મિનિટ પછી વૉલેટ અને મેસેજ જુઓ.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>મેસેજ મોકલી શકાયો નહીં.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>આ ફોન નંબર WhatsApp પર નથી.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>અત્યારે બહુ બધા મેસેજ જઈ રહ્યા છે. એક મિનિટ પછી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>અત્યારે WhatsApp થી મોકલવાનું ઉપલબ્ધ નથી. પછીથી પ્રયાસ કરો અથવા સપોર્ટનો સંપર્ક કરો.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ઑટો રિમાઇન્ડર: @sent મોકલ્યા, @already આજે પહેલેથી મોકલાયેલા</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, અટક્યું — વૉલેટ બેલેન્સ ઓછું</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count નિષ્ફળ</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — અટક્યું: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ઑટો બેકઅપ</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ડ્રાઇવ</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>સત્ર</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ડેટાબેઝ</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google લિંક</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>પસંદગીઓ</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>વૉલેટ કૅશ</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>બિલિંગ</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>ખરીદી</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>પગાર</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>હજી ઉપલબ્ધ નથી</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>સેટિંગ્સમાં ચાલુ કરો</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>વૉલેટ બેલેન્સ ઓછું છે</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>મોકલી રહ્યા છીએ...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>આ મેસેજ માટે @formatPaise જોઈએ, પણ તમારા વૉલેટમાં @formatPaise2 છે. આગળ વધવા ઓછામાં ઓછા @formatPaise3 ઉમેરો.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>કૃપા કરી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ગ્રાહક</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name ને ચુકવણી રિમાઇન્ડર મોકલ્યું (@price વપરાયા).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name ને બિલની વિગતો મોકલી (@price વપરાયા).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>આ બિલનું રિમાઇન્ડર આજે જઈ ચૂક્યું છે. કાલે ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>રકમ તમારા વૉલેટમાં પાછી જમા થઈ.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>ચુકવણી રિમાઇન્ડર મોકલો</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>એક વારમાં વધુમાં વધુ @formatPaise ઉમેરી શકાય.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>ઓછામાં ઓછા @formatPaise દાખલ કરો.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>વૉલેટ સ્ક્રીન પર &quot;ચુકવણી લિંક કૉપિ કરો&quot; વાપરો અને તેને કોઈ પણ બ્રાઉઝરમાં ખોલો.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>તમારા વૉલેટમાં Rs. @value ઉમેરાયા.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;ચુકવણી લિંક કૉપિ કરો&quot; વાપરો અને તેને કોઈ પણ બ્રાઉઝરમાં ખોલો.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise ચૂકવવા તેને કોઈ પણ બ્રાઉઝરમાં પેસ્ટ કરો.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / મેસેજ</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>ચુકવણી તૈયાર થઈ રહી છે...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>બ્રાઉઝરમાં ચુકવણીની રાહ જોઈ રહ્યા છીએ...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>ઓછામાં ઓછા @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>પૈસા ઉમેરાયા (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>મેસેજ મોકલ્યો@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>રિફંડ — મેસેજ ન ગયો</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>સપોર્ટે સુધાર્યું</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>બેલેન્સ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ના આ વર્ઝનમાં હજી બેકઅપ સાચવી શકાતો નથી.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>તમારું મેસેજ વૉલેટ અને તેમાંનું બેલેન્સ</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>તમારું મેસેજ વૉલેટ — @formatPaise નું બેલેન્સ જતું રહેશે. તેમાં મદદ જોઈએ તો કાઢી નાખતાં પહેલાં @email પર ઇમેઇલ કરો.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>તમારું મેસેજ વૉલેટ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>સર્વર સુધી પહોંચી શકાયું નહીં. ઇન્ટરનેટ કનેક્શન તપાસો અને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>તમારું ઑનલાઇન એકાઉન્ટ કાઢી નખાયું, પણ આ કમ્પ્યુટર પરથી બધું કાઢી શકાયું નહીં: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>તમારું એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાઢી નખાયો છે.</translation>
+    </message>
 </context>
 </TS>

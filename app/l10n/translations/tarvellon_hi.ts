@@ -4911,5 +4911,405 @@ run your business.</source>
         <source>Database not connected.</source>
         <translation>डेटाबेस जुड़ा नहीं है।</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>खाता हटाएँ</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>खाता हटाना स्थायी है और इसे वापस नहीं किया जा सकता। पहले अपना डेटा एक्सपोर्ट करें — हटाने के बाद यह वापस नहीं मिलेगा।</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>क्या-क्या हटेगा</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>आपका Tarvellon खाता और उसका Google साइन-इन लिंक</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ऑनलाइन सहेजी गई व्यापार की जानकारी (कंपनी का नाम, GSTIN, पता, फ़ोन, ईमेल)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>इस डिवाइस पर व्यापार का सारा डेटा: ग्राहक, बिल, सामान, स्टॉक, भुगतान, खर्च और सैलरी</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>क्या बचा रहेगा: वॉलेट टॉप-अप और मैसेज शुल्क के रिकॉर्ड, आपके ग्राहकों की जानकारी के बिना, जब तक भारतीय कर कानून माँगे। आपकी सहेजी बैकअप फ़ाइलें और Google Drive के बैकअप नहीं हटेंगे।</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>अपना डेटा एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>अपने सारे डेटा की एन्क्रिप्टेड बैकअप फ़ाइल (.zubbak) सहेजें। पासवर्ड सँभालकर रखें — Tarvellon में बैकअप वापस लाने के लिए इसकी ज़रूरत होगी।</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>बैकअप सहेजा गया: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>फिर से एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>बैकअप एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>अपना खाता हटाएँ</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>पक्का करने के लिए @confirmationWord लिखें। आपका खाता और इस डिवाइस का डेटा तुरंत हट जाएगा।</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>पहले अपना डेटा एक्सपोर्ट करें। बैकअप सहेजने के बाद ही खाता हटाया जा सकेगा।</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>पक्का करने के लिए @confirmationWord लिखें</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>हटाया जा रहा है...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>मेरा खाता हटाएँ</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>वॉलेट में बैलेंस कम है</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>पैसे जोड़ें</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>वॉलेट बैलेंस</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>वॉलेट रोका गया है — सहायता से संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>भुगतान पेज फिर खोलें</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>भुगतान लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>वॉलेट में पैसे जोड़ें</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>राशि (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>आप देंगे</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>पेमेंट गेटवे शुल्क</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>वॉलेट में जुड़ेगा</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>आपके ब्राउज़र में Razorpay का सुरक्षित भुगतान पेज खुलेगा। किसी वेबसाइट पर साइन-इन की ज़रूरत नहीं। UPI, कार्ड या नेट बैंकिंग से भुगतान करें; बैलेंस यहाँ अपने-आप अपडेट होगा।</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>भुगतान पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>वॉलेट लेन-देन</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>मैसेज इतिहास</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>अभी कोई वॉलेट लेन-देन नहीं।
+शुरू करने के लिए पैसे जोड़ें।</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>अभी कोई मैसेज नहीं भेजा गया।
+कोई बिल खोलें और भेजें बटन दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp बिल और रिमाइंडर मैसेज के लिए प्रीपेड बैलेंस</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>अपना ऑनलाइन खाता और इस डिवाइस का डेटा हटाएँ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>सर्वर से संपर्क नहीं हो सका। अपना इंटरनेट कनेक्शन जाँचें।</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>पहले सेटिंग्स में Google खाता जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>वॉलेट सेवा से संपर्क नहीं हो सका। इंटरनेट कनेक्शन जाँचें और फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>पहले Google से साइन इन करें।</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>वॉलेट सेवा से गलत ऑर्डर मिला। फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>यह बिल रद्द है।</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ग्राहक का फ़ोन नंबर नहीं है</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ग्राहक का फ़ोन नंबर सही नहीं है</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>भेजने से पहले बिल सहेजें।</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>यह मैसेज अभी भेजा जा रहा है। दोबारा भेजने से पहले एक मिनट बाद वॉलेट और मैसेज देखें।</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>मैसेज नहीं भेजा जा सका।</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>यह फ़ोन नंबर WhatsApp पर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>अभी बहुत ज़्यादा मैसेज जा रहे हैं। एक मिनट बाद फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>अभी WhatsApp से भेजना उपलब्ध नहीं है। बाद में कोशिश करें या सहायता से संपर्क करें।</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ऑटो रिमाइंडर: @sent भेजे, @already आज पहले ही भेजे जा चुके</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, रुका — वॉलेट बैलेंस कम है</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count नहीं गए</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — रुका: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ऑटो बैकअप</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ड्राइव</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>डेटाबेस</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google लिंक</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>पसंद की सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>वॉलेट कैश</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>खरीद</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>सैलरी</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>अभी उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>सेटिंग्स में चालू करें</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>वॉलेट बैलेंस कम है</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>भेजा जा रहा है...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>इस मैसेज के लिए @formatPaise चाहिए, पर आपके वॉलेट में @formatPaise2 है। आगे बढ़ने के लिए कम से कम @formatPaise3 जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>कृपया फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name को भुगतान रिमाइंडर भेजा गया (@price लगे)।</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name को बिल की जानकारी भेजी गई (@price लगे)।</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>इस बिल का रिमाइंडर आज जा चुका है। कल फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>राशि आपके वॉलेट में लौटा दी गई।</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>भुगतान रिमाइंडर भेजें</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>एक बार में अधिकतम @formatPaise जोड़ सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>कम से कम @formatPaise डालें।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>वॉलेट स्क्रीन पर &quot;भुगतान लिंक कॉपी करें&quot; दबाएँ और लिंक किसी भी ब्राउज़र में खोलें।</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>आपके वॉलेट में Rs. @value जोड़े गए।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;भुगतान लिंक कॉपी करें&quot; दबाएँ और लिंक किसी भी ब्राउज़र में खोलें।</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise भुगतान करने के लिए इसे किसी भी ब्राउज़र में पेस्ट करें।</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / मैसेज</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>भुगतान तैयार हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ब्राउज़र में भुगतान का इंतज़ार...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>न्यूनतम @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>पैसे जोड़े गए (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>मैसेज भेजा@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>रिफ़ंड — मैसेज नहीं गया</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>सहायता टीम ने ठीक किया</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>बैलेंस @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon के इस संस्करण में अभी बैकअप नहीं सहेजा जा सकता।</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>आपका मैसेज वॉलेट और उसमें बचा बैलेंस</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>आपका मैसेज वॉलेट — @formatPaise का बैलेंस चला जाएगा। इसमें मदद चाहिए तो हटाने से पहले @email पर ईमेल करें।</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>आपका मैसेज वॉलेट</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>सर्वर से संपर्क नहीं हो सका। इंटरनेट कनेक्शन जाँचें और फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>आपका ऑनलाइन खाता हट गया, पर इस कंप्यूटर से सब कुछ नहीं हट सका: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>आपका खाता और इस डिवाइस का डेटा हटा दिया गया है।</translation>
+    </message>
 </context>
 </TS>

@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ಡೇಟಾಬೇಸ್ ಸಂಪರ್ಕಗೊಂಡಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>ಖಾತೆ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>ಖಾತೆ ಅಳಿಸುವುದು ಶಾಶ್ವತ, ಅದನ್ನು ಹಿಂಪಡೆಯಲು ಆಗುವುದಿಲ್ಲ. ಮೊದಲು ನಿಮ್ಮ ಡೇಟಾವನ್ನು ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ — ಅಳಿಸಿದ ನಂತರ ಅದು ಮತ್ತೆ ಸಿಗುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>ಏನೇನು ಅಳಿಸಲಾಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>ನಿಮ್ಮ Tarvellon ಖಾತೆ ಮತ್ತು ಅದರ Google ಸೈನ್-ಇನ್ ಲಿಂಕ್</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ಆನ್‌ಲೈನ್‌ನಲ್ಲಿ ಉಳಿಸಿದ ವ್ಯಾಪಾರದ ವಿವರಗಳು (ಕಂಪನಿ ಹೆಸರು, GSTIN, ವಿಳಾಸ, ಫೋನ್, ಇಮೇಲ್)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>ಈ ಸಾಧನದಲ್ಲಿರುವ ಎಲ್ಲಾ ವ್ಯಾಪಾರ ಡೇಟಾ: ಗ್ರಾಹಕರು, ಬಿಲ್‌ಗಳು, ಸರಕು, ಸ್ಟಾಕ್, ಪಾವತಿಗಳು, ಖರ್ಚುಗಳು ಮತ್ತು ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>ಏನು ಉಳಿಯುತ್ತದೆ: ವಾಲೆಟ್ ಟಾಪ್-ಅಪ್ ಮತ್ತು ಮೆಸೇಜ್ ಶುಲ್ಕದ ದಾಖಲೆಗಳು, ನಿಮ್ಮ ಗ್ರಾಹಕರ ವಿವರಗಳಿಲ್ಲದೆ, ಭಾರತೀಯ ತೆರಿಗೆ ಕಾನೂನು ಕೇಳುವವರೆಗೆ. ನೀವು ಉಳಿಸಿದ ಬ್ಯಾಕಪ್ ಫೈಲ್‌ಗಳು ಮತ್ತು Google Drive ನ ಬ್ಯಾಕಪ್‌ಗಳನ್ನು ಅಳಿಸಲಾಗುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>ನಿಮ್ಮ ಡೇಟಾ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>ನಿಮ್ಮ ಎಲ್ಲಾ ಡೇಟಾದ ಎನ್‌ಕ್ರಿಪ್ಟ್ ಮಾಡಿದ ಬ್ಯಾಕಪ್ ಫೈಲ್ (.zubbak) ಉಳಿಸಿ. ಪಾಸ್‌ವರ್ಡ್ ಜೋಪಾನವಾಗಿಡಿ — Tarvellon ನಲ್ಲಿ ಬ್ಯಾಕಪ್ ಮರಳಿ ತರಲು ಅದು ಬೇಕು.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>ಬ್ಯಾಕಪ್ ಉಳಿಸಲಾಗಿದೆ: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>ಮತ್ತೆ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>ಬ್ಯಾಕಪ್ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>ನಿಮ್ಮ ಖಾತೆ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>ಖಚಿತಪಡಿಸಲು @confirmationWord ಟೈಪ್ ಮಾಡಿ. ನಿಮ್ಮ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾ ತಕ್ಷಣ ಅಳಿಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>ಮೊದಲು ನಿಮ್ಮ ಡೇಟಾ ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ. ಬ್ಯಾಕಪ್ ಉಳಿಸಿದ ನಂತರವೇ ಅಳಿಸಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>ಖಚಿತಪಡಿಸಲು @confirmationWord ಟೈಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>ಅಳಿಸಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>ನನ್ನ ಖಾತೆ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>ವಾಲೆಟ್‌ನಲ್ಲಿ ಬ್ಯಾಲೆನ್ಸ್ ಕಡಿಮೆ</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>ಹಣ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>ವಾಲೆಟ್ ತಡೆಹಿಡಿಯಲಾಗಿದೆ — ಸಪೋರ್ಟ್ ಸಂಪರ್ಕಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>ಪಾವತಿ ಪುಟವನ್ನು ಮತ್ತೆ ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>ಪಾವತಿ ಲಿಂಕ್ ಕಾಪಿ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>ವಾಲೆಟ್‌ಗೆ ಹಣ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>ಮೊತ್ತ (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>ನೀವು ಪಾವತಿಸುವುದು</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>ಪೇಮೆಂಟ್ ಗೇಟ್‌ವೇ ಶುಲ್ಕ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>ವಾಲೆಟ್‌ಗೆ ಸೇರುವುದು</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>ನಿಮ್ಮ ಬ್ರೌಸರ್‌ನಲ್ಲಿ Razorpay ನ ಸುರಕ್ಷಿತ ಪಾವತಿ ಪುಟ ತೆರೆಯುತ್ತದೆ. ಯಾವುದೇ ವೆಬ್‌ಸೈಟ್‌ಗೆ ಸೈನ್-ಇನ್ ಬೇಕಿಲ್ಲ. UPI, ಕಾರ್ಡ್ ಅಥವಾ ನೆಟ್ ಬ್ಯಾಂಕಿಂಗ್ ಮೂಲಕ ಪಾವತಿಸಿ; ಬ್ಯಾಲೆನ್ಸ್ ಇಲ್ಲಿ ತಾನಾಗಿ ಅಪ್‌ಡೇಟ್ ಆಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>ಪಾವತಿಗೆ ಮುಂದುವರಿಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>ವಾಲೆಟ್ ವಹಿವಾಟುಗಳು</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>ಮೆಸೇಜ್ ಇತಿಹಾಸ</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>ಇನ್ನೂ ವಾಲೆಟ್ ವಹಿವಾಟುಗಳಿಲ್ಲ.
+ಆರಂಭಿಸಲು ಹಣ ಸೇರಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>ಇನ್ನೂ ಯಾವುದೇ ಮೆಸೇಜ್ ಕಳುಹಿಸಿಲ್ಲ.
+ಒಂದು ಬಿಲ್ ತೆರೆದು ಕಳುಹಿಸು ಬಟನ್ ಬಳಸಿ.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp ಬಿಲ್ ಮತ್ತು ಜ್ಞಾಪನೆ ಮೆಸೇಜ್‌ಗಳಿಗೆ ಪ್ರೀಪೇಯ್ಡ್ ಬ್ಯಾಲೆನ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>ನಿಮ್ಮ ಆನ್‌ಲೈನ್ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾ ಅಳಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>ಸರ್ವರ್ ತಲುಪಲು ಆಗಲಿಲ್ಲ. ನಿಮ್ಮ ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>ಮೊದಲು ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ Google ಖಾತೆಯನ್ನು ಲಿಂಕ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>ವಾಲೆಟ್ ಸೇವೆ ತಲುಪಲು ಆಗಲಿಲ್ಲ. ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>ಮೊದಲು Google ಮೂಲಕ ಸೈನ್ ಇನ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>ವಾಲೆಟ್ ಸೇವೆ ತಪ್ಪು ಆರ್ಡರ್ ನೀಡಿತು. ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>ಈ ಬಿಲ್ ರದ್ದಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ಗ್ರಾಹಕರ ಫೋನ್ ನಂಬರ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ಗ್ರಾಹಕರ ಫೋನ್ ನಂಬರ್ ಸರಿಯಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>ಕಳುಹಿಸುವ ಮೊದಲು ಬಿಲ್ ಉಳಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>ಈ ಮೆಸೇಜ್ ಇನ್ನೂ ಕಳುಹಿಸಲಾಗುತ್ತಿದೆ. ಮತ್ತೆ ಕಳುಹಿಸುವ ಮೊದಲು ಒಂದು ನಿಮಿಷದ ನಂತರ ವಾಲೆಟ್ ಮತ್ತು ಮೆಸೇಜ್‌ಗಳು ನೋಡಿ.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>ಮೆಸೇಜ್ ಕಳುಹಿಸಲು ಆಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>ಈ ಫೋನ್ ನಂಬರ್ WhatsApp ನಲ್ಲಿ ಇಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>ಈಗ ತುಂಬಾ ಮೆಸೇಜ್‌ಗಳು ಹೋಗುತ್ತಿವೆ. ಒಂದು ನಿಮಿಷದ ನಂತರ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>ಈಗ WhatsApp ಮೂಲಕ ಕಳುಹಿಸಲು ಆಗುವುದಿಲ್ಲ. ನಂತರ ಪ್ರಯತ್ನಿಸಿ ಅಥವಾ ಸಪೋರ್ಟ್ ಸಂಪರ್ಕಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ಸ್ವಯಂ ಜ್ಞಾಪನೆಗಳು: @sent ಕಳುಹಿಸಲಾಗಿದೆ, @already ಇಂದು ಈಗಾಗಲೇ ಕಳುಹಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, ನಿಂತಿದೆ — ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್ ಕಡಿಮೆ</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count ವಿಫಲ</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — ನಿಂತಿದೆ: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ಸ್ವಯಂ ಬ್ಯಾಕಪ್</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ಡ್ರೈವ್</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>ಸೆಷನ್</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ಡೇಟಾಬೇಸ್</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google ಲಿಂಕ್</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>ಆದ್ಯತೆಗಳು</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>ವಾಲೆಟ್ ಕ್ಯಾಶ್</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>ಬಿಲ್ಲಿಂಗ್</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>ಖರೀದಿಗಳು</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>ಸಂಬಳ</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>ಇನ್ನೂ ಲಭ್ಯವಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ ಆನ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್ ಕಡಿಮೆ</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>ಕಳುಹಿಸಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>ಈ ಮೆಸೇಜ್‌ಗೆ @formatPaise ಬೇಕು, ಆದರೆ ನಿಮ್ಮ ವಾಲೆಟ್‌ನಲ್ಲಿ @formatPaise2 ಇದೆ. ಮುಂದುವರಿಯಲು ಕನಿಷ್ಠ @formatPaise3 ಸೇರಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>ದಯವಿಟ್ಟು ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ಗ್ರಾಹಕ</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name ಅವರಿಗೆ ಪಾವತಿ ಜ್ಞಾಪನೆ ಕಳುಹಿಸಲಾಗಿದೆ (@price ಖರ್ಚಾಗಿದೆ).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name ಅವರಿಗೆ ಬಿಲ್ ವಿವರಗಳನ್ನು ಕಳುಹಿಸಲಾಗಿದೆ (@price ಖರ್ಚಾಗಿದೆ).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>ಈ ಬಿಲ್‌ಗೆ ಇಂದು ಜ್ಞಾಪನೆ ಹೋಗಿದೆ. ನಾಳೆ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>ಮೊತ್ತ ನಿಮ್ಮ ವಾಲೆಟ್‌ಗೆ ಮರಳಿ ಬಂದಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>ಪಾವತಿ ಜ್ಞಾಪನೆ ಕಳುಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ಒಮ್ಮೆಗೆ ಗರಿಷ್ಠ @formatPaise ಸೇರಿಸಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>ಕನಿಷ್ಠ @formatPaise ನಮೂದಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>ವಾಲೆಟ್ ಪರದೆಯಲ್ಲಿ &quot;ಪಾವತಿ ಲಿಂಕ್ ಕಾಪಿ ಮಾಡಿ&quot; ಬಳಸಿ ಯಾವುದೇ ಬ್ರೌಸರ್‌ನಲ್ಲಿ ತೆರೆಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>ನಿಮ್ಮ ವಾಲೆಟ್‌ಗೆ Rs. @value ಸೇರಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;ಪಾವತಿ ಲಿಂಕ್ ಕಾಪಿ ಮಾಡಿ&quot; ಬಳಸಿ ಯಾವುದೇ ಬ್ರೌಸರ್‌ನಲ್ಲಿ ತೆರೆಯಿರಿ.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise ಪಾವತಿಸಲು ಇದನ್ನು ಯಾವುದೇ ಬ್ರೌಸರ್‌ನಲ್ಲಿ ಪೇಸ್ಟ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / ಮೆಸೇಜ್</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>ಪಾವತಿ ಸಿದ್ಧವಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ಬ್ರೌಸರ್‌ನಲ್ಲಿ ಪಾವತಿಗಾಗಿ ಕಾಯಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>ಕನಿಷ್ಠ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>ಹಣ ಸೇರಿಸಲಾಗಿದೆ (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>ಮೆಸೇಜ್ ಕಳುಹಿಸಲಾಗಿದೆ@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>ಮರುಪಾವತಿ — ಮೆಸೇಜ್ ಹೋಗಲಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>ಸಪೋರ್ಟ್ ಸರಿಪಡಿಸಿದೆ</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>ಬ್ಯಾಲೆನ್ಸ್ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ನ ಈ ಆವೃತ್ತಿಯಲ್ಲಿ ಇನ್ನೂ ಬ್ಯಾಕಪ್ ಉಳಿಸಲು ಆಗುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>ನಿಮ್ಮ ಮೆಸೇಜ್ ವಾಲೆಟ್ ಮತ್ತು ಅದರಲ್ಲಿರುವ ಬ್ಯಾಲೆನ್ಸ್</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>ನಿಮ್ಮ ಮೆಸೇಜ್ ವಾಲೆಟ್ — @formatPaise ಬ್ಯಾಲೆನ್ಸ್ ಕಳೆದುಹೋಗುತ್ತದೆ. ಇದಕ್ಕೆ ಸಹಾಯ ಬೇಕಿದ್ದರೆ ಅಳಿಸುವ ಮೊದಲು @email ಗೆ ಇಮೇಲ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>ನಿಮ್ಮ ಮೆಸೇಜ್ ವಾಲೆಟ್</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>ಸರ್ವರ್ ತಲುಪಲು ಆಗಲಿಲ್ಲ. ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>ನಿಮ್ಮ ಆನ್‌ಲೈನ್ ಖಾತೆ ಅಳಿಸಲಾಗಿದೆ, ಆದರೆ ಈ ಕಂಪ್ಯೂಟರ್‌ನಿಂದ ಎಲ್ಲವನ್ನೂ ಅಳಿಸಲು ಆಗಲಿಲ್ಲ: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>ನಿಮ್ಮ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾ ಅಳಿಸಲಾಗಿದೆ.</translation>
+    </message>
 </context>
 </TS>

@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ഡാറ്റാബേസ് ബന്ധിപ്പിച്ചിട്ടില്ല.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>അക്കൗണ്ട് നീക്കം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>അക്കൗണ്ട് നീക്കം ചെയ്യുന്നത് സ്ഥിരമാണ്, തിരിച്ചെടുക്കാനാവില്ല. ആദ്യം നിങ്ങളുടെ ഡാറ്റ എക്സ്പോർട്ട് ചെയ്യുക — നീക്കിയ ശേഷം അത് തിരികെ കിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>എന്തൊക്കെ നീക്കം ചെയ്യും</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>നിങ്ങളുടെ Tarvellon അക്കൗണ്ടും അതിന്റെ Google സൈൻ-ഇൻ ലിങ്കും</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ഓൺലൈനിൽ സൂക്ഷിച്ച ബിസിനസ് വിവരങ്ങൾ (കമ്പനിയുടെ പേര്, GSTIN, വിലാസം, ഫോൺ, ഇമെയിൽ)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>ഈ ഉപകരണത്തിലെ എല്ലാ ബിസിനസ് ഡാറ്റയും: കസ്റ്റമർമാർ, ബില്ലുകൾ, സാധനങ്ങൾ, സ്റ്റോക്ക്, പേയ്‌മെന്റുകൾ, ചെലവുകൾ, ശമ്പളം</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>എന്ത് ബാക്കിയാകും: വാലറ്റ് ടോപ്-അപ്പ്, മെസേജ് ചാർജ് രേഖകൾ, നിങ്ങളുടെ കസ്റ്റമർമാരുടെ വിവരങ്ങൾ ഇല്ലാതെ, ഇന്ത്യൻ നികുതി നിയമം ആവശ്യപ്പെടുന്നത്ര കാലം. നിങ്ങൾ സേവ് ചെയ്ത ബാക്കപ്പ് ഫയലുകളും Google Drive ലെ ബാക്കപ്പുകളും നീക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>നിങ്ങളുടെ ഡാറ്റ എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>നിങ്ങളുടെ എല്ലാ ഡാറ്റയുടെയും എൻക്രിപ്റ്റ് ചെയ്ത ബാക്കപ്പ് ഫയൽ (.zubbak) സേവ് ചെയ്യുക. പാസ്‌വേഡ് സൂക്ഷിച്ചുവയ്ക്കുക — Tarvellon ൽ ബാക്കപ്പ് തിരികെ കൊണ്ടുവരാൻ അത് വേണം.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>ബാക്കപ്പ് സേവ് ചെയ്തു: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>വീണ്ടും എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>ബാക്കപ്പ് എക്സ്പോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>നിങ്ങളുടെ അക്കൗണ്ട് നീക്കം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>ഉറപ്പാക്കാൻ @confirmationWord ടൈപ്പ് ചെയ്യുക. നിങ്ങളുടെ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും ഉടൻ നീക്കം ചെയ്യും.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>ആദ്യം നിങ്ങളുടെ ഡാറ്റ എക്സ്പോർട്ട് ചെയ്യുക. ബാക്കപ്പ് സേവ് ചെയ്തതിനു ശേഷമേ നീക്കാനാകൂ.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>ഉറപ്പാക്കാൻ @confirmationWord ടൈപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>നീക്കം ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>എന്റെ അക്കൗണ്ട് നീക്കം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>വാലറ്റിൽ ബാലൻസ് കുറവാണ്</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>പണം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>വാലറ്റ് ബാലൻസ്</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>വാലറ്റ് മരവിപ്പിച്ചിരിക്കുന്നു — സപ്പോർട്ടിനെ ബന്ധപ്പെടുക</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>പേയ്‌മെന്റ് പേജ് വീണ്ടും തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>പേയ്‌മെന്റ് ലിങ്ക് കോപ്പി ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>വാലറ്റിൽ പണം ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>തുക (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>നിങ്ങൾ അടയ്ക്കുന്നത്</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>പേയ്‌മെന്റ് ഗേറ്റ്‌വേ ഫീസ്</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>വാലറ്റിൽ ചേരുന്നത്</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>നിങ്ങളുടെ ബ്രൗസറിൽ Razorpay യുടെ സുരക്ഷിത പേയ്‌മെന്റ് പേജ് തുറക്കും. ഒരു വെബ്സൈറ്റിലും സൈൻ-ഇൻ വേണ്ട. UPI, കാർഡ് അല്ലെങ്കിൽ നെറ്റ് ബാങ്കിംഗ് വഴി പണമടയ്ക്കുക; ബാലൻസ് ഇവിടെ തനിയെ പുതുക്കും.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>പേയ്‌മെന്റിലേക്ക് പോകുക</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>വാലറ്റ് ഇടപാടുകൾ</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>മെസേജ് ചരിത്രം</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>ഇതുവരെ വാലറ്റ് ഇടപാടുകളില്ല.
+തുടങ്ങാൻ പണം ചേർക്കുക.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>ഇതുവരെ മെസേജുകളൊന്നും അയച്ചിട്ടില്ല.
+ഒരു ബിൽ തുറന്ന് അയയ്ക്കുക ബട്ടൺ ഉപയോഗിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp ബിൽ, ഓർമ്മപ്പെടുത്തൽ മെസേജുകൾക്കുള്ള പ്രീപെയ്ഡ് ബാലൻസ്</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>നിങ്ങളുടെ ഓൺലൈൻ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും നീക്കം ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>സെർവറിലേക്ക് എത്താനായില്ല. നിങ്ങളുടെ ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>ആദ്യം ക്രമീകരണങ്ങളിൽ ഒരു Google അക്കൗണ്ട് ലിങ്ക് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>വാലറ്റ് സേവനത്തിലേക്ക് എത്താനായില്ല. ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>ആദ്യം Google ഉപയോഗിച്ച് സൈൻ ഇൻ ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>വാലറ്റ് സേവനം തെറ്റായ ഓർഡർ നൽകി. വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>ഈ ബിൽ റദ്ദാക്കിയതാണ്.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>കസ്റ്റമർക്ക് ഫോൺ നമ്പർ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>കസ്റ്റമറുടെ ഫോൺ നമ്പർ ശരിയല്ല</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>അയയ്ക്കുന്നതിന് മുമ്പ് ബിൽ സേവ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>ഈ മെസേജ് ഇപ്പോഴും അയച്ചുകൊണ്ടിരിക്കുന്നു. വീണ്ടും അയയ്ക്കുന്നതിന് മുമ്പ് ഒരു മിനിറ്റ് കഴിഞ്ഞ് വാലറ്റ് &amp; മെസേജുകൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>മെസേജ് അയയ്ക്കാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>ഈ ഫോൺ നമ്പർ WhatsApp ൽ ഇല്ല.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>ഇപ്പോൾ വളരെയധികം മെസേജുകൾ പോകുന്നു. ഒരു മിനിറ്റ് കഴിഞ്ഞ് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>ഇപ്പോൾ WhatsApp വഴി അയയ്ക്കാൻ കഴിയില്ല. പിന്നീട് ശ്രമിക്കുക അല്ലെങ്കിൽ സപ്പോർട്ടിനെ ബന്ധപ്പെടുക.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ഓട്ടോ ഓർമ്മപ്പെടുത്തലുകൾ: @sent അയച്ചു, @already ഇന്ന് മുമ്പേ അയച്ചവ</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, നിർത്തി — വാലറ്റ് ബാലൻസ് കുറവ്</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count പരാജയപ്പെട്ടു</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — നിർത്തി: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ഓട്ടോ ബാക്കപ്പ്</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ഡ്രൈവ്</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>സെഷൻ</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ഡാറ്റാബേസ്</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google ലിങ്ക്</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>മുൻഗണനകൾ</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>വാലറ്റ് കാഷ്</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>ബില്ലിംഗ്</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>വാങ്ങലുകൾ</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>ശമ്പളം</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>ഇതുവരെ ലഭ്യമല്ല</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>ക്രമീകരണങ്ങളിൽ ഓണാക്കുക</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>വാലറ്റ് ബാലൻസ് കുറവാണ്</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>അയയ്ക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>ഈ മെസേജിന് @formatPaise വേണം, പക്ഷേ നിങ്ങളുടെ വാലറ്റിൽ @formatPaise2 ആണ് ഉള്ളത്. തുടരാൻ കുറഞ്ഞത് @formatPaise3 ചേർക്കുക.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>ദയവായി വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>കസ്റ്റമർ</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name ന് പേയ്‌മെന്റ് ഓർമ്മപ്പെടുത്തൽ അയച്ചു (@price ചെലവായി).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name ന് ബിൽ വിവരങ്ങൾ അയച്ചു (@price ചെലവായി).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>ഈ ബില്ലിന് ഇന്ന് ഓർമ്മപ്പെടുത്തൽ പോയിക്കഴിഞ്ഞു. നാളെ വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>തുക നിങ്ങളുടെ വാലറ്റിലേക്ക് തിരികെ വന്നു.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>പേയ്‌മെന്റ് ഓർമ്മപ്പെടുത്തൽ അയയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ഒരു തവണ പരമാവധി @formatPaise ചേർക്കാം.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>കുറഞ്ഞത് @formatPaise നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>വാലറ്റ് സ്ക്രീനിൽ &quot;പേയ്‌മെന്റ് ലിങ്ക് കോപ്പി ചെയ്യുക&quot; ഉപയോഗിച്ച് ഏത് ബ്രൗസറിലും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>നിങ്ങളുടെ വാലറ്റിൽ Rs. @value ചേർത്തു.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;പേയ്‌മെന്റ് ലിങ്ക് കോപ്പി ചെയ്യുക&quot; ഉപയോഗിച്ച് ഏത് ബ്രൗസറിലും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise അടയ്ക്കാൻ ഇത് ഏത് ബ്രൗസറിലും പേസ്റ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / മെസേജ്</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>പേയ്‌മെന്റ് തയ്യാറാക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ബ്രൗസറിൽ പേയ്‌മെന്റിനായി കാത്തിരിക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>കുറഞ്ഞത് @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>പണം ചേർത്തു (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>മെസേജ് അയച്ചു@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>റീഫണ്ട് — മെസേജ് പോയില്ല</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>സപ്പോർട്ട് ശരിയാക്കി</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>ബാലൻസ് @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ന്റെ ഈ പതിപ്പിൽ ഇതുവരെ ബാക്കപ്പ് സേവ് ചെയ്യാനാകില്ല.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>നിങ്ങളുടെ മെസേജ് വാലറ്റും അതിലെ ബാലൻസും</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>നിങ്ങളുടെ മെസേജ് വാലറ്റ് — @formatPaise ബാലൻസ് നഷ്ടമാകും. ഇതിൽ സഹായം വേണമെങ്കിൽ നീക്കുന്നതിന് മുമ്പ് @email ലേക്ക് ഇമെയിൽ ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>നിങ്ങളുടെ മെസേജ് വാലറ്റ്</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>സെർവറിലേക്ക് എത്താനായില്ല. ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>നിങ്ങളുടെ ഓൺലൈൻ അക്കൗണ്ട് നീക്കം ചെയ്തു, പക്ഷേ ഈ കമ്പ്യൂട്ടറിൽ നിന്ന് എല്ലാം നീക്കാനായില്ല: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>നിങ്ങളുടെ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും നീക്കം ചെയ്തു.</translation>
+    </message>
 </context>
 </TS>

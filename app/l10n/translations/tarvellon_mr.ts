@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>डेटाबेस जोडलेला नाही.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>खाते हटवा</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>खाते हटवणे कायमचे आहे आणि ते परत करता येत नाही. आधी तुमचा डेटा एक्सपोर्ट करा — हटवल्यानंतर तो परत मिळणार नाही.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>काय काय हटवले जाईल</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>तुमचे Tarvellon खाते आणि त्याची Google साइन-इन लिंक</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ऑनलाइन जतन केलेली व्यवसायाची माहिती (कंपनीचे नाव, GSTIN, पत्ता, फोन, ईमेल)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>या डिव्हाइसवरील व्यवसायाचा सर्व डेटा: ग्राहक, बिले, माल, स्टॉक, पेमेंट, खर्च आणि पगार</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>काय राहील: वॉलेट टॉप-अप आणि मेसेज शुल्काच्या नोंदी, तुमच्या ग्राहकांच्या माहितीशिवाय, भारतीय कर कायदा सांगेल तोपर्यंत. तुम्ही जतन केलेल्या बॅकअप फाइल्स आणि Google Drive मधील बॅकअप हटवले जाणार नाहीत.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>तुमचा डेटा एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>तुमच्या सर्व डेटाची एन्क्रिप्टेड बॅकअप फाइल (.zubbak) जतन करा. पासवर्ड जपून ठेवा — Tarvellon मध्ये बॅकअप परत आणण्यासाठी तो लागेल.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>बॅकअप जतन झाला: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>पुन्हा एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>बॅकअप एक्सपोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>तुमचे खाते हटवा</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>खात्री करण्यासाठी @confirmationWord टाइप करा. तुमचे खाते आणि या डिव्हाइसवरील डेटा लगेच हटवला जाईल.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>आधी तुमचा डेटा एक्सपोर्ट करा. बॅकअप जतन झाल्यानंतरच हटवता येईल.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>खात्री करण्यासाठी @confirmationWord टाइप करा</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>हटवत आहे...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>माझे खाते हटवा</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>वॉलेटमध्ये शिल्लक कमी आहे</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>पैसे जोडा</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>वॉलेट शिल्लक</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>वॉलेट गोठवले आहे — सपोर्टशी संपर्क करा</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>पेमेंट पेज पुन्हा उघडा</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>पेमेंट लिंक कॉपी करा</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>वॉलेटमध्ये पैसे जोडा</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>रक्कम (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>तुम्ही भराल</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>पेमेंट गेटवे शुल्क</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>वॉलेटमध्ये जमा होईल</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>तुमच्या ब्राउझरमध्ये Razorpay चे सुरक्षित पेमेंट पेज उघडेल. कोणत्याही वेबसाइटवर साइन-इनची गरज नाही. UPI, कार्ड किंवा नेट बँकिंगने पैसे भरा; शिल्लक इथे आपोआप अपडेट होईल.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>पेमेंटकडे जा</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>वॉलेट व्यवहार</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>मेसेज इतिहास</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>अजून वॉलेट व्यवहार नाहीत.
+सुरू करण्यासाठी पैसे जोडा.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>अजून एकही मेसेज पाठवलेला नाही.
+एखादे बिल उघडा आणि पाठवा बटण वापरा.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp बिल आणि रिमाइंडर मेसेजसाठी प्रीपेड शिल्लक</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>तुमचे ऑनलाइन खाते आणि या डिव्हाइसवरील डेटा हटवा</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>सर्व्हरशी संपर्क झाला नाही. तुमचे इंटरनेट कनेक्शन तपासा.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>आधी सेटिंग्जमध्ये Google खाते जोडा.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>वॉलेट सेवेशी संपर्क झाला नाही. इंटरनेट कनेक्शन तपासा आणि पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>आधी Google ने साइन इन करा.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>वॉलेट सेवेकडून चुकीची ऑर्डर आली. पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>हे बिल रद्द केलेले आहे.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ग्राहकाचा फोन नंबर नाही</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ग्राहकाचा फोन नंबर बरोबर नाही</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>पाठवण्यापूर्वी बिल जतन करा.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>हा मेसेज अजून पाठवला जात आहे. पुन्हा पाठवण्यापूर्वी एका मिनिटाने वॉलेट आणि मेसेज पाहा.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>मेसेज पाठवता आला नाही.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>हा फोन नंबर WhatsApp वर नाही.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>सध्या खूप मेसेज जात आहेत. एका मिनिटाने पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>सध्या WhatsApp ने पाठवणे उपलब्ध नाही. नंतर प्रयत्न करा किंवा सपोर्टशी संपर्क करा.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ऑटो रिमाइंडर: @sent पाठवले, @already आज आधीच पाठवले</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, थांबले — वॉलेट शिल्लक कमी</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count अयशस्वी</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — थांबले: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ऑटो बॅकअप</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ड्राइव्ह</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>डेटाबेस</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google लिंक</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>पसंतीच्या सेटिंग्ज</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>वॉलेट कॅश</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>बिलिंग</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>खरेदी</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>पगार</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>अजून उपलब्ध नाही</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>सेटिंग्जमध्ये सुरू करा</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>वॉलेट शिल्लक कमी आहे</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>पाठवत आहे...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>या मेसेजला @formatPaise लागतील पण तुमच्या वॉलेटमध्ये @formatPaise2 आहेत. पुढे जाण्यासाठी किमान @formatPaise3 जोडा.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>कृपया पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name यांना पेमेंट रिमाइंडर पाठवला (@price लागले).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name यांना बिलाची माहिती पाठवली (@price लागले).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>या बिलाचा रिमाइंडर आज आधीच गेला आहे. उद्या पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>रक्कम तुमच्या वॉलेटमध्ये परत जमा झाली.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>पेमेंट रिमाइंडर पाठवा</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>एका वेळी कमाल @formatPaise जोडता येतात.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>किमान @formatPaise टाका.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>वॉलेट स्क्रीनवर &quot;पेमेंट लिंक कॉपी करा&quot; वापरा आणि ती कोणत्याही ब्राउझरमध्ये उघडा.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>तुमच्या वॉलेटमध्ये Rs. @value जमा झाले.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;पेमेंट लिंक कॉपी करा&quot; वापरा आणि ती कोणत्याही ब्राउझरमध्ये उघडा.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise भरण्यासाठी ही लिंक कोणत्याही ब्राउझरमध्ये पेस्ट करा.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / मेसेज</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>पेमेंट तयार होत आहे...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ब्राउझरमध्ये पेमेंटची वाट पाहत आहे...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>किमान @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>पैसे जोडले (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>मेसेज पाठवला@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>परतावा — मेसेज गेला नाही</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>सपोर्टने दुरुस्त केले</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>शिल्लक @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon च्या या आवृत्तीत अजून बॅकअप जतन करता येत नाही.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>तुमचे मेसेज वॉलेट आणि त्यातील शिल्लक</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>तुमचे मेसेज वॉलेट — @formatPaise ची शिल्लक जाईल. त्यासाठी मदत हवी असल्यास हटवण्यापूर्वी @email वर ईमेल करा.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>तुमचे मेसेज वॉलेट</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>सर्व्हरशी संपर्क झाला नाही. इंटरनेट कनेक्शन तपासा आणि पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>तुमचे ऑनलाइन खाते हटवले गेले, पण या संगणकावरून सर्व काही हटवता आले नाही: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>तुमचे खाते आणि या डिव्हाइसवरील डेटा हटवला गेला आहे.</translation>
+    </message>
 </context>
 </TS>

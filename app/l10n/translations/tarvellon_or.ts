@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ଡାଟାବେସ ସଂଯୁକ୍ତ ନାହିଁ।</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>ଆକାଉଣ୍ଟ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>ଆକାଉଣ୍ଟ ହଟାଇବା ସ୍ଥାୟୀ ଏବଂ ଏହାକୁ ଫେରାଇ ହେବ ନାହିଁ। ପ୍ରଥମେ ଆପଣଙ୍କ ଡାଟା ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ — ହଟାଇବା ପରେ ଏହା ଆଉ ଫେରି ମିଳିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>କ&apos;ଣ କ&apos;ଣ ହଟିବ</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>ଆପଣଙ୍କ Tarvellon ଆକାଉଣ୍ଟ ଓ ଏହାର Google ସାଇନ୍-ଇନ୍ ଲିଙ୍କ</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ଅନଲାଇନରେ ରଖାଯାଇଥିବା ବ୍ୟବସାୟ ତଥ୍ୟ (କମ୍ପାନୀ ନାମ, GSTIN, ଠିକଣା, ଫୋନ୍, ଇମେଲ୍)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>ଏହି ଡିଭାଇସରେ ବ୍ୟବସାୟର ସବୁ ଡାଟା: ଗ୍ରାହକ, ବିଲ୍, ସାମଗ୍ରୀ, ଷ୍ଟକ୍, ପେମେଣ୍ଟ, ଖର୍ଚ୍ଚ ଓ ଦରମା</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>କ&apos;ଣ ରହିବ: ୱାଲେଟ୍ ଟପ୍-ଅପ୍ ଓ ମେସେଜ୍ ଚାର୍ଜର ରେକର୍ଡ, ଆପଣଙ୍କ ଗ୍ରାହକଙ୍କ ତଥ୍ୟ ବିନା, ଭାରତୀୟ କର ଆଇନ ଯେତେଦିନ ଚାହେଁ। ଆପଣ ସେଭ୍ କରିଥିବା ବ୍ୟାକଅପ୍ ଫାଇଲ୍ ଓ Google Drive ର ବ୍ୟାକଅପ୍ ହଟିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>ଆପଣଙ୍କ ଡାଟା ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>ଆପଣଙ୍କ ସବୁ ଡାଟାର ଏକ ଏନକ୍ରିପ୍ଟେଡ୍ ବ୍ୟାକଅପ୍ ଫାଇଲ୍ (.zubbak) ସେଭ୍ କରନ୍ତୁ। ପାସୱାର୍ଡ ସାବଧାନରେ ରଖନ୍ତୁ — Tarvellon ରେ ବ୍ୟାକଅପ୍ ଫେରାଇବାକୁ ଏହା ଲାଗିବ।</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>ବ୍ୟାକଅପ୍ ସେଭ୍ ହେଲା: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>ପୁଣି ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>ବ୍ୟାକଅପ୍ ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>ନିଶ୍ଚିତ କରିବାକୁ @confirmationWord ଲେଖନ୍ତୁ। ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ତୁରନ୍ତ ହଟିଯିବ।</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>ପ୍ରଥମେ ଆପଣଙ୍କ ଡାଟା ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ। ବ୍ୟାକଅପ୍ ସେଭ୍ ହେବା ପରେ ହିଁ ହଟାଇ ପାରିବେ।</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>ନିଶ୍ଚିତ କରିବାକୁ @confirmationWord ଲେଖନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>ହଟାଯାଉଛି...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>ମୋ ଆକାଉଣ୍ଟ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>ୱାଲେଟରେ ବାଲାନ୍ସ କମ୍</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>ଟଙ୍କା ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>ୱାଲେଟ୍ ବାଲାନ୍ସ</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>ୱାଲେଟ୍ ଅଟକାଯାଇଛି — ସପୋର୍ଟ ସହ ଯୋଗାଯୋଗ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>ପେମେଣ୍ଟ ପେଜ୍ ପୁଣି ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>ପେମେଣ୍ଟ ଲିଙ୍କ କପି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>ୱାଲେଟରେ ଟଙ୍କା ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>ରାଶି (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>ଆପଣ ଦେବେ</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>ପେମେଣ୍ଟ ଗେଟୱେ ଚାର୍ଜ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>ୱାଲେଟରେ ଯୋଡ଼ି ହେବ</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>ଆପଣଙ୍କ ବ୍ରାଉଜରରେ Razorpay ର ସୁରକ୍ଷିତ ପେମେଣ୍ଟ ପେଜ୍ ଖୋଲିବ। କୌଣସି ୱେବସାଇଟରେ ସାଇନ୍-ଇନ୍ ଦରକାର ନାହିଁ। UPI, କାର୍ଡ କିମ୍ବା ନେଟ୍ ବ୍ୟାଙ୍କିଂରେ ପେମେଣ୍ଟ କରନ୍ତୁ; ବାଲାନ୍ସ ଏଠାରେ ନିଜେ ଅପଡେଟ୍ ହେବ।</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>ପେମେଣ୍ଟକୁ ଯାଆନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>ୱାଲେଟ୍ କାରବାର</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>ମେସେଜ୍ ଇତିହାସ</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ୱାଲେଟ୍ କାରବାର ନାହିଁ।
+ଆରମ୍ଭ କରିବାକୁ ଟଙ୍କା ଯୋଡନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ମେସେଜ୍ ପଠାଯାଇନାହିଁ।
+ଏକ ବିଲ୍ ଖୋଲି ପଠାନ୍ତୁ ବଟନ୍ ବ୍ୟବହାର କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp ବିଲ୍ ଓ ରିମାଇଣ୍ଡର ମେସେଜ୍ ପାଇଁ ପ୍ରିପେଡ୍ ବାଲାନ୍ସ</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>ଆପଣଙ୍କ ଅନଲାଇନ୍ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>ସର୍ଭର ସହ ଯୋଗାଯୋଗ ହୋଇପାରିଲା ନାହିଁ। ଆପଣଙ୍କ ଇଣ୍ଟରନେଟ୍ ସଂଯୋଗ ଯାଞ୍ଚ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>ପ୍ରଥମେ ସେଟିଂସରେ Google ଆକାଉଣ୍ଟ ଯୋଡନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>ୱାଲେଟ୍ ସେବା ସହ ଯୋଗାଯୋଗ ହୋଇପାରିଲା ନାହିଁ। ଇଣ୍ଟରନେଟ୍ ସଂଯୋଗ ଯାଞ୍ଚ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>ପ୍ରଥମେ Google ସହ ସାଇନ୍ ଇନ୍ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>ୱାଲେଟ୍ ସେବାରୁ ଭୁଲ ଅର୍ଡର ମିଳିଲା। ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>ଏହି ବିଲ୍ ବାତିଲ୍ ହୋଇଛି।</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ଗ୍ରାହକଙ୍କ ଫୋନ୍ ନମ୍ବର ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ଗ୍ରାହକଙ୍କ ଫୋନ୍ ନମ୍ବର ଠିକ୍ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>ପଠାଇବା ପୂର୍ବରୁ ବିଲ୍ ସେଭ୍ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>ଏହି ମେସେଜ୍ ଏବେ ବି ପଠାଯାଉଛି। ପୁଣି ପଠାଇବା ପୂର୍ବରୁ ଏକ ମିନିଟ ପରେ ୱାଲେଟ୍ ଓ ମେସେଜ୍ ଦେଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>ମେସେଜ୍ ପଠାଯାଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>ଏହି ଫୋନ୍ ନମ୍ବର WhatsApp ରେ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>ଏବେ ବହୁତ ମେସେଜ୍ ଯାଉଛି। ଏକ ମିନିଟ ପରେ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>ଏବେ WhatsApp ରେ ପଠାଇବା ଉପଲବ୍ଧ ନାହିଁ। ପରେ ଚେଷ୍ଟା କରନ୍ତୁ କିମ୍ବା ସପୋର୍ଟ ସହ ଯୋଗାଯୋଗ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ଅଟୋ ରିମାଇଣ୍ଡର: @sent ପଠାଗଲା, @already ଆଜି ଆଗରୁ ପଠାଯାଇଛି</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, ଅଟକିଲା — ୱାଲେଟ୍ ବାଲାନ୍ସ କମ୍</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count ବିଫଳ</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — ଅଟକିଲା: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ଅଟୋ ବ୍ୟାକଅପ୍</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ଡ୍ରାଇଭ୍</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>ସେସନ୍</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ଡାଟାବେସ୍</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google ଲିଙ୍କ</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>ପସନ୍ଦ ସେଟିଂସ୍</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>ୱାଲେଟ୍ କ୍ୟାସ୍</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>ବିଲିଂ</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>କ୍ରୟ</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>ଦରମା</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ ଉପଲବ୍ଧ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>ସେଟିଂସରେ ଚାଲୁ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>ୱାଲେଟ୍ ବାଲାନ୍ସ କମ୍</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>ପଠାଯାଉଛି...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>ଏହି ମେସେଜ୍ ପାଇଁ @formatPaise ଦରକାର, କିନ୍ତୁ ଆପଣଙ୍କ ୱାଲେଟରେ @formatPaise2 ଅଛି। ଆଗକୁ ବଢ଼ିବାକୁ ଅତି କମ୍ରେ @formatPaise3 ଯୋଡନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>ଦୟାକରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ଗ୍ରାହକ</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name ଙ୍କୁ ପେମେଣ୍ଟ ରିମାଇଣ୍ଡର ପଠାଗଲା (@price ଲାଗିଲା)।</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name ଙ୍କୁ ବିଲ୍ ତଥ୍ୟ ପଠାଗଲା (@price ଲାଗିଲା)।</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>ଏହି ବିଲର ରିମାଇଣ୍ଡର ଆଜି ଚାଲିଯାଇଛି। କାଲି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>ରାଶି ଆପଣଙ୍କ ୱାଲେଟକୁ ଫେରିଗଲା।</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>ପେମେଣ୍ଟ ରିମାଇଣ୍ଡର ପଠାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ଥରକେ ସର୍ବାଧିକ @formatPaise ଯୋଡ଼ିହେବ।</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>ଅତି କମ୍ରେ @formatPaise ଦିଅନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>ୱାଲେଟ୍ ସ୍କ୍ରିନରେ &quot;ପେମେଣ୍ଟ ଲିଙ୍କ କପି କରନ୍ତୁ&quot; ବ୍ୟବହାର କରି ଯେକୌଣସି ବ୍ରାଉଜରରେ ଖୋଲନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>ଆପଣଙ୍କ ୱାଲେଟରେ Rs. @value ଯୋଡ଼ି ହେଲା।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;ପେମେଣ୍ଟ ଲିଙ୍କ କପି କରନ୍ତୁ&quot; ବ୍ୟବହାର କରି ଯେକୌଣସି ବ୍ରାଉଜରରେ ଖୋଲନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise ପେମେଣ୍ଟ କରିବାକୁ ଏହାକୁ ଯେକୌଣସି ବ୍ରାଉଜରରେ ପେଷ୍ଟ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / ମେସେଜ୍</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>ପେମେଣ୍ଟ ପ୍ରସ୍ତୁତ ହେଉଛି...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ବ୍ରାଉଜରରେ ପେମେଣ୍ଟକୁ ଅପେକ୍ଷା...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>ସର୍ବନିମ୍ନ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>ଟଙ୍କା ଯୋଡ଼ାଗଲା (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>ମେସେଜ୍ ପଠାଗଲା@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>ରିଫଣ୍ଡ — ମେସେଜ୍ ଗଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>ସପୋର୍ଟ ଠିକ୍ କଲା</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>ବାଲାନ୍ସ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ର ଏହି ସଂସ୍କରଣରେ ଏପର୍ଯ୍ୟନ୍ତ ବ୍ୟାକଅପ୍ ସେଭ୍ କରିହେବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>ଆପଣଙ୍କ ମେସେଜ୍ ୱାଲେଟ୍ ଓ ସେଥିରେ ଥିବା ବାଲାନ୍ସ</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>ଆପଣଙ୍କ ମେସେଜ୍ ୱାଲେଟ୍ — @formatPaise ବାଲାନ୍ସ ଚାଲିଯିବ। ଏଥିରେ ସାହାଯ୍ୟ ଦରକାର ହେଲେ ହଟାଇବା ପୂର୍ବରୁ @email କୁ ଇମେଲ୍ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>ଆପଣଙ୍କ ମେସେଜ୍ ୱାଲେଟ୍</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>ସର୍ଭର ସହ ଯୋଗାଯୋଗ ହୋଇପାରିଲା ନାହିଁ। ଇଣ୍ଟରନେଟ୍ ସଂଯୋଗ ଯାଞ୍ଚ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>ଆପଣଙ୍କ ଅନଲାଇନ୍ ଆକାଉଣ୍ଟ ହଟିଗଲା, କିନ୍ତୁ ଏହି କମ୍ପ୍ୟୁଟରରୁ ସବୁ ହଟିପାରିଲା ନାହିଁ: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ହଟାଇ ଦିଆଗଲା।</translation>
+    </message>
 </context>
 </TS>

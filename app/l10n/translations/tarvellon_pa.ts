@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>ਡਾਟਾਬੇਸ ਜੁੜਿਆ ਨਹੀਂ ਹੈ।</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>ਖਾਤਾ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>ਖਾਤਾ ਮਿਟਾਉਣਾ ਪੱਕਾ ਹੈ ਅਤੇ ਇਸਨੂੰ ਵਾਪਸ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ। ਪਹਿਲਾਂ ਆਪਣਾ ਡਾਟਾ ਐਕਸਪੋਰਟ ਕਰੋ — ਮਿਟਾਉਣ ਤੋਂ ਬਾਅਦ ਇਹ ਵਾਪਸ ਨਹੀਂ ਮਿਲੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>ਕੀ ਕੀ ਮਿਟੇਗਾ</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>ਤੁਹਾਡਾ Tarvellon ਖਾਤਾ ਅਤੇ ਉਸਦਾ Google ਸਾਈਨ-ਇਨ ਲਿੰਕ</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ਔਨਲਾਈਨ ਸੰਭਾਲੀ ਕਾਰੋਬਾਰ ਦੀ ਜਾਣਕਾਰੀ (ਕੰਪਨੀ ਦਾ ਨਾਮ, GSTIN, ਪਤਾ, ਫ਼ੋਨ, ਈਮੇਲ)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>ਇਸ ਡਿਵਾਈਸ &apos;ਤੇ ਕਾਰੋਬਾਰ ਦਾ ਸਾਰਾ ਡਾਟਾ: ਗਾਹਕ, ਬਿੱਲ, ਸਮਾਨ, ਸਟਾਕ, ਭੁਗਤਾਨ, ਖਰਚੇ ਅਤੇ ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>ਕੀ ਬਚੇਗਾ: ਵਾਲਿਟ ਟੌਪ-ਅੱਪ ਅਤੇ ਮੈਸੇਜ ਖਰਚੇ ਦੇ ਰਿਕਾਰਡ, ਤੁਹਾਡੇ ਗਾਹਕਾਂ ਦੀ ਜਾਣਕਾਰੀ ਤੋਂ ਬਿਨਾਂ, ਜਦੋਂ ਤੱਕ ਭਾਰਤੀ ਟੈਕਸ ਕਾਨੂੰਨ ਮੰਗੇ। ਤੁਹਾਡੀਆਂ ਸੰਭਾਲੀਆਂ ਬੈਕਅੱਪ ਫ਼ਾਈਲਾਂ ਅਤੇ Google Drive ਦੇ ਬੈਕਅੱਪ ਨਹੀਂ ਮਿਟਣਗੇ।</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>ਆਪਣਾ ਡਾਟਾ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>ਆਪਣੇ ਸਾਰੇ ਡਾਟਾ ਦੀ ਐਨਕ੍ਰਿਪਟਡ ਬੈਕਅੱਪ ਫ਼ਾਈਲ (.zubbak) ਸੰਭਾਲੋ। ਪਾਸਵਰਡ ਸੰਭਾਲ ਕੇ ਰੱਖੋ — Tarvellon ਵਿੱਚ ਬੈਕਅੱਪ ਵਾਪਸ ਲਿਆਉਣ ਲਈ ਇਸਦੀ ਲੋੜ ਪਵੇਗੀ।</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>ਬੈਕਅੱਪ ਸੰਭਾਲਿਆ: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>ਫਿਰ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>ਬੈਕਅੱਪ ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>ਆਪਣਾ ਖਾਤਾ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>ਪੱਕਾ ਕਰਨ ਲਈ @confirmationWord ਲਿਖੋ। ਤੁਹਾਡਾ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਤੁਰੰਤ ਮਿਟ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>ਪਹਿਲਾਂ ਆਪਣਾ ਡਾਟਾ ਐਕਸਪੋਰਟ ਕਰੋ। ਬੈਕਅੱਪ ਸੰਭਾਲਣ ਤੋਂ ਬਾਅਦ ਹੀ ਮਿਟਾਇਆ ਜਾ ਸਕੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>ਪੱਕਾ ਕਰਨ ਲਈ @confirmationWord ਲਿਖੋ</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>ਮਿਟਾਇਆ ਜਾ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>ਮੇਰਾ ਖਾਤਾ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>ਵਾਲਿਟ ਵਿੱਚ ਬਕਾਇਆ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>ਪੈਸੇ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>ਵਾਲਿਟ ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>ਵਾਲਿਟ ਰੋਕਿਆ ਗਿਆ ਹੈ — ਸਹਾਇਤਾ ਨਾਲ ਸੰਪਰਕ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>ਭੁਗਤਾਨ ਪੰਨਾ ਫਿਰ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>ਭੁਗਤਾਨ ਲਿੰਕ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>ਵਾਲਿਟ ਵਿੱਚ ਪੈਸੇ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>ਰਕਮ (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>ਤੁਸੀਂ ਦਿਓਗੇ</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>ਪੇਮੈਂਟ ਗੇਟਵੇ ਖਰਚਾ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>ਵਾਲਿਟ ਵਿੱਚ ਜੁੜੇਗਾ</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ Razorpay ਦਾ ਸੁਰੱਖਿਅਤ ਭੁਗਤਾਨ ਪੰਨਾ ਖੁੱਲ੍ਹੇਗਾ। ਕਿਸੇ ਵੈੱਬਸਾਈਟ &apos;ਤੇ ਸਾਈਨ-ਇਨ ਦੀ ਲੋੜ ਨਹੀਂ। UPI, ਕਾਰਡ ਜਾਂ ਨੈੱਟ ਬੈਂਕਿੰਗ ਨਾਲ ਭੁਗਤਾਨ ਕਰੋ; ਬਕਾਇਆ ਇੱਥੇ ਆਪਣੇ-ਆਪ ਅੱਪਡੇਟ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>ਭੁਗਤਾਨ ਵੱਲ ਜਾਓ</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>ਵਾਲਿਟ ਲੈਣ-ਦੇਣ</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>ਮੈਸੇਜ ਇਤਿਹਾਸ</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਵਾਲਿਟ ਲੈਣ-ਦੇਣ ਨਹੀਂ।
+ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਪੈਸੇ ਜੋੜੋ।</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਮੈਸੇਜ ਨਹੀਂ ਭੇਜਿਆ।
+ਕੋਈ ਬਿੱਲ ਖੋਲ੍ਹੋ ਅਤੇ ਭੇਜੋ ਬਟਨ ਵਰਤੋ।</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp ਬਿੱਲ ਅਤੇ ਰਿਮਾਈਂਡਰ ਮੈਸੇਜ ਲਈ ਪ੍ਰੀਪੇਡ ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>ਆਪਣਾ ਔਨਲਾਈਨ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਮਿਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>ਸਰਵਰ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਆਪਣਾ ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ।</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>ਪਹਿਲਾਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ Google ਖਾਤਾ ਜੋੜੋ।</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>ਵਾਲਿਟ ਸੇਵਾ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>ਪਹਿਲਾਂ Google ਨਾਲ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>ਵਾਲਿਟ ਸੇਵਾ ਤੋਂ ਗਲਤ ਆਰਡਰ ਮਿਲਿਆ। ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>ਇਹ ਬਿੱਲ ਰੱਦ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>ਗਾਹਕ ਦਾ ਫ਼ੋਨ ਨੰਬਰ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>ਗਾਹਕ ਦਾ ਫ਼ੋਨ ਨੰਬਰ ਸਹੀ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>ਭੇਜਣ ਤੋਂ ਪਹਿਲਾਂ ਬਿੱਲ ਸੰਭਾਲੋ।</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>ਇਹ ਮੈਸੇਜ ਹਾਲੇ ਭੇਜਿਆ ਜਾ ਰਿਹਾ ਹੈ। ਦੁਬਾਰਾ ਭੇਜਣ ਤੋਂ ਪਹਿਲਾਂ ਇੱਕ ਮਿੰਟ ਬਾਅਦ ਵਾਲਿਟ ਅਤੇ ਮੈਸੇਜ ਦੇਖੋ।</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>ਮੈਸੇਜ ਨਹੀਂ ਭੇਜਿਆ ਜਾ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>ਇਹ ਫ਼ੋਨ ਨੰਬਰ WhatsApp &apos;ਤੇ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>ਹੁਣੇ ਬਹੁਤ ਸਾਰੇ ਮੈਸੇਜ ਜਾ ਰਹੇ ਹਨ। ਇੱਕ ਮਿੰਟ ਬਾਅਦ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>ਹੁਣੇ WhatsApp ਨਾਲ ਭੇਜਣਾ ਉਪਲਬਧ ਨਹੀਂ ਹੈ। ਬਾਅਦ ਵਿੱਚ ਕੋਸ਼ਿਸ਼ ਕਰੋ ਜਾਂ ਸਹਾਇਤਾ ਨਾਲ ਸੰਪਰਕ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ਆਟੋ ਰਿਮਾਈਂਡਰ: @sent ਭੇਜੇ, @already ਅੱਜ ਪਹਿਲਾਂ ਹੀ ਭੇਜੇ ਜਾ ਚੁੱਕੇ</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, ਰੁਕਿਆ — ਵਾਲਿਟ ਬਕਾਇਆ ਘੱਟ</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count ਨਾਕਾਮ</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — ਰੁਕਿਆ: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ਆਟੋ ਬੈਕਅੱਪ</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>ਡਰਾਈਵ</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>ਸੈਸ਼ਨ</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>ਡਾਟਾਬੇਸ</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google ਲਿੰਕ</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>ਪਸੰਦਾਂ</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>ਵਾਲਿਟ ਕੈਸ਼</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>ਬਿਲਿੰਗ</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>ਖਰੀਦ</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>ਤਨਖਾਹ</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>ਹਾਲੇ ਉਪਲਬਧ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਚਾਲੂ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>ਵਾਲਿਟ ਬਕਾਇਆ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>ਭੇਜਿਆ ਜਾ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>ਇਸ ਮੈਸੇਜ ਲਈ @formatPaise ਚਾਹੀਦੇ ਹਨ ਪਰ ਤੁਹਾਡੇ ਵਾਲਿਟ ਵਿੱਚ @formatPaise2 ਹਨ। ਅੱਗੇ ਵਧਣ ਲਈ ਘੱਟੋ-ਘੱਟ @formatPaise3 ਜੋੜੋ।</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>ਗਾਹਕ</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name ਨੂੰ ਭੁਗਤਾਨ ਰਿਮਾਈਂਡਰ ਭੇਜਿਆ (@price ਲੱਗੇ)।</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name ਨੂੰ ਬਿੱਲ ਦੀ ਜਾਣਕਾਰੀ ਭੇਜੀ (@price ਲੱਗੇ)।</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>ਇਸ ਬਿੱਲ ਦਾ ਰਿਮਾਈਂਡਰ ਅੱਜ ਜਾ ਚੁੱਕਾ ਹੈ। ਕੱਲ੍ਹ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>ਰਕਮ ਤੁਹਾਡੇ ਵਾਲਿਟ ਵਿੱਚ ਵਾਪਸ ਆ ਗਈ।</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>ਭੁਗਤਾਨ ਰਿਮਾਈਂਡਰ ਭੇਜੋ</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ਇੱਕ ਵਾਰ ਵਿੱਚ ਵੱਧ ਤੋਂ ਵੱਧ @formatPaise ਜੋੜ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>ਘੱਟੋ-ਘੱਟ @formatPaise ਭਰੋ।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>ਵਾਲਿਟ ਸਕ੍ਰੀਨ &apos;ਤੇ &quot;ਭੁਗਤਾਨ ਲਿੰਕ ਕਾਪੀ ਕਰੋ&quot; ਵਰਤੋ ਅਤੇ ਇਸਨੂੰ ਕਿਸੇ ਵੀ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਲਿਟ ਵਿੱਚ Rs. @value ਜੁੜ ਗਏ।</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;ਭੁਗਤਾਨ ਲਿੰਕ ਕਾਪੀ ਕਰੋ&quot; ਵਰਤੋ ਅਤੇ ਇਸਨੂੰ ਕਿਸੇ ਵੀ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise ਭੁਗਤਾਨ ਕਰਨ ਲਈ ਇਸਨੂੰ ਕਿਸੇ ਵੀ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਪੇਸਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / ਮੈਸੇਜ</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>ਭੁਗਤਾਨ ਤਿਆਰ ਹੋ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਭੁਗਤਾਨ ਦੀ ਉਡੀਕ...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>ਘੱਟੋ-ਘੱਟ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>ਪੈਸੇ ਜੋੜੇ (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>ਮੈਸੇਜ ਭੇਜਿਆ@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>ਰਿਫੰਡ — ਮੈਸੇਜ ਨਹੀਂ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>ਸਹਾਇਤਾ ਟੀਮ ਨੇ ਠੀਕ ਕੀਤਾ</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>ਬਕਾਇਆ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ਦੇ ਇਸ ਵਰਜ਼ਨ ਵਿੱਚ ਹਾਲੇ ਬੈਕਅੱਪ ਨਹੀਂ ਸੰਭਾਲਿਆ ਜਾ ਸਕਦਾ।</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>ਤੁਹਾਡਾ ਮੈਸੇਜ ਵਾਲਿਟ ਅਤੇ ਉਸ ਵਿੱਚ ਬਚਿਆ ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>ਤੁਹਾਡਾ ਮੈਸੇਜ ਵਾਲਿਟ — @formatPaise ਦਾ ਬਕਾਇਆ ਚਲਾ ਜਾਵੇਗਾ। ਇਸ ਵਿੱਚ ਮਦਦ ਚਾਹੀਦੀ ਹੈ ਤਾਂ ਮਿਟਾਉਣ ਤੋਂ ਪਹਿਲਾਂ @email &apos;ਤੇ ਈਮੇਲ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>ਤੁਹਾਡਾ ਮੈਸੇਜ ਵਾਲਿਟ</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>ਸਰਵਰ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>ਤੁਹਾਡਾ ਔਨਲਾਈਨ ਖਾਤਾ ਮਿਟ ਗਿਆ, ਪਰ ਇਸ ਕੰਪਿਊਟਰ ਤੋਂ ਸਭ ਕੁਝ ਨਹੀਂ ਮਿਟ ਸਕਿਆ: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>ਤੁਹਾਡਾ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਮਿਟਾ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>தரவுத்தளம் இணைக்கப்படவில்லை.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>கணக்கை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>கணக்கை நீக்குவது நிரந்தரம், திரும்பப் பெற முடியாது. முதலில் உங்கள் டேட்டாவை ஏற்றுமதி செய்யுங்கள் — நீக்கிய பிறகு அதை மீட்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>என்னென்ன நீக்கப்படும்</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>உங்கள் Tarvellon கணக்கும் அதன் Google உள்நுழைவு இணைப்பும்</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ஆன்லைனில் சேமித்த வணிக விவரங்கள் (நிறுவனப் பெயர், GSTIN, முகவரி, போன், மின்னஞ்சல்)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>இந்தச் சாதனத்தில் உள்ள எல்லா வணிக டேட்டாவும்: வாடிக்கையாளர்கள், பில்கள், பொருட்கள், ஸ்டாக், பணம் செலுத்தியவை, செலவுகள், சம்பளம்</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>எது இருக்கும்: வாலட் டாப்-அப் மற்றும் மெசேஜ் கட்டணப் பதிவுகள், உங்கள் வாடிக்கையாளர் விவரங்கள் இல்லாமல், இந்திய வரிச் சட்டம் கேட்கும் வரை. நீங்கள் சேமித்த பேக்கப் கோப்புகளும் Google Drive பேக்கப்களும் நீக்கப்படாது.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>உங்கள் டேட்டாவை ஏற்றுமதி செய்யுங்கள்</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>உங்கள் எல்லா டேட்டாவின் என்க்ரிப்ட் செய்த பேக்கப் கோப்பை (.zubbak) சேமியுங்கள். கடவுச்சொல்லைப் பத்திரமாக வையுங்கள் — Tarvellon இல் பேக்கப்பை மீட்க அது தேவை.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>பேக்கப் சேமிக்கப்பட்டது: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>மீண்டும் ஏற்றுமதி</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>பேக்கப் ஏற்றுமதி</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>உங்கள் கணக்கை நீக்குங்கள்</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>உறுதிப்படுத்த @confirmationWord என்று தட்டச்சு செய்யுங்கள். உங்கள் கணக்கும் இந்தச் சாதனத்தின் டேட்டாவும் உடனே நீக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>முதலில் உங்கள் டேட்டாவை ஏற்றுமதி செய்யுங்கள். பேக்கப் சேமித்த பிறகே நீக்க முடியும்.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>உறுதிப்படுத்த @confirmationWord என்று தட்டச்சு செய்யுங்கள்</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>நீக்குகிறது...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>என் கணக்கை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>வாலட்டில் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>பணம் சேர்</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>வாலட் இருப்பு</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>வாலட் முடக்கப்பட்டுள்ளது — சப்போர்ட்டைத் தொடர்பு கொள்ளுங்கள்</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>பணம் செலுத்தும் பக்கத்தை மீண்டும் திற</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>பணம் செலுத்தும் இணைப்பை நகலெடு</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>வாலட்டில் பணம் சேர்</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>தொகை (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>நீங்கள் செலுத்துவது</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>பேமெண்ட் கேட்வே கட்டணம்</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>வாலட்டில் சேர்வது</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>உங்கள் பிரவுசரில் Razorpay இன் பாதுகாப்பான பணம் செலுத்தும் பக்கம் திறக்கும். எந்த இணையதளத்திலும் உள்நுழைய வேண்டாம். UPI, கார்டு அல்லது நெட் பேங்கிங் மூலம் செலுத்துங்கள்; இருப்பு இங்கே தானாகப் புதுப்பிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>பணம் செலுத்தத் தொடர்</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>வாலட் பரிவர்த்தனைகள்</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>மெசேஜ் வரலாறு</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>இன்னும் வாலட் பரிவர்த்தனைகள் இல்லை.
+தொடங்க பணம் சேருங்கள்.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>இன்னும் எந்த மெசேஜும் அனுப்பவில்லை.
+ஒரு பில்லைத் திறந்து அனுப்பு பொத்தானைப் பயன்படுத்துங்கள்.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp பில் மற்றும் நினைவூட்டல் மெசேஜ்களுக்கான ப்ரீபெய்ட் இருப்பு</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>உங்கள் ஆன்லைன் கணக்கையும் இந்தச் சாதனத்தின் டேட்டாவையும் நீக்குங்கள்</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>சர்வரை அடைய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>முதலில் அமைப்புகளில் Google கணக்கை இணையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>வாலட் சேவையை அடைய முடியவில்லை. இணைய இணைப்பைச் சரிபார்த்து மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>முதலில் Google மூலம் உள்நுழையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>வாலட் சேவை தவறான ஆர்டரைத் தந்தது. மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>இந்த பில் ரத்து செய்யப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>வாடிக்கையாளருக்கு போன் எண் இல்லை</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>வாடிக்கையாளரின் போன் எண் சரியில்லை</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>அனுப்பும் முன் பில்லைச் சேமியுங்கள்.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>இந்த மெசேஜ் இன்னும் அனுப்பப்படுகிறது. மீண்டும் அனுப்பும் முன் ஒரு நிமிடம் கழித்து வாலட் &amp; மெசேஜ்கள் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>மெசேஜை அனுப்ப முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>இந்த போன் எண் WhatsApp இல் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>இப்போது நிறைய மெசேஜ்கள் செல்கின்றன. ஒரு நிமிடம் கழித்து மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>இப்போது WhatsApp மூலம் அனுப்ப முடியாது. பிறகு முயலுங்கள் அல்லது சப்போர்ட்டைத் தொடர்பு கொள்ளுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>தானியங்கி நினைவூட்டல்கள்: @sent அனுப்பப்பட்டன, @already இன்று ஏற்கெனவே அனுப்பப்பட்டவை</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, நின்றது — வாலட் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count தோல்வி</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — நின்றது: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>தானியங்கி பேக்கப்</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>டிரைவ்</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>அமர்வு</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>டேட்டாபேஸ்</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google இணைப்பு</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>விருப்பங்கள்</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>வாலட் கேஷ்</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>பில்லிங்</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>வாங்குதல்</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>சம்பளம்</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>இன்னும் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>அமைப்புகளில் இயக்குங்கள்</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>வாலட் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>அனுப்புகிறது...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>இந்த மெசேஜுக்கு @formatPaise தேவை, ஆனால் உங்கள் வாலட்டில் @formatPaise2 உள்ளது. தொடர குறைந்தது @formatPaise3 சேருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>தயவுசெய்து மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name க்கு பணம் செலுத்த நினைவூட்டல் அனுப்பப்பட்டது (@price செலவு).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name க்கு பில் விவரங்கள் அனுப்பப்பட்டன (@price செலவு).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>இந்த பில்லுக்கு இன்று நினைவூட்டல் சென்றுவிட்டது. நாளை மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>தொகை உங்கள் வாலட்டுக்குத் திரும்ப வந்தது.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>பணம் செலுத்த நினைவூட்டல் அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ஒருமுறைக்கு அதிகபட்சம் @formatPaise சேர்க்கலாம்.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>குறைந்தது @formatPaise உள்ளிடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>வாலட் திரையில் &quot;பணம் செலுத்தும் இணைப்பை நகலெடு&quot; பயன்படுத்தி அதை எந்த பிரவுசரிலும் திறங்கள்.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>உங்கள் வாலட்டில் Rs. @value சேர்க்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;பணம் செலுத்தும் இணைப்பை நகலெடு&quot; பயன்படுத்தி அதை எந்த பிரவுசரிலும் திறங்கள்.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise செலுத்த இதை எந்த பிரவுசரிலும் ஒட்டுங்கள்.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / மெசேஜ்</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>பணம் செலுத்தத் தயாராகிறது...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>பிரவுசரில் பணம் செலுத்தக் காத்திருக்கிறது...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>குறைந்தது @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>பணம் சேர்க்கப்பட்டது (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>மெசேஜ் அனுப்பப்பட்டது@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>திருப்பித் தரப்பட்டது — மெசேஜ் செல்லவில்லை</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>சப்போர்ட் சரிசெய்தது</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>இருப்பு @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon இன் இந்தப் பதிப்பில் இன்னும் பேக்கப் சேமிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>உங்கள் மெசேஜ் வாலட்டும் அதிலுள்ள இருப்பும்</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>உங்கள் மெசேஜ் வாலட் — @formatPaise இருப்பு இழக்கப்படும். இதில் உதவி தேவையெனில் நீக்கும் முன் @email க்கு மின்னஞ்சல் அனுப்புங்கள்.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>உங்கள் மெசேஜ் வாலட்</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>சர்வரை அடைய முடியவில்லை. இணைய இணைப்பைச் சரிபார்த்து மீண்டும் முயலுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>உங்கள் ஆன்லைன் கணக்கு நீக்கப்பட்டது, ஆனால் இந்தக் கணினியிலிருந்து எல்லாவற்றையும் நீக்க முடியவில்லை: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>உங்கள் கணக்கும் இந்தச் சாதனத்தின் டேட்டாவும் நீக்கப்பட்டன.</translation>
+    </message>
 </context>
 </TS>

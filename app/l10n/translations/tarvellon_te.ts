@@ -4911,5 +4911,405 @@ Ref: @referenceId</source>
         <source>Database not connected.</source>
         <translation>డేటాబేస్ కనెక్ట్ కాలేదు.</translation>
     </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>ఖాతాను తొలగించు</translation>
+    </message>
+    <message>
+        <source>Deleting your account is permanent and cannot be undone. Export your data first — after deletion it cannot be recovered.</source>
+        <translation>ఖాతా తొలగింపు శాశ్వతం, దీన్ని వెనక్కి తీసుకోలేరు. ముందుగా మీ డేటాను ఎక్స్‌పోర్ట్ చేయండి — తొలగించిన తర్వాత అది తిరిగి రాదు.</translation>
+    </message>
+    <message>
+        <source>What will be deleted</source>
+        <translation>ఏమేమి తొలగిపోతాయి</translation>
+    </message>
+    <message>
+        <source>Your Tarvellon account and its Google sign-in link</source>
+        <translation>మీ Tarvellon ఖాతా, దాని Google సైన్-ఇన్ లింక్</translation>
+    </message>
+    <message>
+        <source>Business details saved online (company name, GSTIN, address, phone, email)</source>
+        <translation>ఆన్‌లైన్‌లో సేవ్ చేసిన వ్యాపార వివరాలు (కంపెనీ పేరు, GSTIN, చిరునామా, ఫోన్, ఈమెయిల్)</translation>
+    </message>
+    <message>
+        <source>All business data on this device: customers, invoices, products, stock, payments, expenses and payroll</source>
+        <translation>ఈ పరికరంలోని వ్యాపార డేటా అంతా: కస్టమర్లు, బిల్లులు, సరుకులు, స్టాక్, చెల్లింపులు, ఖర్చులు, జీతాలు</translation>
+    </message>
+    <message>
+        <source>What stays: wallet top-up and message-charge records, without your customers&apos; details, for as long as Indian tax law requires. Backup files you saved and backups in your Google Drive are not deleted.</source>
+        <translation>ఏవి ఉంటాయి: వాలెట్ టాప్-అప్, మెసేజ్ ఛార్జీల రికార్డులు, మీ కస్టమర్ల వివరాలు లేకుండా, భారత పన్ను చట్టం కోరినంత కాలం. మీరు సేవ్ చేసిన బ్యాకప్ ఫైల్‌లు, Google Drive లోని బ్యాకప్‌లు తొలగించబడవు.</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>మీ డేటాను ఎక్స్‌పోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Save an encrypted backup file (.zubbak) of all your data. Keep the password safe — you need it to restore the backup in Tarvellon.</source>
+        <translation>మీ మొత్తం డేటా యొక్క ఎన్‌క్రిప్ట్ చేసిన బ్యాకప్ ఫైల్ (.zubbak) సేవ్ చేయండి. పాస్‌వర్డ్‌ను జాగ్రత్తగా ఉంచండి — Tarvellon లో బ్యాకప్‌ను తిరిగి తేవడానికి అది కావాలి.</translation>
+    </message>
+    <message>
+        <source>Backup saved: @exportedPath</source>
+        <translation>బ్యాకప్ సేవ్ అయింది: @exportedPath</translation>
+    </message>
+    <message>
+        <source>Export Again</source>
+        <translation>మళ్లీ ఎక్స్‌పోర్ట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Export Backup</source>
+        <translation>బ్యాకప్ ఎక్స్‌పోర్ట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation>మీ ఖాతాను తొలగించండి</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm. Your account and the data on this device will be deleted right away.</source>
+        <translation>నిర్ధారించడానికి @confirmationWord టైప్ చేయండి. మీ ఖాతా, ఈ పరికరంలోని డేటా వెంటనే తొలగిపోతాయి.</translation>
+    </message>
+    <message>
+        <source>Export your data first. Deleting unlocks after the backup is saved.</source>
+        <translation>ముందుగా మీ డేటాను ఎక్స్‌పోర్ట్ చేయండి. బ్యాకప్ సేవ్ అయిన తర్వాతే తొలగించగలరు.</translation>
+    </message>
+    <message>
+        <source>Type @confirmationWord to confirm</source>
+        <translation>నిర్ధారించడానికి @confirmationWord టైప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>తొలగిస్తోంది...</translation>
+    </message>
+    <message>
+        <source>Delete My Account</source>
+        <translation>నా ఖాతాను తొలగించు</translation>
+    </message>
+    <message>
+        <source>Wallet Balance Too Low</source>
+        <translation>వాలెట్‌లో బ్యాలెన్స్ తక్కువ</translation>
+    </message>
+    <message>
+        <source>Add Money</source>
+        <translation>డబ్బు జోడించు</translation>
+    </message>
+    <message>
+        <source>Wallet balance</source>
+        <translation>వాలెట్ బ్యాలెన్స్</translation>
+    </message>
+    <message>
+        <source>Wallet frozen — contact support</source>
+        <translation>వాలెట్ నిలిపివేయబడింది — సపోర్ట్‌ను సంప్రదించండి</translation>
+    </message>
+    <message>
+        <source>Reopen payment page</source>
+        <translation>చెల్లింపు పేజీని మళ్లీ తెరువు</translation>
+    </message>
+    <message>
+        <source>Copy payment link</source>
+        <translation>చెల్లింపు లింక్ కాపీ చేయి</translation>
+    </message>
+    <message>
+        <source>Add Money to Wallet</source>
+        <translation>వాలెట్‌కు డబ్బు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Amount (₹)</source>
+        <translation>మొత్తం (₹)</translation>
+    </message>
+    <message>
+        <source>You pay</source>
+        <translation>మీరు చెల్లించేది</translation>
+    </message>
+    <message>
+        <source>Payment gateway fee</source>
+        <translation>పేమెంట్ గేట్‌వే ఛార్జీ</translation>
+    </message>
+    <message>
+        <source>Added to wallet</source>
+        <translation>వాలెట్‌కు చేరేది</translation>
+    </message>
+    <message>
+        <source>A secure Razorpay payment page opens in your browser. No website sign-in is needed. Pay by UPI, card or net banking; the balance updates here automatically.</source>
+        <translation>మీ బ్రౌజర్‌లో Razorpay సురక్షిత చెల్లింపు పేజీ తెరుచుకుంటుంది. ఏ వెబ్‌సైట్‌లోనూ సైన్-ఇన్ అవసరం లేదు. UPI, కార్డ్ లేదా నెట్ బ్యాంకింగ్‌తో చెల్లించండి; బ్యాలెన్స్ ఇక్కడ తనంతట తానే అప్‌డేట్ అవుతుంది.</translation>
+    </message>
+    <message>
+        <source>Continue to Payment</source>
+        <translation>చెల్లింపుకు వెళ్లు</translation>
+    </message>
+    <message>
+        <source>Wallet Transactions</source>
+        <translation>వాలెట్ లావాదేవీలు</translation>
+    </message>
+    <message>
+        <source>Message History</source>
+        <translation>మెసేజ్ చరిత్ర</translation>
+    </message>
+    <message>
+        <source>No wallet transactions yet.
+Add money to get started.</source>
+        <translation>ఇంకా వాలెట్ లావాదేవీలు లేవు.
+ప్రారంభించడానికి డబ్బు జోడించండి.</translation>
+    </message>
+    <message>
+        <source>No messages sent yet.
+Open an invoice and use the Send button.</source>
+        <translation>ఇంకా ఏ మెసేజ్ పంపలేదు.
+ఒక బిల్లును తెరిచి పంపు బటన్ నొక్కండి.</translation>
+    </message>
+    <message>
+        <source>Prepaid balance for WhatsApp invoice and reminder messages</source>
+        <translation>WhatsApp బిల్లు, రిమైండర్ మెసేజ్‌ల కోసం ప్రీపెయిడ్ బ్యాలెన్స్</translation>
+    </message>
+    <message>
+        <source>Delete your online account and the data on this device</source>
+        <translation>మీ ఆన్‌లైన్ ఖాతాను, ఈ పరికరంలోని డేటాను తొలగించండి</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection.</source>
+        <translation>సర్వర్‌ను చేరుకోలేకపోయాం. మీ ఇంటర్నెట్ కనెక్షన్ చూడండి.</translation>
+    </message>
+    <message>
+        <source>Link a Google account in Settings first.</source>
+        <translation>ముందుగా సెట్టింగ్‌లలో Google ఖాతాను లింక్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Could not reach the wallet service. Check your internet connection and try again.</source>
+        <translation>వాలెట్ సేవను చేరుకోలేకపోయాం. ఇంటర్నెట్ కనెక్షన్ చూసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>Sign in with Google first.</source>
+        <translation>ముందుగా Google తో సైన్ ఇన్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>The wallet service returned an invalid order. Try again.</source>
+        <translation>వాలెట్ సేవ తప్పు ఆర్డర్ ఇచ్చింది. మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>This invoice is cancelled.</source>
+        <translation>ఈ బిల్లు రద్దయింది.</translation>
+    </message>
+    <message>
+        <source>Customer has no phone number</source>
+        <translation>కస్టమర్‌కు ఫోన్ నంబర్ లేదు</translation>
+    </message>
+    <message>
+        <source>Customer phone number is not valid</source>
+        <translation>కస్టమర్ ఫోన్ నంబర్ సరైనది కాదు</translation>
+    </message>
+    <message>
+        <source>Save the invoice before sending it.</source>
+        <translation>పంపే ముందు బిల్లును సేవ్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>This message is still being processed. Check Wallet &amp; Messages in a minute before sending it again.</source>
+        <translation>ఈ మెసేజ్ ఇంకా పంపబడుతోంది. మళ్లీ పంపే ముందు ఒక నిమిషం తర్వాత వాలెట్ &amp; మెసేజ్‌లు చూడండి.</translation>
+    </message>
+    <message>
+        <source>The message could not be sent.</source>
+        <translation>మెసేజ్ పంపలేకపోయాం.</translation>
+    </message>
+    <message>
+        <source>This phone number is not on WhatsApp.</source>
+        <translation>ఈ ఫోన్ నంబర్ WhatsApp లో లేదు.</translation>
+    </message>
+    <message>
+        <source>Too many messages right now. Try again in a minute.</source>
+        <translation>ఇప్పుడు చాలా మెసేజ్‌లు వెళ్తున్నాయి. ఒక నిమిషం తర్వాత మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>WhatsApp sending is not available right now. Try again later or contact support.</source>
+        <translation>ప్రస్తుతం WhatsApp ద్వారా పంపడం అందుబాటులో లేదు. తర్వాత ప్రయత్నించండి లేదా సపోర్ట్‌ను సంప్రదించండి.</translation>
+    </message>
+    <message>
+        <source>Auto reminders: @sent sent, @already already sent today</source>
+        <translation>ఆటో రిమైండర్లు: @sent పంపబడ్డాయి, @already ఈరోజు ఇప్పటికే పంపబడ్డాయి</translation>
+    </message>
+    <message>
+        <source>, stopped — wallet balance too low</source>
+        <translation>, ఆగింది — వాలెట్ బ్యాలెన్స్ తక్కువ</translation>
+    </message>
+    <message>
+        <source>, @count failed</source>
+        <translation>, @count విఫలం</translation>
+    </message>
+    <message>
+        <source> — stopped: @reason</source>
+        <translation> — ఆగింది: @reason</translation>
+    </message>
+    <message>
+        <source>auto backup</source>
+        <translation>ఆటో బ్యాకప్</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>డ్రైవ్</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>సెషన్</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>డేటాబేస్</translation>
+    </message>
+    <message>
+        <source>google link</source>
+        <translation>Google లింక్</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>ప్రాధాన్యతలు</translation>
+    </message>
+    <message>
+        <source>wallet cache</source>
+        <translation>వాలెట్ క్యాష్</translation>
+    </message>
+    <message>
+        <source>billing</source>
+        <translation>బిల్లింగ్</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>కొనుగోళ్లు</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>జీతాలు</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>ఇంకా అందుబాటులో లేదు</translation>
+    </message>
+    <message>
+        <source>Turn on in Settings</source>
+        <translation>సెట్టింగ్‌లలో ఆన్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Wallet balance too low</source>
+        <translation>వాలెట్ బ్యాలెన్స్ తక్కువ</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>పంపుతోంది...</translation>
+    </message>
+    <message>
+        <source>This message needs @formatPaise but your wallet has @formatPaise2. Add at least @formatPaise3 to continue.</source>
+        <translation>ఈ మెసేజ్‌కు @formatPaise కావాలి, కానీ మీ వాలెట్‌లో @formatPaise2 ఉంది. కొనసాగడానికి కనీసం @formatPaise3 జోడించండి.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>దయచేసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>customer</source>
+        <translation>కస్టమర్</translation>
+    </message>
+    <message>
+        <source>Payment reminder sent to @name (@price used).</source>
+        <translation>@name కు చెల్లింపు రిమైండర్ పంపబడింది (@price ఖర్చు).</translation>
+    </message>
+    <message>
+        <source>Invoice details sent to @name (@price used).</source>
+        <translation>@name కు బిల్లు వివరాలు పంపబడ్డాయి (@price ఖర్చు).</translation>
+    </message>
+    <message>
+        <source>This invoice already got a reminder today. Try again tomorrow.</source>
+        <translation>ఈ బిల్లుకు ఈరోజు రిమైండర్ వెళ్లిపోయింది. రేపు మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>The amount was returned to your wallet.</source>
+        <translation>మొత్తం మీ వాలెట్‌కు తిరిగి జమ అయింది.</translation>
+    </message>
+    <message>
+        <source>Send payment reminder</source>
+        <translation>చెల్లింపు రిమైండర్ పంపు</translation>
+    </message>
+    <message>
+        <source>Maximum per top-up is @formatPaise.</source>
+        <translation>ఒక్కసారికి గరిష్ఠంగా @formatPaise జోడించవచ్చు.</translation>
+    </message>
+    <message>
+        <source>Enter at least @formatPaise.</source>
+        <translation>కనీసం @formatPaise నమోదు చేయండి.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; on the Wallet screen and open it in any browser.</source>
+        <translation>వాలెట్ స్క్రీన్‌పై &quot;చెల్లింపు లింక్ కాపీ చేయి&quot; నొక్కి, దాన్ని ఏ బ్రౌజర్‌లోనైనా తెరవండి.</translation>
+    </message>
+    <message>
+        <source>Rs. @value was added to your wallet.</source>
+        <translation>మీ వాలెట్‌కు Rs. @value జోడించబడ్డాయి.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Copy payment link&quot; and open it in any browser.</source>
+        <translation>&quot;చెల్లింపు లింక్ కాపీ చేయి&quot; నొక్కి, దాన్ని ఏ బ్రౌజర్‌లోనైనా తెరవండి.</translation>
+    </message>
+    <message>
+        <source>Paste it into any browser to pay @formatPaise.</source>
+        <translation>@formatPaise చెల్లించడానికి దీన్ని ఏ బ్రౌజర్‌లోనైనా పేస్ట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>@price / message</source>
+        <translation>@price / మెసేజ్</translation>
+    </message>
+    <message>
+        <source>Preparing payment...</source>
+        <translation>చెల్లింపు సిద్ధమవుతోంది...</translation>
+    </message>
+    <message>
+        <source>Waiting for payment in your browser...</source>
+        <translation>బ్రౌజర్‌లో చెల్లింపు కోసం వేచి ఉంది...</translation>
+    </message>
+    <message>
+        <source>Minimum @formatPaise</source>
+        <translation>కనీసం @formatPaise</translation>
+    </message>
+    <message>
+        <source>Money added (Razorpay)</source>
+        <translation>డబ్బు జోడించబడింది (Razorpay)</translation>
+    </message>
+    <message>
+        <source>Message sent@value</source>
+        <translation>మెసేజ్ పంపబడింది@value</translation>
+    </message>
+    <message>
+        <source>Refund — message failed</source>
+        <translation>రీఫండ్ — మెసేజ్ వెళ్లలేదు</translation>
+    </message>
+    <message>
+        <source>Adjusted by support</source>
+        <translation>సపోర్ట్ సరిచేసింది</translation>
+    </message>
+    <message>
+        <source>Balance @formatPaise</source>
+        <translation>బ్యాలెన్స్ @formatPaise</translation>
+    </message>
+    <message>
+        <source>Backups cannot be saved in this version of Tarvellon yet.</source>
+        <translation>Tarvellon ఈ వెర్షన్‌లో ఇంకా బ్యాకప్ సేవ్ చేయలేరు.</translation>
+    </message>
+    <message>
+        <source>Your message wallet and any balance in it</source>
+        <translation>మీ మెసేజ్ వాలెట్, అందులోని బ్యాలెన్స్</translation>
+    </message>
+    <message>
+        <source>Your message wallet — the @formatPaise balance will be lost. Email @email before deleting if you need help with it.</source>
+        <translation>మీ మెసేజ్ వాలెట్ — @formatPaise బ్యాలెన్స్ పోతుంది. దీనిపై సహాయం కావాలంటే తొలగించే ముందు @email కు ఈమెయిల్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Your message wallet</source>
+        <translation>మీ మెసేజ్ వాలెట్</translation>
+    </message>
+    <message>
+        <source>Could not reach the server. Check your internet connection and try again.</source>
+        <translation>సర్వర్‌ను చేరుకోలేకపోయాం. ఇంటర్నెట్ కనెక్షన్ చూసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>Your online account was deleted, but this computer could not be wiped completely: @steps</source>
+        <translation>మీ ఆన్‌లైన్ ఖాతా తొలగించబడింది, కానీ ఈ కంప్యూటర్ నుండి అన్నీ తొలగించలేకపోయాం: @steps</translation>
+    </message>
+    <message>
+        <source>Your account and the data on this device have been deleted.</source>
+        <translation>మీ ఖాతా, ఈ పరికరంలోని డేటా తొలగించబడ్డాయి.</translation>
+    </message>
 </context>
 </TS>
