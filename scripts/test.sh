@@ -33,6 +33,12 @@ fi
 if [ -x "$root/build/bench/catalogue/catalogue_bench" ]; then
   "$root/build/bench/catalogue/catalogue_bench" --documents 10000 --scale 0.1 --runs 1 --cache "$root/build/bench-cache"
 fi
+# The reminder run at 1,000 overdue of 10,000 documents, in the tests' keyring; a figure over its limit
+# (exit 2) is for the reader, any other failure fails the run.
+if [ -x "$root/build/bench/messaging/reminder_bench" ]; then
+  bash "$root/tests/support/with_secret_service.sh" "$root/build/bench/messaging/reminder_bench" \
+    --documents 10000 --overdue 1000 --cache "$root/build/bench-cache" || [ $? -eq 2 ]
+fi
 
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF

@@ -28,6 +28,13 @@ Page {
         namePrefix: "invoicePreview"
         title: Tr.fill(qsTranslate("AppTranslations", "Invoice Preview: @invoiceNumber"),
                        {invoiceNumber: preview.invoiceNumber})
+
+        // Sends the document to its customer on WhatsApp.
+        SendInvoiceButton {
+            objectName: "invoicePreview.send"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            invoice: preview.invoice
+        }
     }
 
     ColumnLayout {

@@ -2,6 +2,7 @@
 // prices and reasons, a send from it), the feedback of every outcome, the low-balance dialog and its
 // way to the wallet screen, a silent send, and a menu entry that waits while its message is on its way.
 #include "controllers/invoice_message_actions.h"
+#include "controllers/invoice_preview_route.h"
 #include "services/messaging/invoice_message_sender.h"
 #include "views/messaging_screen_fixture.h"
 
@@ -224,6 +225,27 @@ private slots:
         QMetaObject::invokeMethod(_f.find(QStringLiteral("host.send"))->property("openMenu").value<QObject *>(), "close");
         QTRY_VERIFY(!_f.messaging->isSending(*inv.id, MessageChannel::whatsapp, MessageKind::invoice));
         QCOMPARE(_f.cloud.fake->chargedSends, 1);
+    }
+
+    // A saved invoice's preview carries the menu: the invoice goes to its customer from there.
+    void fromTheInvoicePreview()
+    {
+        _f.setUp();
+        _f.open();
+        InvoicePreviewRoute::open(_f.addInvoice());
+        QTRY_COMPARE(Navigator::instance()->currentName(), QString::fromLatin1(InvoicePreviewRoute::kScreenName));
+        QTRY_VERIFY(_f.frame.settled());
+        QVERIFY(_f.click(QStringLiteral("invoicePreview.send")));
+        QQuickItem *button = _f.find(QStringLiteral("invoicePreview.send"));
+        QTRY_VERIFY(button->property("openMenu").value<QObject *>());
+        QObject *menu = button->property("openMenu").value<QObject *>();
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0));
+        QVERIFY(entry && entry->isEnabled());
+        _f.shot(QStringLiteral("send-from-preview"));
+        _f.frame.click(entry);
+        QTRY_COMPARE(lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
     }
 
     void disabledWithoutMessaging()
