@@ -99,57 +99,39 @@ QCoro::Task<> WalletController::refreshAll()
     co_await std::move(history);
 }
 
-QCoro::Task<> WalletController::loadLedger()
-{
-    MessagingService *m = messaging();
-    if (!m)
-        co_return;
-    QPointer<WalletController> self(this);
-    _loadingLedger = true;
-    emit loadingChanged();
-    std::optional<QList<OrderedJson>> entries;
-    try {
-        auto fetching = m->fetchLedger();
-        entries = co_await std::move(fetching);
-    } catch (...) {
-    }
-    if (!self)
-        co_return;
-    if (entries) {
-        _ledger = *entries;
-        _ledgerRows.clear();
-        for (const OrderedJson &e : _ledger)
-            _ledgerRows.append(ledgerRow(e));
-        emit ledgerChanged();
-    }
-    _loadingLedger = false;
-    emit loadingChanged();
-}
+QCoro::Task<> WalletController::loadLedger() { return _loadList(false); }
 
-QCoro::Task<> WalletController::loadHistory()
+QCoro::Task<> WalletController::loadHistory() { return _loadList(true); }
+
+QCoro::Task<> WalletController::_loadList(bool history)
 {
     MessagingService *m = messaging();
     if (!m)
         co_return;
     QPointer<WalletController> self(this);
-    _loadingHistory = true;
+    (history ? _loadingHistory : _loadingLedger) = true;
     emit loadingChanged();
     std::optional<QList<OrderedJson>> entries;
     try {
-        auto fetching = m->fetchMessageHistory();
+        auto fetching = history ? m->fetchMessageHistory() : m->fetchLedger();
         entries = co_await std::move(fetching);
     } catch (...) {
+        // A failed load leaves the list as it was, without a word.
     }
     if (!self)
         co_return;
     if (entries) {
-        _history = *entries;
-        _historyRows.clear();
-        for (const OrderedJson &e : _history)
-            _historyRows.append(historyRow(e));
-        emit historyChanged();
+        QVariantList rows;
+        for (const OrderedJson &e : *entries)
+            rows.append(history ? historyRow(e) : ledgerRow(e));
+        (history ? _history : _ledger) = *entries;
+        (history ? _historyRows : _ledgerRows) = rows;
+        if (history)
+            emit historyChanged();
+        else
+            emit ledgerChanged();
     }
-    _loadingHistory = false;
+    (history ? _loadingHistory : _loadingLedger) = false;
     emit loadingChanged();
 }
 
@@ -298,6 +280,9 @@ QCoro::Task<> WalletController::_pollTick()
 {
     MessagingService *m = messaging();
     if (!m)
+        co_return;
+    // A tick while the last poll is still on its way: that poll decides.
+    if (_pollCount >= kMaxPolls)
         co_return;
     QPointer<WalletController> self(this);
     const quint64 run = _pollRun;

@@ -125,6 +125,8 @@ signals:
     void historyChanged();
 
 private:
+    // The ledger's or the history's load.
+    QCoro::Task<> _loadList(bool history);
     QCoro::Task<> _pollTick();
     void _stopPoll();
     void _setTopup(bool creating, bool awaiting);

@@ -27,7 +27,6 @@ class DeleteAccountScreenTest : public QObject {
 
     MessagingScreenFixture _f;
     FakeExport *_export = nullptr;
-    QList<ToastRecord> _toasts;
 
     void openScreen(QSize size = {1280, 800})
     {
@@ -49,16 +48,11 @@ class DeleteAccountScreenTest : public QObject {
 private slots:
     void initTestCase()
     {
-        MessagingScreenFixture::initProcess();
-        connect(ToastQueue::instance(), &ToastQueue::toastShown, this, [this](const ToastRecord &t) {
-            _toasts << t;
-            QMetaObject::invokeMethod(ToastQueue::instance(), [] { ToastQueue::instance()->dismiss(); }, Qt::QueuedConnection);
-        });
+        _f.initProcess(this);
     }
 
     void init()
     {
-        _toasts.clear();
         _f.setUp();
         _export = new FakeExport();
         Registry::put<DatabaseBackupExport>(_export);
@@ -98,8 +92,8 @@ private slots:
 
         QVERIFY(_f.click(QStringLiteral("delete-account-submit")));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("AccountSetupView"));
-        QTRY_VERIFY(!_toasts.isEmpty());
-        QCOMPARE(_toasts.first().title + " | " + _toasts.first().message,
+        QTRY_VERIFY(!_f.toasts.isEmpty());
+        QCOMPARE(_f.toasts.first().title + " | " + _f.toasts.first().message,
                  QStringLiteral("Account Deleted | Your account and the data on this device have been deleted."));
         QCOMPARE(_export->calls, 1);
         QCOMPARE(BillingFixture::cli(QStringLiteral("SELECT count(*) FROM invoices; SELECT count(*) FROM company_profiles")),

@@ -27,13 +27,22 @@ struct MessagingScreenFixture {
     MessagingService *messaging = nullptr;
     QList<QUrl> opened;
     bool browserFails = false;
+    // Every toast shown, in order; each leaves at once so the next one shows.
+    QList<ToastRecord> toasts;
     qint64 ashaId = 0;
 
-    static void initProcess()
+    // Once per test program, from initTestCase.
+    void initProcess(QObject *context)
     {
         initTestProcess();
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        QObject::connect(ToastQueue::instance(), &ToastQueue::toastShown, context, [this](const ToastRecord &t) {
+            toasts << t;
+            QMetaObject::invokeMethod(ToastQueue::instance(), [] { ToastQueue::instance()->dismiss(); }, Qt::QueuedConnection);
+        });
     }
+
+    QString lastToast() const { return toasts.isEmpty() ? QString() : toasts.last().title + " | " + toasts.last().message; }
 
     void setUp(bool linked = true)
     {
@@ -42,6 +51,7 @@ struct MessagingScreenFixture {
         if (linked)
             cloud.link();
         opened.clear();
+        toasts.clear();
         browserFails = false;
         await(DatabaseService::instance().connect());
         BillingFixture::addProfile(QStringLiteral("Sharma Traders"), QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("27"));

@@ -13,7 +13,6 @@ class SendInvoiceScreenTest : public QObject {
     Q_OBJECT
 
     MessagingScreenFixture _f;
-    QList<ToastRecord> _toasts;
 
     void host(const Invoice &invoice, const QString &kind = QStringLiteral("invoice"))
     {
@@ -48,8 +47,6 @@ class SendInvoiceScreenTest : public QObject {
         return entry->property("entry").toMap().value(QStringLiteral("subtitle")).toString();
     }
 
-    QString lastToast() const { return _toasts.isEmpty() ? QString() : _toasts.last().title + " | " + _toasts.last().message; }
-
     QObject *lowBalance() const
     {
         return _f.frame.view->rootObject()->findChild<QObject *>(QStringLiteral("lowBalanceDialog"));
@@ -58,13 +55,8 @@ class SendInvoiceScreenTest : public QObject {
 private slots:
     void initTestCase()
     {
-        MessagingScreenFixture::initProcess();
-        connect(ToastQueue::instance(), &ToastQueue::toastShown, this, [this](const ToastRecord &t) {
-            _toasts << t;
-            QMetaObject::invokeMethod(ToastQueue::instance(), [] { ToastQueue::instance()->dismiss(); }, Qt::QueuedConnection);
-        });
+        _f.initProcess(this);
     }
-    void init() { _toasts.clear(); }
     void cleanup() { _f.tearDown(); }
 
     void menuWithoutStatus()
@@ -92,8 +84,8 @@ private slots:
         QVERIFY(entry->isEnabled());
         _f.shot(QStringLiteral("send-menu"));
         _f.frame.click(entry);
-        QTRY_COMPARE(lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
-        QCOMPARE(_toasts.last().backgroundColor, AppToast::kNormalColor);
+        QTRY_COMPARE(_f.lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
+        QCOMPARE(_f.toasts.last().backgroundColor, AppToast::kNormalColor);
         QCOMPARE(_f.cloud.fake->history.size(), 1);
         QCOMPARE(_f.cloud.fake->requestsTo(Route::functions).last().json()["origin"], "manual");
     }
@@ -137,13 +129,13 @@ private slots:
             inv.id.reset();
         const SendMessageResult r = await(InvoiceMessageActions::sendInvoiceMessageWithUi(
             MessageChannel::whatsapp, inv, MessageKind(kind), QStringLiteral("manual")));
-        QTRY_VERIFY(!_toasts.isEmpty());
-        QTEST(lastToast(), "toast");
+        QTRY_VERIFY(!_f.toasts.isEmpty());
+        QTEST(_f.lastToast(), "toast");
         QFETCH(bool, problemColours);
-        QCOMPARE(_toasts.last().backgroundColor == QColor(0xFE, 0xE2, 0xE2), problemColours);
-        QCOMPARE(_toasts.last().textColor == QColor(0xDC, 0x26, 0x26), problemColours);
-        QTEST(int(_toasts.last().duration.count()), "ms");
-        QCOMPARE(_toasts.size(), 1);
+        QCOMPARE(_f.toasts.last().backgroundColor == QColor(0xFE, 0xE2, 0xE2), problemColours);
+        QCOMPARE(_f.toasts.last().textColor == QColor(0xDC, 0x26, 0x26), problemColours);
+        QTEST(int(_f.toasts.last().duration.count()), "ms");
+        QCOMPARE(_f.toasts.size(), 1);
         QVERIFY(!r.status.isEmpty());
     }
 
@@ -167,7 +159,7 @@ private slots:
         QVERIFY(_f.click(QStringLiteral("lowBalanceDialog.later")));
         QTRY_VERIFY(!lowBalance());
         QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("SendButtonHost"));
-        QVERIFY(_toasts.isEmpty());
+        QVERIFY(_f.toasts.isEmpty());
 
         entry = whatsappEntry();
         QVERIFY(entry);
@@ -193,7 +185,7 @@ private slots:
         QCOMPARE(r.status, QStringLiteral("insufficient"));
         QTest::qWait(50);
         QVERIFY(!lowBalance());
-        QVERIFY(_toasts.isEmpty());
+        QVERIFY(_f.toasts.isEmpty());
         // The seam the dashboard's bulk reminders use sends silently too.
         auto *sender = InvoiceMessageSender::current();
         QVERIFY(sender);
@@ -202,7 +194,7 @@ private slots:
                                             MessageKind::dueReminder, QStringLiteral("bulk")))
                      .status,
                  QStringLiteral("insufficient"));
-        QVERIFY(_toasts.isEmpty());
+        QVERIFY(_f.toasts.isEmpty());
     }
 
     // While its message is on its way the entry waits; a second tap cannot send it twice.
@@ -245,7 +237,7 @@ private slots:
         QVERIFY(entry && entry->isEnabled());
         _f.shot(QStringLiteral("send-from-preview"));
         _f.frame.click(entry);
-        QTRY_COMPARE(lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
+        QTRY_COMPARE(_f.lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
     }
 
     void disabledWithoutMessaging()

@@ -53,23 +53,14 @@ class WalletScreenTest : public QObject {
         QTRY_VERIFY(dialog() && dialog()->property("opened").toBool());
     }
 
-    QList<ToastRecord> _toasts;
 
 private slots:
     void initTestCase()
     {
-        MessagingScreenFixture::initProcess();
-        connect(ToastQueue::instance(), &ToastQueue::toastShown, this, [this](const ToastRecord &t) {
-            _toasts << t;
-            QMetaObject::invokeMethod(ToastQueue::instance(), [] { ToastQueue::instance()->dismiss(); }, Qt::QueuedConnection);
-        });
+        _f.initProcess(this);
     }
 
-    void init()
-    {
-        _toasts.clear();
-        _wallet = nullptr;
-    }
+    void init() { _wallet = nullptr; }
 
     void cleanup()
     {
@@ -200,9 +191,9 @@ private slots:
         QTRY_COMPARE(_wallet->ledgerRows().size(), 1);
         QVERIFY(!_wallet->pendingOrder());
         QVERIFY(!_wallet->polling());
-        QTRY_VERIFY(!_toasts.isEmpty());
-        QCOMPARE(_toasts.last().title, QStringLiteral("Money Added"));
-        QCOMPARE(_toasts.last().message, QStringLiteral("Rs. 194.30 was added to your wallet."));
+        QTRY_VERIFY(!_f.toasts.isEmpty());
+        QCOMPARE(_f.toasts.last().title, QStringLiteral("Money Added"));
+        QCOMPARE(_f.toasts.last().message, QStringLiteral("Rs. 194.30 was added to your wallet."));
         QTRY_COMPARE(_f.text(QStringLiteral("WalletView.balance")), QStringLiteral("₹1,194.30"));
         QTRY_COMPARE(_f.text(QStringLiteral("WalletView.ledgerTitle")), QStringLiteral("Money added (Razorpay)"));
         QCOMPARE(_f.text(QStringLiteral("WalletView.ledgerAmount")), QStringLiteral("+ ₹194.30"));
@@ -228,28 +219,28 @@ private slots:
         for (qsizetype i = statusCalls; i < _f.cloud.fake->requests.size(); ++i)
             polls += _f.cloud.fake->requests[i].path == QLatin1String("/walletStatus");
         QVERIFY2(polls >= 1 && polls <= 30, qPrintable(QString::number(polls)));
-        QVERIFY(_toasts.isEmpty());
+        QVERIFY(_f.toasts.isEmpty());
         QTRY_VERIFY(MessagingScreenFixture::shown(_f.find(QStringLiteral("WalletView.copyLink"))));
         _f.shot(QStringLiteral("wallet-gave-up"));
 
         QVERIFY(_f.click(QStringLiteral("WalletView.copyLink")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://checkout.razorpay.example/pay/order_1"));
-        QTRY_VERIFY(!_toasts.isEmpty());
-        QCOMPARE(_toasts.last().title + " | " + _toasts.last().message,
+        QTRY_VERIFY(!_f.toasts.isEmpty());
+        QCOMPARE(_f.toasts.last().title + " | " + _f.toasts.last().message,
                  QStringLiteral("Payment link copied | Paste it into any browser to pay ₹199.00."));
 
         _f.browserFails = true;
         QVERIFY(_f.click(QStringLiteral("WalletView.reopenPage")));
         QTRY_COMPARE(_f.opened.size(), 2);
-        QTRY_COMPARE(_toasts.last().title, QStringLiteral("Could not open your browser"));
-        QCOMPARE(_toasts.last().message, QStringLiteral("Use \"Copy payment link\" and open it in any browser."));
+        QTRY_COMPARE(_f.toasts.last().title, QStringLiteral("Could not open your browser"));
+        QCOMPARE(_f.toasts.last().message, QStringLiteral("Use \"Copy payment link\" and open it in any browser."));
 
         // A payment after the last poll is not announced; the next refresh shows it, the link stays.
-        _toasts.clear();
+        _f.toasts.clear();
         QVERIFY(_f.cloud.fake->payTopup(QStringLiteral("order_1")));
         QVERIFY(_f.click(QStringLiteral("WalletView.refresh")));
         QTRY_COMPARE(_f.text(QStringLiteral("WalletView.balance")), QStringLiteral("₹1,194.30"));
-        QVERIFY(_toasts.isEmpty());
+        QVERIFY(_f.toasts.isEmpty());
         QVERIFY(MessagingScreenFixture::shown(_f.find(QStringLiteral("WalletView.reopenPage"))));
     }
 
@@ -288,9 +279,9 @@ private slots:
         _f.browserFails = how == QLatin1String("browser");
         openAddMoney();
         QVERIFY(_f.click(QStringLiteral("WalletView.continueToPayment")));
-        QTRY_VERIFY(!_toasts.isEmpty());
-        QTEST(_toasts.last().title, "title");
-        QTEST(_toasts.last().message, "message");
+        QTRY_VERIFY(!_f.toasts.isEmpty());
+        QTEST(_f.toasts.last().title, "title");
+        QTEST(_f.toasts.last().message, "message");
         QTRY_VERIFY(!_wallet->creatingOrder());
         QTEST(_wallet->awaitingPayment(), "polls");
         QVERIFY(_wallet->canAddMoney());
