@@ -33,10 +33,10 @@ class DeleteAccountScreenTest : public QObject {
         _f.open(size);
         Registry::find<SidebarController>()->openItem(QStringLiteral("settings"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("SettingsView"));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
         QVERIFY(_f.click(QStringLiteral("SettingsView.deleteAccount")));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("DeleteAccountView"));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
     }
 
     bool enabled(const QString &name) const
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(BillingFixture::cli(QStringLiteral("SELECT count(*) FROM invoices; SELECT count(*) FROM company_profiles")),
                  QStringLiteral("0\n0"));
         QVERIFY(!_f.cloud.cloud->isLinked());
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
         _f.shot(QStringLiteral("delete-account-wizard"));
     }
 

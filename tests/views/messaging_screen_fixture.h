@@ -8,21 +8,20 @@
 #include "services/cloud/cloud_fixture.h"
 #include "services/messaging/messaging_service.h"
 #include "session/fakes.h"
-#include "session/screen_support.h"
+#include "support/app_window.h"
 #include "views/navigator.h"
 
 #include <QQuickStyle>
 
 #include <functional>
 
-// The real frame (Main.qml through the splash to "/home") over a shop in a fresh home, the fake of the
-// online services with its wallet, a linked account and a registered MessagingService whose browser
-// only keeps the addresses it was asked to open. For the wallet, send and deletion screens.
+// The real frame (Main.qml through the splash to "/home", on the shared AppWindow) over a shop in a
+// fresh home, the fake of the online services with its wallet, a linked account and a registered
+// MessagingService whose browser only keeps the addresses it was asked to open. For the wallet, send
+// and deletion screens.
 struct MessagingScreenFixture {
-    static constexpr const char *kShotsVariable = "MESSAGING_SHOTS";
-
     CloudFixture cloud;
-    FrameWindow frame;
+    AppWindow window;
     BillingController *billing = nullptr;
     MessagingService *messaging = nullptr;
     QList<QUrl> opened;
@@ -82,7 +81,7 @@ struct MessagingScreenFixture {
 
     void tearDown()
     {
-        frame.close();
+        window.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ToastQueue::instance()->clear();
         billing = nullptr;
@@ -93,9 +92,9 @@ struct MessagingScreenFixture {
     // The frame, past the splash, at "/home".
     void open(QSize size = {1280, 800})
     {
-        frame.open(size);
-        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("/home"));
-        QTRY_VERIFY(frame.settled());
+        QVERIFY(window.open(size));
+        QVERIFY(window.waitForScreen(QStringLiteral("/home")));
+        QTRY_VERIFY(window.settled());
     }
 
     // A saved invoice of Asha's, overdue, as the billing list holds it.
@@ -113,113 +112,20 @@ struct MessagingScreenFixture {
         return billing->invoices().at(billing->invoiceModel()->rowOfId(id));
     }
 
-    QQuickItem *top() const
-    {
-        auto *stack = frame.find(QStringLiteral("appStack"));
-        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return window.item(name); }
+    QString text(const QString &name) const { return window.text(name); }
+    static bool shown(const QQuickItem *item) { return AppWindow::shown(item); }
 
-    static bool shown(const QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        for (const QQuickItem *i = item; i; i = i->parentItem())
-            if (!i->isVisible() || i->opacity() <= 0)
-                return false;
-        return item->width() > 0 && item->height() > 0;
-    }
-
-    static void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &wanted, QList<QQuickItem *> &out)
-    {
-        if (wanted(item))
-            out << item;
-        for (QQuickItem *child : item->childItems())
-            collect(child, wanted, out);
-    }
-
-    // The shown item of that name on the screen or in a popup above it, else the first one.
-    QQuickItem *find(const QString &name) const
-    {
-        if (!frame.view)
-            return nullptr;
-        QList<QQuickItem *> all;
-        collect(frame.view->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; }, all);
-        for (QQuickItem *i : all)
-            if (shown(i))
-                return i;
-        return all.value(0);
-    }
-
-    QString text(const QString &name) const
-    {
-        QQuickItem *i = find(name);
-        return i ? i->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-
-    // Every text drawn in the window.
-    QStringList shownTexts() const
-    {
-        QList<QQuickItem *> all;
-        collect(frame.view->contentItem(), [](QQuickItem *i) {
-            return i->inherits("QQuickText") && shown(i) && !i->property("text").toString().isEmpty();
-        }, all);
-        QStringList out;
-        for (QQuickItem *i : all)
-            out << i->property("text").toString();
-        return out;
-    }
-
+    // Waits for the control to show and be enabled, then clicks it as a user would.
     bool click(const QString &name)
     {
-        QQuickItem *item = nullptr;
-        for (int i = 0; i < 500 && !(item && shown(item) && item->isEnabled()); ++i) {
-            QTest::qWait(10);
-            item = find(name);
-        }
-        if (!item || !shown(item) || !item->isEnabled())
-            return false;
-        scrollTo(item);
-        frame.click(item);
-        return true;
+        const bool ready = QTest::qWaitFor([&] {
+            QQuickItem *i = window.item(name);
+            return i && AppWindow::shown(i) && i->isEnabled();
+        });
+        return ready && window.click(name);
     }
 
-    // Scrolls the item into the window the way a user would, through the view it sits in.
-    void scrollTo(QQuickItem *item) const
-    {
-        // Where things are once the layout has settled.
-        QQuickTest::qWaitForPolish(frame.view.get());
-        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            const QRectF inView = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
-            const qreal y = p->property("contentY").toReal();
-            if (inView.bottom() > p->height())
-                p->setProperty("contentY", y + inView.bottom() - p->height() + 16);
-            else if (inView.top() < 0)
-                p->setProperty("contentY", y + inView.top() - 16);
-            QQuickTest::qWaitForPolish(frame.view.get());
-            return;
-        }
-    }
-
-    // Clears a text field and types into it as a user would.
-    void typeInto(const QString &name, const QString &typed)
-    {
-        QQuickItem *field = find(name);
-        QVERIFY2(field, qPrintable(name));
-        field->forceActiveFocus();
-        QTest::keyClick(frame.view.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(frame.view.get(), Qt::Key_Backspace);
-        for (QChar c : typed)
-            QTest::keyClick(frame.view.get(), c.toLatin1());
-    }
-
-    // With MESSAGING_SHOTS set, keeps a picture of the window there.
-    void shot(const QString &name) const
-    {
-        if (const QString dir = qEnvironmentVariable(kShotsVariable); !dir.isEmpty()) {
-            QVERIFY(QQuickTest::qWaitForPolish(frame.view.get()));
-            frame.view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-    }
+    void typeInto(const QString &name, const QString &typed) { QVERIFY2(window.type(name, typed), qPrintable(name)); }
+    void shot(const QString &name) const { window.shot(name); }
 };

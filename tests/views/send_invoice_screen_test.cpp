@@ -20,7 +20,7 @@ class SendInvoiceScreenTest : public QObject {
                                           {{QStringLiteral("invoice"), QVariant::fromValue(invoice)}, {QStringLiteral("kind"), kind}},
                                           QStringLiteral("SendButtonHost"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("SendButtonHost"));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
     }
 
     // Opens the menu (once an earlier one has gone) and gives its WhatsApp entry.
@@ -49,7 +49,7 @@ class SendInvoiceScreenTest : public QObject {
 
     QObject *lowBalance() const
     {
-        return _f.frame.view->rootObject()->findChild<QObject *>(QStringLiteral("lowBalanceDialog"));
+        return _f.window.rootItem()->findChild<QObject *>(QStringLiteral("lowBalanceDialog"));
     }
 
 private slots:
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(entry->property("text").toString(), QStringLiteral("WhatsApp — ₹0.50"));
         QVERIFY(entry->isEnabled());
         _f.shot(QStringLiteral("send-menu"));
-        _f.frame.click(entry);
+        _f.window.click(entry);
         QTRY_COMPARE(_f.lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
         QCOMPARE(_f.toasts.last().backgroundColor, AppToast::kNormalColor);
         QCOMPARE(_f.cloud.fake->history.size(), 1);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(_f.find(QStringLiteral("host.send"))->property("tooltip").toString(), QStringLiteral("Send payment reminder"));
         QQuickItem *entry = whatsappEntry();
         QVERIFY(entry && entry->isEnabled()); // the held status still says ₹1,000.00
-        _f.frame.click(entry);
+        _f.window.click(entry);
         QTRY_VERIFY(lowBalance() && lowBalance()->property("opened").toBool());
         QCOMPARE(_f.text(QStringLiteral("lowBalanceDialog.message")),
                  QStringLiteral("This message needs ₹0.50 but your wallet has ₹0.20. Add at least ₹199.00 to continue."));
@@ -207,7 +207,7 @@ private slots:
         _f.cloud.fake->fault(Route::functions, {.delay = 400ms});
         QQuickItem *entry = whatsappEntry();
         QVERIFY(entry);
-        _f.frame.click(entry);
+        _f.window.click(entry);
         QTRY_VERIFY(_f.messaging->isSending(*inv.id, MessageChannel::whatsapp, MessageKind::invoice));
         entry = whatsappEntry();
         QVERIFY(entry);
@@ -226,7 +226,7 @@ private slots:
         _f.open();
         InvoicePreviewRoute::open(_f.addInvoice());
         QTRY_COMPARE(Navigator::instance()->currentName(), QString::fromLatin1(InvoicePreviewRoute::kScreenName));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
         QVERIFY(_f.click(QStringLiteral("invoicePreview.send")));
         QQuickItem *button = _f.find(QStringLiteral("invoicePreview.send"));
         QTRY_VERIFY(button->property("openMenu").value<QObject *>());
@@ -236,7 +236,7 @@ private slots:
         QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, 0));
         QVERIFY(entry && entry->isEnabled());
         _f.shot(QStringLiteral("send-from-preview"));
-        _f.frame.click(entry);
+        _f.window.click(entry);
         QTRY_COMPARE(_f.lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
     }
 

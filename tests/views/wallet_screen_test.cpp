@@ -23,14 +23,14 @@ class WalletScreenTest : public QObject {
         _f.open(size);
         Registry::find<SidebarController>()->openItem(QStringLiteral("settings"));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("SettingsView"));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
         if (size.width() < 600) // the sidebar slides in from the header's menu button
             QVERIFY(_f.click(QStringLiteral("SettingsView.menu")));
         QVERIFY(_f.click(QStringLiteral("sidebar.group.messages")));
         if (Navigator::instance()->currentName() != QLatin1String("WalletView"))
             QVERIFY(_f.click(QStringLiteral("sidebar.item.wallet")));
         QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("WalletView"));
-        QTRY_VERIFY(_f.frame.settled());
+        QTRY_VERIFY(_f.window.settled());
         _wallet = Registry::find<WalletController>();
         QVERIFY(_wallet);
         QTRY_VERIFY(!_wallet->loadingLedger() && !_wallet->loadingHistory() && !_f.messaging->isRefreshing());
@@ -44,7 +44,7 @@ class WalletScreenTest : public QObject {
 
     QObject *dialog() const
     {
-        return _f.frame.view->rootObject()->findChild<QObject *>(QStringLiteral("WalletView.addMoneyDialog"));
+        return _f.window.rootItem()->findChild<QObject *>(QStringLiteral("WalletView.addMoneyDialog"));
     }
 
     void openAddMoney()
