@@ -676,14 +676,43 @@ private slots:
         shot(u"expenses"_s);
     }
 
+    // The wallet from the sidebar's Messages, before any Google account is linked: ₹0.00 and no price;
+    // a top-up of ₹250 asks for the sign-in and opens no payment page.
+    void walletWithoutAnAccount()
+    {
+        QVERIFY(app().click(u"sidebar.group.messages"_s));
+        if (!waitFor([&] { return app().screen() == u"WalletView"_s; }, 1500))
+            QVERIFY(app().click(u"sidebar.item.wallet"_s));
+        QVERIFY(app().waitScreen(u"WalletView"_s));
+        QVERIFY(app().waitText(u"WalletView.balance"_s, [](const QString &t) { return t == u"₹0.00"_s; }));
+        QVERIFY(!app().shown(u"WalletView.priceChip"_s));
+        QVERIFY(app().waitShown(u"WalletView.ledgerEmpty"_s));
+        shot(u"wallet"_s);
+        QVERIFY(app().click(u"WalletView.addMoney"_s));
+        QVERIFY(app().waitShown(u"WalletView.amount"_s));
+        QVERIFY(app().type(u"WalletView.amount"_s, u"250"_s));
+        // Without the wallet's terms the least top-up is ₹10.00 and no fee is guessed.
+        QCOMPARE(app().text(u"WalletView.amountHint"_s), u"Minimum ₹10.00"_s);
+        QVERIFY(!app().shown(u"WalletView.breakdown"_s));
+        shot(u"wallet-add-money"_s);
+        QVERIFY(app().click(u"WalletView.continueToPayment"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s, [](const QString &t) { return t == u"Sign in with Google first."_s; }));
+        QVERIFY(waitFor([&] { return !app().shown(u"WalletView.continueToPayment"_s); }));
+        QVERIFY(!app().shown(u"WalletView.reopenPage"_s));
+        QFile log(_dir.filePath(u"urls.log"_s));
+        QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("http"));
+        shot(u"wallet-sign-in-needed"_s);
+    }
+
     // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
     // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
     // dialog's own controls carry no names the probe can find.)
     void backupFromSettings()
     {
-        // Settings is the sidebar's last group, below where the expense step left it.
+        // Settings is the sidebar's last group, below the wallet's Messages.
         if (!app().fullyVisible(app().item(u"sidebar.group.settings"_s)))
-            QVERIFY(app().wheelUntilShown(u"sidebar.group.expenses"_s, u"sidebar.group.settings"_s));
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.messages"_s, u"sidebar.group.settings"_s) ||
+                    app().wheelUntilShown(u"sidebar.group.expenses"_s, u"sidebar.group.settings"_s));
         QVERIFY(app().click(u"sidebar.group.settings"_s));
         QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.settings"_s) ||
                 app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.settings"_s));

@@ -113,6 +113,15 @@ MessagingService::MessagingService(Options options, QObject *parent) : QObject(p
 
 CloudAccountService *MessagingService::_cloud() { return Registry::find<CloudAccountService>(); }
 
+// Asked before the keyring is: an unlinked program says so, not that the keyring or the network failed.
+CloudAccountService *MessagingService::_linkedCloud()
+{
+    CloudAccountService *cloud = _cloud();
+    if (!cloud || !cloud->isLinked())
+        throw CloudAccountException(AppTranslations::tr("Sign in with Google first."));
+    return cloud;
+}
+
 // ---- Status ----
 
 QCoro::Task<MessagingService *> MessagingService::init()
@@ -237,9 +246,7 @@ QCoro::Task<std::optional<WalletStatus>> MessagingService::refreshStatus()
 
 QCoro::Task<WalletStatus> MessagingService::updateSettings(WalletStatus::Switches services)
 {
-    CloudAccountService *cloud = _cloud();
-    if (!cloud)
-        throw CloudAccountException(AppTranslations::tr("Sign in with Google first."));
+    CloudAccountService *cloud = _linkedCloud();
     OrderedJson switches = OrderedJson::object();
     for (const auto &[key, on] : services)
         switches[JsonBody::str(key)] = on;
@@ -252,9 +259,7 @@ QCoro::Task<WalletStatus> MessagingService::updateSettings(WalletStatus::Switche
 
 QCoro::Task<QList<OrderedJson>> MessagingService::_fetchEntries(QString path)
 {
-    CloudAccountService *cloud = _cloud();
-    if (!cloud)
-        throw CloudAccountException(AppTranslations::tr("Sign in with Google first."));
+    CloudAccountService *cloud = _linkedCloud();
     OrderedJson body = OrderedJson::object();
     body["limit"] = kListLimit;
     auto posting = cloud->authorizedPost(std::move(path), body);
@@ -279,9 +284,7 @@ QCoro::Task<TopupOrder> MessagingService::createTopupOrder(qint64 amountPaise)
 {
     if (amountPaise <= 0)
         throw std::invalid_argument("A top-up is a positive number of paise.");
-    CloudAccountService *cloud = _cloud();
-    if (!cloud)
-        throw CloudAccountException(AppTranslations::tr("Sign in with Google first."));
+    CloudAccountService *cloud = _linkedCloud();
     OrderedJson body = OrderedJson::object();
     body["amountPaise"] = amountPaise;
     auto posting = cloud->authorizedPost(QStringLiteral("/createWalletTopupOrder"), body);

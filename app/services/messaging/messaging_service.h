@@ -121,6 +121,7 @@ private:
     void _setLastError(std::optional<QString> error);
     void _followAccount();
     static CloudAccountService *_cloud();
+    static CloudAccountService *_linkedCloud();
 
     Options _options;
     std::optional<WalletStatus> _status;

@@ -4,6 +4,7 @@
 #include "services/auth_service.h"
 #include "services/cloud/cloud_errors.h"
 #include "services/cloud/cloud_fixture.h"
+#include "services/cloud/local_secret_store.h"
 #include "services/database_service.h"
 #include "services/messaging/messaging_service.h"
 
@@ -489,6 +490,28 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, await(_m->createTopupOrder(0)));
         QVERIFY_THROWS_EXCEPTION(CloudApiException, await(_m->createTopupOrder(100))); // below the server's minimum
+    }
+
+    // With no account linked the calls that need one say so before the keyring or the server is asked,
+    // even when the keyring still holds a refresh token of an account gone.
+    void callsNeedALinkedAccount()
+    {
+        await(_f.cloud->unlink());
+        await(LocalSecretStore().write(QString::fromLatin1(CloudAccountService::kRefreshTokenKey), QStringLiteral("left-over")));
+        _f.fake->requests.clear();
+        const auto needsAccount = [](auto call) {
+            try {
+                call();
+            } catch (const CloudAccountException &e) {
+                return e.message == QLatin1String("Sign in with Google first.");
+            }
+            return false;
+        };
+        QVERIFY(needsAccount([&] { await(_m->createTopupOrder(19900)); }));
+        QVERIFY(needsAccount([&] { await(_m->fetchLedger()); }));
+        QVERIFY(needsAccount([&] { await(_m->fetchMessageHistory()); }));
+        QVERIFY(needsAccount([&] { await(_m->updateSettings({{QStringLiteral("whatsapp"), false}})); }));
+        QCOMPARE(_f.fake->requests.size(), 0);
     }
 
     void lists()
