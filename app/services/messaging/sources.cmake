@@ -27,7 +27,6 @@ list(APPEND APP_QML_FILES
   views/wallet/WalletTabs.qml
   views/wallet/LedgerRow.qml
   views/wallet/HistoryRow.qml
-  views/wallet/StatusPill.qml
   views/wallet/EmptyList.qml
   views/account/StepTitle.qml
   views/account/Bullet.qml

@@ -21,6 +21,8 @@ Rectangle {
         objectName: root.objectName !== "" ? root.objectName + ".text" : ""
         anchors.centerIn: parent
         text: root.text
+        // Some statuses are the server's words.
+        textFormat: Text.PlainText
         font.family: MyApp.theme.labelSmall.family
         font.pixelSize: 11
         font.weight: Font.Bold

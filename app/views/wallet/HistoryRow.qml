@@ -74,7 +74,8 @@ ItemDelegate {
             objectName: "WalletView.historyPill"
             Layout.alignment: Qt.AlignTop
             text: root.modelData.pill
-            tone: root.modelData.tone
+            // Green when it arrived, red when it failed, grey otherwise.
+            tone: root.modelData.tone === "good" ? "#15803D" : root.modelData.tone === "bad" ? "#DC2626" : "#475569"
         }
     }
 }
