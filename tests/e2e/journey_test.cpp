@@ -680,6 +680,9 @@ private slots:
     // a top-up of ₹250 asks for the sign-in and opens no payment page.
     void walletWithoutAnAccount()
     {
+        // An open group above may have pushed Messages below the sidebar's fold.
+        if (!app().fullyVisible(app().item(u"sidebar.group.messages"_s)))
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.group.messages"_s));
         QVERIFY(app().click(u"sidebar.group.messages"_s));
         if (!waitFor([&] { return app().screen() == u"WalletView"_s; }, 1500))
             QVERIFY(app().click(u"sidebar.item.wallet"_s));
