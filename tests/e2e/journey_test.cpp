@@ -682,7 +682,8 @@ private slots:
     {
         // An open group above may have pushed Messages below the sidebar's fold.
         if (!app().fullyVisible(app().item(u"sidebar.group.messages"_s)))
-            QVERIFY(app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.group.messages"_s));
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.expenses"_s, u"sidebar.group.messages"_s) ||
+                    app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.group.messages"_s));
         QVERIFY(app().click(u"sidebar.group.messages"_s));
         if (!waitFor([&] { return app().screen() == u"WalletView"_s; }, 1500))
             QVERIFY(app().click(u"sidebar.item.wallet"_s));
