@@ -220,7 +220,8 @@ private slots:
         const qint64 c = overdue(QStringLiteral("INV/2026/0003"), asha, 700);
         const qint64 d = overdue(QStringLiteral("INV/2026/0004"), asha, 900, QStringLiteral("CANCELLED"));
         start();
-        QCOMPARE(_billing->overdueInvoices().size(), 4);
+        // The cancelled one is owed by nobody, so it is not overdue at all.
+        QCOMPARE(_billing->overdueInvoices().size(), 3);
         _f.fake->fault(Route::functions, {.delay = 150ms, .times = 2}); // the status refresh and the first send
         bool paid = false;
         std::optional<QCoro::Task<>> paying;
