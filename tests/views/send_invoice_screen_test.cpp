@@ -3,7 +3,7 @@
 // way to the wallet screen, a silent send, and a menu entry that waits while its message is on its way.
 #include "controllers/invoice_message_actions.h"
 #include "controllers/invoice_preview_route.h"
-#include "services/messaging/invoice_message_sender.h"
+#include "services/messaging/messaging_invoice_sender.h"
 #include "views/messaging_screen_fixture.h"
 
 using Route = FakeCloudServer::Route;
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(!lowBalance());
         QVERIFY(_f.toasts.isEmpty());
         // The seam the dashboard's bulk reminders use sends silently too.
-        auto *sender = InvoiceMessageSender::current();
+        auto *sender = MessagingInvoiceSender::current();
         QVERIFY(sender);
         QCOMPARE(sender->currentStatus()->balancePaise, qint64(0));
         QCOMPARE(await(sender->sendSilently(MessageChannel::whatsapp, _f.addInvoice(QStringLiteral("INV/2026/0002")),

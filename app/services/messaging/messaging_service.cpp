@@ -2,7 +2,7 @@
 
 #include "controllers/billing_controller.h"
 #include "device_identity_service.h"
-#include "invoice_message_sender.h"
+#include "messaging_invoice_sender.h"
 #include "l10n/app_translations.h"
 #include "services/auth_service.h"
 #include "services/cloud/cloud_account_service.h"
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<QString>> machineIdOrNone()
     }
 }
 
-class SenderHook : public InvoiceMessageSender {
+class SenderHook : public MessagingInvoiceSender {
 public:
     explicit SenderHook(MessagingService *service) : _service(service) {}
     std::optional<WalletStatus> currentStatus() const override { return _service->status(); }
@@ -93,9 +93,9 @@ private:
 
 } // namespace
 
-InvoiceMessageSender *InvoiceMessageSender::current() { return Registry::find<InvoiceMessageSender>(); }
+MessagingInvoiceSender *MessagingInvoiceSender::current() { return Registry::find<MessagingInvoiceSender>(); }
 
-void MessagingService::registerHooks(MessagingService *service) { Registry::put<InvoiceMessageSender>(new SenderHook(service)); }
+void MessagingService::registerHooks(MessagingService *service) { Registry::put<MessagingInvoiceSender>(new SenderHook(service)); }
 
 MessagingService::MessagingService(QObject *parent) : MessagingService(Options{}, parent) {}
 

@@ -10,9 +10,9 @@
 // What the screens of other subsystems (the dashboard's bulk reminders) ask of the messaging: the
 // held wallet status, a refresh of it, and a send whose feedback they give themselves. The messaging
 // service registers the object; while none is registered nothing can be sent.
-class InvoiceMessageSender {
+class MessagingInvoiceSender {
 public:
-    virtual ~InvoiceMessageSender() = default;
+    virtual ~MessagingInvoiceSender() = default;
 
     virtual std::optional<WalletStatus> currentStatus() const = 0;
     virtual QCoro::Task<std::optional<WalletStatus>> refreshStatus() = 0;
@@ -21,5 +21,5 @@ public:
                                                         QString origin) = 0;
 
     // The registered sender, or null while none is registered.
-    static InvoiceMessageSender *current();
+    static MessagingInvoiceSender *current();
 };
