@@ -1,11 +1,16 @@
 #pragma once
 
-// What every benchmark program needs: a task run to its end on a nested event loop, the process's
-// memory figures, the median of the runs, and the floor of a load.
+// What every benchmark program needs: its command line, a task run to its end on a nested event loop,
+// the process's memory figures, the median of the runs, and the floor of a load.
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include <sqlite3.h>
@@ -17,6 +22,113 @@
 #include <vector>
 
 namespace Bench {
+
+// Where the generated databases are kept between runs unless --cache names another folder.
+inline QString defaultCacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarvellon-bench");
+}
+
+// A benchmark program's command line: the options most of them share (--documents, --runs, --scale,
+// --cache), each with the program's own default, and any of its own; --help lists them all.
+//
+//     Bench::Options options;
+//     options.withDocuments().withRuns(5).withCache().parse(app);
+class Options {
+public:
+    Options() { _parser.addHelpOption(); }
+
+    Options &withDocuments(int byDefault = 100000)
+    {
+        return withNumber("documents", "Number of documents of the generated database.", byDefault);
+    }
+    Options &withRuns(int byDefault) { return withNumber("runs", "Runs per figure (the median is shown).", byDefault); }
+    Options &withScale()
+    {
+        _parser.addOption({QStringLiteral("scale"), QStringLiteral("Size of the purchasing side (1 = full)."),
+                           QStringLiteral("f"), QStringLiteral("1")});
+        return *this;
+    }
+    Options &withCache(const QString &byDefault = defaultCacheFolder())
+    {
+        return withFolder("cache", "Folder of the generated databases.", byDefault);
+    }
+    // An integer option of the program's own.
+    Options &withNumber(const char *name, const char *description, int byDefault)
+    {
+        _parser.addOption({QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("n"),
+                           QString::number(byDefault)});
+        return *this;
+    }
+    Options &withFolder(const char *name, const char *description, const QString &byDefault)
+    {
+        _parser.addOption({QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("dir"), byDefault});
+        return *this;
+    }
+    Options &withFlag(const char *name, const char *description)
+    {
+        _parser.addOption({QString::fromLatin1(name), QString::fromUtf8(description)});
+        return *this;
+    }
+    // Reads the program's arguments; an unknown option or --help ends the program with the usage.
+    Options &parse(const QCoreApplication &app)
+    {
+        _parser.process(app);
+        return *this;
+    }
+
+    int documents() const { return number("documents"); }
+    // At least one, so there is always a median.
+    int runs() const { return std::max(1, number("runs")); }
+    double scale() const { return value("scale").toDouble(); }
+    QString cache() const { return value("cache"); }
+    int number(const char *name) const { return value(name).toInt(); }
+    QString value(const char *name) const { return _parser.value(QString::fromLatin1(name)); }
+    bool isSet(const char *name) const { return _parser.isSet(QString::fromLatin1(name)); }
+
+private:
+    QCommandLineParser _parser;
+};
+
+// For a Google Benchmark program, whose own flags the library parses: takes every "--name=value" out
+// of the arguments and gives the last value; else the environment variable's, else the fallback.
+inline QString takeSetting(std::vector<char *> &args, const char *name, const char *env, const QString &fallback)
+{
+    const QByteArray prefix = QByteArray("--") + name + '=';
+    QString value;
+    for (auto it = args.begin(); it != args.end();) {
+        if (QByteArray(*it).startsWith(prefix)) {
+            value = QString::fromLocal8Bit(*it + prefix.size());
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!value.isEmpty())
+        return value;
+    const QString fromEnv = qEnvironmentVariable(env);
+    return fromEnv.isEmpty() ? fallback : fromEnv;
+}
+
+// A working copy of a cached database, which the program's database service then opens: beside the
+// cached file, on disk (a copy in a memory-backed temp folder would hide the sync of a commit), named
+// after the program and its process, so the runs never change the cached file.
+inline QString workingCopy(const QString &cached, const char *name)
+{
+    const QString path = QFileInfo(cached).dir().filePath(
+        QStringLiteral("%1_%2.db").arg(QLatin1String(name)).arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    QFile::copy(cached, path);
+    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    return path;
+}
+
+// Removes a database file with its journals, once it is closed.
+inline void removeDatabaseFiles(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
 
 template <typename T>
 T run(QCoro::Task<T> &&task)

@@ -8,13 +8,11 @@
 #include "services/backup/backup_service.h"
 #include "services/database_service.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -39,21 +37,13 @@ double toolMs(const QString &shell)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."), QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Options args;
+    args.withDocuments().withCache().parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
+    size.documents = args.documents();
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
     const QDir dir = QFileInfo(cached).dir();
-    const QString path = dir.filePath(QStringLiteral("backup_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString path = workingCopy(cached, "backup_bench");
     auto &db = DatabaseService::instance();
     run(db.connect());
     BackupService service(db);

@@ -12,7 +12,6 @@
 #include "controllers/billing_controller.h"
 #include "services/database_service.h"
 
-#include <QCommandLineParser>
 #include "utils/process_time_zone.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -137,34 +135,20 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone(); // as the program's entry does
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
-                    QStringLiteral("n"), QStringLiteral("5")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
-                    QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withRuns(5).withCache().parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    size.documents = args.documents();
+    const int runs = args.runs();
 
     QElapsedTimer gen;
     gen.start();
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
     std::printf("database: %s (%d documents x %d lines, %d customers, %d items), ready in %.0f ms\n",
                 qPrintable(cached), size.documents, size.linesPerDocument, size.customers, size.items,
                 double(gen.elapsed()));
     // Work on a copy, so the change rounds never touch the cached file.
-    // Beside the cached file, on disk: a copy in a memory-backed temp folder would hide the sync of the commit.
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("billing_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString path = Bench::workingCopy(cached, "billing_bench");
     QElapsedTimer opening;
     opening.start();
     run(DatabaseService::instance().connect());
@@ -273,7 +257,6 @@ int main(int argc, char **argv)
         std::printf("  addPayment round trip:                %8.2f ms  (UI %.2f ms)\n", median(payments.wall),
                     median(payments.ui));
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -15,13 +15,11 @@
 #include "services/pdf/pdf_service.h"
 #include "utils/currency_format.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -212,21 +210,18 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOptions({{QStringLiteral("invoices"), QStringLiteral("Invoices written to disk."), QStringLiteral("n"), QStringLiteral("1000")},
-                       {QStringLiteral("documents"), QStringLiteral("Documents of the generated database."), QStringLiteral("n"), QStringLiteral("100000")},
-                       {QStringLiteral("runs"), QStringLiteral("Runs of each selection."), QStringLiteral("n"), QStringLiteral("5")},
-                       {QStringLiteral("cache"), QStringLiteral("Folder of the generated database."), QStringLiteral("dir"),
-                        QDir::tempPath() + QStringLiteral("/tarvellon-bench")},
-                       {QStringLiteral("out"), QStringLiteral("Folder the documents folder is made in."), QStringLiteral("dir"),
-                        QDir::tempPath()}});
-    parser.process(app);
-    QTemporaryDir home(parser.value(QStringLiteral("out")) + QStringLiteral("/bulk-bench-XXXXXX"));
+    Bench::Options args;
+    args.withNumber("invoices", "Invoices written to disk.", 1000)
+        .withDocuments()
+        .withRuns(5)
+        .withCache(QDir::tempPath() + QStringLiteral("/tarvellon-bench"))
+        .withFolder("out", "Folder the documents folder is made in.", QDir::tempPath())
+        .parse(app);
+    QTemporaryDir home(args.value("out") + QStringLiteral("/bulk-bench-XXXXXX"));
     // The run's folder goes under this home's documents folder, never the user's own.
     qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
-    writingToDisk(parser.value(QStringLiteral("invoices")).toInt(), home.path());
-    selection(parser.value(QStringLiteral("documents")).toInt(), parser.value(QStringLiteral("runs")).toInt(),
-              parser.value(QStringLiteral("cache")));
+    writingToDisk(args.number("invoices"), home.path());
+    selection(args.documents(), args.runs(), args.cache());
     return 0;
 }

@@ -16,14 +16,12 @@
 #include "views/catalogue/expense_screens.h"
 #include "views/catalogue/item_history_screens.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QEventLoop>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <functional>
@@ -53,27 +51,15 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone();
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Sales documents."), QStringLiteral("n"), QStringLiteral("100000")});
-    args.addOption({QStringLiteral("scale"), QStringLiteral("Size of the purchasing side (1 = full)."), QStringLiteral("f"),
-                    QStringLiteral("1")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure."), QStringLiteral("n"), QStringLiteral("21")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."), QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withScale().withRuns(21).withCache().parse(app);
     BillingData::Size billingSize;
-    billingSize.documents = args.value(QStringLiteral("documents")).toInt();
-    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.value(QStringLiteral("scale")).toDouble());
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    billingSize.documents = args.documents();
+    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.scale());
+    const int runs = args.runs();
 
-    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.value(QStringLiteral("cache")));
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("catalogue_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.cache());
+    const QString path = Bench::workingCopy(cached, "catalogue_bench");
     run(DatabaseService::instance().connect());
 
     // The first item (by name) goes on the first line of every fifth sales invoice.
@@ -184,7 +170,6 @@ int main(int argc, char **argv)
     std::printf("  catalogue search keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), keyMs);
     Registry::clear();
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }

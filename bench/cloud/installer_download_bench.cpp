@@ -5,6 +5,8 @@
 // and the growth of the process's peak resident memory during our downloads.
 //
 //     installer_download_bench [--mib 256] [--runs 3]
+#include "../bench_support.h"
+
 #include "controllers/update_controller.h"
 #include "services/cloud/firebase_service.h"
 #include "support/fake_cloud_server.h"
@@ -25,30 +27,8 @@
 
 namespace {
 
-// kB of a line of /proc/self/status.
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using Bench::median;
+using Bench::statusKb;
 
 // Writes `mib` MiB of varied bytes a slice at a time and returns their SHA-256 in hex.
 QByteArray generate(const QString &path, int mib)
@@ -74,14 +54,10 @@ QByteArray generate(const QString &path, int mib)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int mib = 256, runs = 3;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--mib"))
-            mib = args[i + 1].toInt();
-        if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[i + 1].toInt());
-    }
+    Bench::Options args;
+    args.withNumber("mib", "Size of the generated installer in MiB.", 256).withRuns(3).parse(app);
+    const int mib = args.number("mib");
+    const int runs = args.runs();
     initTestProcess();
     TestEnv env;
     QTemporaryDir work;
@@ -144,7 +120,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the version document was not read\n");
             return 1;
         }
-        resetPeakMemory();
+        Bench::resetPeak();
         const long before = statusKb("VmRSS:");
         QElapsedTimer t;
         t.start();

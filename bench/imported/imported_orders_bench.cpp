@@ -16,7 +16,6 @@
 #include "utils/process_time_zone.h"
 #include "utils/registry.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -106,30 +104,15 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone();
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("orders"), QStringLiteral("Orders in the imported file."), QStringLiteral("n"),
-                    QStringLiteral("1000")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
-                    QStringLiteral("n"), QStringLiteral("3")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
-                    QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withNumber("orders", "Orders in the imported file.", 1000).withRuns(3).withCache().parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const int orderCount = args.value(QStringLiteral("orders")).toInt();
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    size.documents = args.documents();
+    const int orderCount = args.number("orders");
+    const int runs = args.runs();
 
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("imported_orders_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
+    const QString path = Bench::workingCopy(cached, "imported_orders_bench");
     QTemporaryDir home;
     run(DatabaseService::instance().connect());
     ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
@@ -208,7 +191,6 @@ int main(int argc, char **argv)
 
     Registry::clear();
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }

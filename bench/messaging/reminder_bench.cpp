@@ -20,13 +20,11 @@
 #include "utils/app_toast.h"
 #include "utils/preferences.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cstdio>
@@ -75,16 +73,12 @@ QCoro::Task<> bareRoundTrips(CloudAccountService *cloud, Invoice sample, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addOptions({{QStringLiteral("documents"), QStringLiteral("documents in the shop"), QStringLiteral("n"), QStringLiteral("100000")},
-                     {QStringLiteral("overdue"), QStringLiteral("overdue invoices"), QStringLiteral("n"), QStringLiteral("10000")},
-                     {QStringLiteral("cache"), QStringLiteral("folder of the generated database"), QStringLiteral("dir"),
-                      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarvellon-bench")}});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withNumber("overdue", "Overdue invoices.", 10000).withCache().parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const int wanted = args.value(QStringLiteral("overdue")).toInt();
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
+    size.documents = args.documents();
+    const int wanted = args.number("overdue");
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
 
     initTestProcess();
     TestEnv env;

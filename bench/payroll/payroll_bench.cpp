@@ -13,7 +13,6 @@
 #include "utils/process_time_zone.h"
 #include "views/payroll/payroll_search_models.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -22,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -154,33 +152,22 @@ int main(int argc, char **argv)
     // The slip reads its fonts from the program's resources; no window is opened.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("employees"), QStringLiteral("Number of employees."), QStringLiteral("n"),
-                    QStringLiteral("500")});
-    args.addOption({QStringLiteral("months"), QStringLiteral("Months paid to each."), QStringLiteral("n"),
-                    QStringLiteral("120")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
-                    QStringLiteral("n"), QStringLiteral("5")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
-                    QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
-    const int employees = std::max(1, args.value(QStringLiteral("employees")).toInt());
-    const int months = std::max(1, args.value(QStringLiteral("months")).toInt());
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    Bench::Options args;
+    args.withNumber("employees", "Number of employees.", 500)
+        .withNumber("months", "Months paid to each.", 120)
+        .withRuns(5)
+        .withCache()
+        .parse(app);
+    const int employees = std::max(1, args.number("employees"));
+    const int months = std::max(1, args.number("months"));
+    const int runs = args.runs();
 
     QElapsedTimer gen;
     gen.start();
-    const QString cached = ensureDatabase(employees, months, args.value(QStringLiteral("cache")));
+    const QString cached = ensureDatabase(employees, months, args.cache());
     std::printf("database: %s (%d employees x %d months), ready in %.0f ms\n", qPrintable(cached), employees,
                 months, double(gen.elapsed()));
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("payroll_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString path = Bench::workingCopy(cached, "payroll_bench");
     run(DatabaseService::instance().connect());
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
@@ -255,7 +242,6 @@ int main(int argc, char **argv)
     std::printf("  record save with its reload:            %8.1f ms\n", median(saves));
     std::printf("  one salary slip rendered:               %8.2f ms\n", median(slips));
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -15,6 +15,8 @@
 // Without one of them that part is skipped with a message on stderr and the rest runs as before.
 // Run from a Release build: scripts/bench-pdf.sh (installs and builds what it needs), or
 // build-release/bench/pdf/pdf_bench
+#include "../bench_support.h"
+
 #include "services/pdf/pdf_service.h"
 #include "services/pdf/qr_matrix.h"
 #include "utils/currency_format.h"
@@ -663,30 +665,6 @@ void BM_ChromiumPrint(benchmark::State &state)
     state.counters["html_build_ms"] = size.htmlBuildMs;
 }
 
-QString takeFlag(std::vector<char *> &args, const char *name)
-{
-    const QByteArray prefix = QByteArray("--") + name + '=';
-    QString value;
-    for (auto it = args.begin(); it != args.end();) {
-        if (QByteArray(*it).startsWith(prefix)) {
-            value = QString::fromLocal8Bit(*it + prefix.size());
-            it = args.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return value;
-}
-
-QString setting(std::vector<char *> &args, const char *flag, const char *env, const QString &fallback)
-{
-    const QString fromFlag = takeFlag(args, flag);
-    if (!fromFlag.isEmpty())
-        return fromFlag;
-    const QString fromEnv = qEnvironmentVariable(env);
-    return fromEnv.isEmpty() ? fallback : fromEnv;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -696,14 +674,14 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv); // as in the program, whose renderer runs inside the GUI application
 
     std::vector<char *> args(argv, argv + argc);
-    g_chromium.chromium = setting(args, "chromium", "TARVELLON_BENCH_CHROMIUM", QStringLiteral("/usr/bin/chromium"));
+    g_chromium.chromium = Bench::takeSetting(args, "chromium", "TARVELLON_BENCH_CHROMIUM", QStringLiteral("/usr/bin/chromium"));
     g_chromium.node =
-        setting(args, "node", "TARVELLON_BENCH_NODE", QStandardPaths::findExecutable(QStringLiteral("node")));
+        Bench::takeSetting(args, "node", "TARVELLON_BENCH_NODE", QStandardPaths::findExecutable(QStringLiteral("node")));
     // scripts/bench-pdf.sh installs into <build>/bench-node; this program sits in <build>/bench/pdf.
     const QString besideBuild = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bench-node");
     g_chromium.modules =
-        QDir::cleanPath(setting(args, "node-modules", "TARVELLON_BENCH_NODE_MODULES", besideBuild));
-    g_chromium.keep = setting(args, "chromium-keep", "TARVELLON_BENCH_CHROMIUM_KEEP", {});
+        QDir::cleanPath(Bench::takeSetting(args, "node-modules", "TARVELLON_BENCH_NODE_MODULES", besideBuild));
+    g_chromium.keep = Bench::takeSetting(args, "chromium-keep", "TARVELLON_BENCH_CHROMIUM_KEEP", {});
     int benchArgc = int(args.size());
     args.push_back(nullptr);
 

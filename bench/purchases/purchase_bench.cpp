@@ -14,13 +14,11 @@
 #include "utils/process_time_zone.h"
 #include "views/purchases/purchase_search_models.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <functional>
@@ -89,36 +87,22 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone(); // as the program's entry does
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Sales documents of the billing side."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("scale"), QStringLiteral("Size of the purchasing side (1 = full)."), QStringLiteral("f"),
-                    QStringLiteral("1")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."), QStringLiteral("n"),
-                    QStringLiteral("5")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."), QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withScale().withRuns(5).withCache().parse(app);
     BillingData::Size billingSize;
-    billingSize.documents = args.value(QStringLiteral("documents")).toInt();
-    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.value(QStringLiteral("scale")).toDouble());
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    billingSize.documents = args.documents();
+    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.scale());
+    const int runs = args.runs();
 
     QElapsedTimer gen;
     gen.start();
-    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.value(QStringLiteral("cache")));
+    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.cache());
     std::printf("database: %s (%d sales documents; %d suppliers, %d orders and %d bills x %d lines, %d expenses), "
                 "ready in %.0f ms\n",
                 qPrintable(cached), billingSize.documents, size.suppliers, size.orders, size.bills, size.linesPerDocument,
                 size.expenses, double(gen.elapsed()));
     // A disk-backed working copy beside the cached file, so the writes never touch it.
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("purchase_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString path = Bench::workingCopy(cached, "purchase_bench");
     run(DatabaseService::instance().connect());
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
@@ -227,7 +211,6 @@ int main(int argc, char **argv)
     std::printf("  total revenue of a year:              %8.3f ms\n", median(revenues));
     std::printf("  search keystroke over the bills:      %8.3f ms\n", median(keystrokes));
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -18,14 +18,12 @@
 #include "utils/process_time_zone.h"
 #include "utils/registry.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -222,32 +220,21 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone();
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("customers"), QStringLiteral("Rows of the imported workbook."),
-                    QStringLiteral("n"), QStringLiteral("10000")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
-                    QStringLiteral("n"), QStringLiteral("3")});
-    args.addOption({QStringLiteral("skip-export"), QStringLiteral("Leave the invoice export out.")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
-                    QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments()
+        .withNumber("customers", "Rows of the imported workbook.", 10000)
+        .withRuns(3)
+        .withFlag("skip-export", "Leave the invoice export out.")
+        .withCache()
+        .parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const int importRows = args.value(QStringLiteral("customers")).toInt();
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
-    const bool exporting = !args.isSet(QStringLiteral("skip-export"));
+    size.documents = args.documents();
+    const int importRows = args.number("customers");
+    const int runs = args.runs();
+    const bool exporting = !args.isSet("skip-export");
 
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("spreadsheet_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
+    const QString path = Bench::workingCopy(cached, "spreadsheet_bench");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit()); // the exports land in a throw-away Documents folder
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
@@ -336,7 +323,6 @@ int main(int argc, char **argv)
 
     Registry::clear();
     run(DatabaseService::instance().close());
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1String(suffix));
+    Bench::removeDatabaseFiles(path);
     return 0;
 }
