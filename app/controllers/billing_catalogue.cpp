@@ -87,7 +87,9 @@ QCoro::Task<std::optional<Customer>> BillingController::addCustomer(Customer cus
     Customer stored = customer;
     try {
         auto op = db.insert(QStringLiteral("customers"), customer.toMap());
-        stored.id = co_await std::move(op);
+        stored.id = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         customerFailed(std::current_exception());
         co_return std::nullopt;
@@ -108,7 +110,9 @@ QCoro::Task<> BillingController::updateCustomer(Customer customer)
         co_return;
     try {
         auto op = db.update(QStringLiteral("customers"), customer.toMap(), {RecordIo::integer(*customer.id)});
-        requireRowChanged(co_await std::move(op), QStringLiteral("customers id %1").arg(*customer.id));
+        requireRowChanged(co_await _alive.whileAlive(std::move(op)), QStringLiteral("customers id %1").arg(*customer.id));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         customerFailed(std::current_exception());
         co_return;
@@ -129,7 +133,7 @@ QCoro::Task<bool> BillingController::deleteCustomer(qint64 customerId)
     try {
         auto count = db.rawQuery(QStringLiteral("SELECT COUNT(*) as cnt FROM invoices WHERE customer_id = ?"),
                                  {RecordIo::integer(customerId)});
-        const qint64 documents = countOf(co_await std::move(count));
+        const qint64 documents = countOf(co_await _alive.whileAlive(std::move(count)));
         if (documents > 0) {
             AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
                                    AppTranslations::tr("This customer has @count invoice(s). Delete invoices first.",
@@ -138,7 +142,9 @@ QCoro::Task<bool> BillingController::deleteCustomer(qint64 customerId)
             co_return false;
         }
         auto op = db.remove(QStringLiteral("customers"), QStringLiteral("id = ?"), {RecordIo::integer(customerId)});
-        requireRowChanged(co_await std::move(op), QStringLiteral("customers id %1").arg(customerId));
+        requireRowChanged(co_await _alive.whileAlive(std::move(op)), QStringLiteral("customers id %1").arg(customerId));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         customerFailed(std::current_exception());
         co_return false;
@@ -176,7 +182,9 @@ QCoro::Task<bool> BillingController::addItem(Item item)
         co_return false;
     try {
         auto op = db.insert(QStringLiteral("items"), item.toMap());
-        item.id = co_await std::move(op);
+        item.id = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         itemFailed(std::current_exception());
         co_return false;
@@ -198,7 +206,9 @@ QCoro::Task<bool> BillingController::updateItem(Item item)
     values.remove(QStringLiteral("current_stock"));
     try {
         auto op = db.update(QStringLiteral("items"), values, {RecordIo::integer(*item.id)});
-        requireRowChanged(co_await std::move(op), QStringLiteral("items id %1").arg(*item.id));
+        requireRowChanged(co_await _alive.whileAlive(std::move(op)), QStringLiteral("items id %1").arg(*item.id));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         itemFailed(std::current_exception());
         co_return false;
@@ -220,7 +230,7 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
     try {
         auto count = db.rawQuery(QStringLiteral("SELECT COUNT(*) as cnt FROM invoice_items WHERE item_id = ?"),
                                  {RecordIo::integer(itemId)});
-        const qint64 lines = countOf(co_await std::move(count));
+        const qint64 lines = countOf(co_await _alive.whileAlive(std::move(count)));
         if (lines > 0) {
             AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
                                    AppTranslations::tr("This item is used in @count invoice line(s). Remove from invoices first.",
@@ -232,7 +242,7 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
         auto bought = db.rawQuery(QStringLiteral("SELECT (SELECT COUNT(*) FROM purchase_order_items WHERE item_id = ?) + "
                                                  "(SELECT COUNT(*) FROM purchase_invoice_items WHERE item_id = ?)"),
                                   {RecordIo::integer(itemId), RecordIo::integer(itemId)});
-        const qint64 purchaseLines = countOf(co_await std::move(bought));
+        const qint64 purchaseLines = countOf(co_await _alive.whileAlive(std::move(bought)));
         if (purchaseLines > 0) {
             AppToast::showSnackbar(QStringLiteral("Cannot Delete"),
                                    AppTranslations::tr("This item is used in @count purchase line(s).",
@@ -246,7 +256,9 @@ QCoro::Task<bool> BillingController::deleteItem(qint64 itemId)
                 ex.remove(QStringLiteral("items"), QStringLiteral("id = ?"), {RecordIo::integer(itemId)}),
                 QStringLiteral("items id %1").arg(itemId));
         }));
-        co_await std::move(op);
+        co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         itemFailed(std::current_exception());
         co_return false;
@@ -286,7 +298,9 @@ QCoro::Task<bool> BillingController::addStock(InventoryLog log)
             ex.insert(QStringLiteral("sys_inventory_logs"), log.toMap());
             return 0;
         }));
-        co_await std::move(op);
+        co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         itemFailed(std::current_exception());
         co_return false;
@@ -294,9 +308,11 @@ QCoro::Task<bool> BillingController::addStock(InventoryLog log)
     double newStock = oldStock + log.quantity;
     try {
         auto stock = _refreshItemStock({log.itemId});
-        co_await std::move(stock);
+        co_await _alive.whileAlive(std::move(stock));
         if (const Item *now = _findItem(log.itemId))
             newStock = now->currentStock;
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
                                                                             {{QStringLiteral("e"), errorText(std::current_exception())}}));
@@ -313,7 +329,7 @@ QCoro::Task<QList<InventoryLog>> BillingController::getInventoryLogs(qint64 item
     auto op = db.read<InventoryLog>(
         QStringLiteral("SELECT * FROM sys_inventory_logs WHERE item_id = ? ORDER BY transaction_date DESC"),
         {RecordIo::integer(itemId)}, RecordIo::statementDecoder<InventoryLog>());
-    co_return co_await std::move(op);
+    co_return co_await _alive.whileAlive(std::move(op));
 }
 
 QList<Invoice> BillingController::getInvoicesForItem(qint64 itemId) const

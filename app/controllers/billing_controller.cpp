@@ -131,7 +131,9 @@ QCoro::Task<> BillingController::refreshData()
     std::exception_ptr failure;
     try {
         auto run = _runRefresh();
-        co_await std::move(run);
+        co_await _alive.whileAlive(std::move(run));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -153,21 +155,21 @@ QCoro::Task<> BillingController::refreshData()
 QCoro::Task<> BillingController::_runRefresh()
 {
     auto states = _loadStateCodes();
-    co_await std::move(states);
+    co_await _alive.whileAlive(std::move(states));
     auto profile = loadCompanyProfile();
-    co_await std::move(profile);
+    co_await _alive.whileAlive(std::move(profile));
     auto customers = _loadCustomers();
-    co_await std::move(customers);
+    co_await _alive.whileAlive(std::move(customers));
     auto items = _loadItems();
-    co_await std::move(items);
+    co_await _alive.whileAlive(std::move(items));
     auto docs = _loadInvoices();
-    co_await std::move(docs);
+    co_await _alive.whileAlive(std::move(docs));
 }
 
 QCoro::Task<> BillingController::_loadStateCodes()
 {
     auto op = db.rawQuery(QStringLiteral("SELECT state_code, state_name FROM sys_state_codes ORDER BY state_code ASC"));
-    const DbRows rows = co_await std::move(op);
+    const DbRows rows = co_await _alive.whileAlive(std::move(op));
     QVariantList codes;
     codes.reserve(rows.size());
     for (const DbRow &r : rows) {
@@ -183,7 +185,7 @@ QCoro::Task<> BillingController::loadCompanyProfile()
 {
     // By id, so a file that came back with two rows always gives the same one.
     auto op = db.rawQuery(QStringLiteral("SELECT * FROM company_profiles ORDER BY id LIMIT 1"));
-    const DbRows rows = co_await std::move(op);
+    const DbRows rows = co_await _alive.whileAlive(std::move(op));
     if (rows.isEmpty())
         _setCompanyProfile(nullptr);
     else
@@ -195,7 +197,7 @@ QCoro::Task<> BillingController::updateCompanyProfile(CompanyProfile profile)
     if (!profile.id)
         throw std::invalid_argument("the company profile has no id");
     auto op = db.update(QStringLiteral("company_profiles"), profile.toMap(), {RecordIo::integer(*profile.id)});
-    const int changed = co_await std::move(op);
+    const int changed = co_await _alive.whileAlive(std::move(op));
     if (changed == 0)
         throw NoRowChangedError(QStringLiteral("company_profiles id %1").arg(*profile.id));
     _setCompanyProfile(std::make_shared<const CompanyProfile>(std::move(profile)));
@@ -219,7 +221,7 @@ QCoro::Task<> BillingController::_loadCustomers()
 {
     auto op = db.read<Customer>(QStringLiteral("SELECT * FROM customers ORDER BY name ASC"), {},
                                 RecordIo::statementDecoder<Customer>());
-    QList<Customer> rows = co_await std::move(op);
+    QList<Customer> rows = co_await _alive.whileAlive(std::move(op));
     _customers.resetRows(std::move(rows));
     _rebuildCustomerRefs();
     emit customersChanged();
@@ -241,7 +243,7 @@ QCoro::Task<> BillingController::_loadItems()
 {
     auto op = db.read<Item>(QStringLiteral("SELECT * FROM items ORDER BY name ASC"), {},
                             RecordIo::statementDecoder<Item>());
-    QList<Item> rows = co_await std::move(op);
+    QList<Item> rows = co_await _alive.whileAlive(std::move(op));
     _items.resetRows(std::move(rows));
     emit itemsChanged();
 }
@@ -349,7 +351,7 @@ QCoro::Task<> BillingController::_loadInvoices()
                     return out;
                 });
         }));
-    LoadedDocuments loaded = co_await std::move(op);
+    LoadedDocuments loaded = co_await _alive.whileAlive(std::move(op));
     releaseInBackground(_invoices.resetDocuments(std::move(loaded.docs), std::move(loaded.index)));
     _invoicesChanged();
 }
@@ -389,7 +391,7 @@ QCoro::Task<std::optional<Invoice>> BillingController::_reloadInvoice(qint64 id,
                       });
         return out;
     }));
-    ReloadedDocument loaded = co_await std::move(op);
+    ReloadedDocument loaded = co_await _alive.whileAlive(std::move(op));
     if (!loaded.doc) {
         const int row = _invoices.rowOfId(id);
         if (row >= 0)
@@ -445,7 +447,7 @@ QCoro::Task<> BillingController::_refreshItemStock(QList<std::optional<qint64>> 
     auto op = db.rawQuery(QStringLiteral("SELECT id, current_stock FROM items WHERE id IN (") +
                               marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                           args);
-    const DbRows rows = co_await std::move(op);
+    const DbRows rows = co_await _alive.whileAlive(std::move(op));
     bool changed = false;
     for (const DbRow &r : rows) {
         const qint64 id = r.at(0).toLongLong();
@@ -590,7 +592,7 @@ QCoro::Task<QString> BillingController::_nextDocNumberFromDb(DocumentType type)
     const QString prefix = DocumentNumbering::prefix(type);
     auto op = db.rawQuery(DocumentNumbering::highestSerialSql(QStringLiteral("invoices"), QStringLiteral("invoice_number")),
                           DocumentNumbering::highestSerialArgs(prefix, year));
-    const DbRows rows = co_await std::move(op);
+    const DbRows rows = co_await _alive.whileAlive(std::move(op));
     const qint64 highest = rows.isEmpty() || rows.first().at(0).isNull() ? 0 : rows.first().at(0).toLongLong();
     co_return DocumentNumbering::format(type, year, highest + 1);
 }

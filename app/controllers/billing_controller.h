@@ -10,6 +10,7 @@
 #include "models/invoice.h"
 #include "models/item.h"
 #include "models/payment.h"
+#include "utils/alive_guard.h"
 #include "utils/registry.h"
 #include "utils/scope_guard.h"
 
@@ -323,7 +324,10 @@ private:
     [[nodiscard]] auto _savingScope()
     {
         _setSaving(true);
-        return ScopeGuard([this] { _setSaving(false); });
+        return ScopeGuard([this, alive = _alive.token()] {
+            if (alive)
+                _setSaving(false);
+        });
     }
     void _setCompanyProfile(std::shared_ptr<const CompanyProfile> profile);
     void _setCurrentInvoiceNumber(const QString &number);
@@ -377,4 +381,6 @@ private:
     bool _isSaving = false;
     int _refreshRuns = 0;
     QString _loadError;
+    // Last, so it is the first to go: a database answer after that finds the controller gone.
+    AliveGuard _alive;
 };

@@ -370,14 +370,18 @@ QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice b
     std::exception_ptr failure;
     try {
         auto stock = _refreshItemStock(itemIds);
-        co_await std::move(stock);
+        co_await _alive.whileAlive(std::move(stock));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
     if (alsoReload) {
         try {
             auto reload = _reloadInvoice(*alsoReload, false);
-            co_await std::move(reload);
+            co_await _alive.whileAlive(std::move(reload));
+        } catch (const OwnerGone &) {
+            throw;
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
@@ -386,7 +390,9 @@ QCoro::Task<Invoice> BillingController::_afterDocumentWrite(qint64 id, Invoice b
     std::optional<Invoice> reread;
     try {
         auto reload = _reloadInvoice(id);
-        reread = co_await std::move(reload);
+        reread = co_await _alive.whileAlive(std::move(reload));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         if (!failure)
             failure = std::current_exception();
@@ -410,7 +416,9 @@ QCoro::Task<> BillingController::_reportWriteFailure(qint64 id, const char *fail
     // The row was gone when the write came: the document leaves the list too.
     try {
         auto reload = _reloadInvoice(id);
-        co_await std::move(reload);
+        co_await _alive.whileAlive(std::move(reload));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         // The list catches up at the next load.
     }
@@ -423,7 +431,7 @@ QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocume
     DocumentType type, std::function<Invoice(const QString &)> build, std::function<void(DbExecutor &, qint64)> alsoInside)
 {
     auto numbering = _nextDocNumberFromDb(type);
-    const QString number = co_await std::move(numbering);
+    const QString number = co_await _alive.whileAlive(std::move(numbering));
     if (!_companyProfile)
         throw std::runtime_error("no company profile is loaded");
     const Invoice doc = build(number);
@@ -437,7 +445,7 @@ QCoro::Task<std::pair<qint64, Invoice>> BillingController::_createNumberedDocume
             alsoInside(ex, id);
         return id;
     }));
-    const qint64 id = co_await std::move(op);
+    const qint64 id = co_await _alive.whileAlive(std::move(op));
     co_return std::pair<qint64, Invoice>{id, doc};
 }
 
@@ -491,14 +499,16 @@ QCoro::Task<> BillingController::saveInvoice(PaymentMode mode, double amountRece
             });
             return newId;
         }));
-        id = co_await std::move(op);
+        id = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Failed to save invoice: @e", std::current_exception());
         co_return;
     }
     // Committed: from here on the save has happened, whatever else fails.
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
-    co_await std::move(after);
+    co_await _alive.whileAlive(std::move(after));
     emit invoicePreviewRequested(doc);
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber saved",
                                                                           {{QStringLiteral("invoiceNumber"), doc.invoiceNumber}}));
@@ -528,14 +538,16 @@ QCoro::Task<> BillingController::saveDocument(std::optional<QString> reason, Doc
                                        .creditNoteReason = reason,
                                        .originalInvoiceId = originalInvoiceId});
         });
-        std::tie(id, doc) = co_await std::move(create);
+        std::tie(id, doc) = co_await _alive.whileAlive(std::move(create));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Failed to save document: @e", std::current_exception());
         co_return;
     }
     const QString label = AppTranslations::translate(doc.documentTypeLabel());
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
-    co_await std::move(after);
+    co_await _alive.whileAlive(std::move(after));
     emit invoicePreviewRequested(doc);
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("@type @docNumber saved", {{QStringLiteral("type"), label},
@@ -603,13 +615,15 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
                 ex.applyBatch(redo, false);
                 return 0;
             }));
-        co_await std::move(op);
+        co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         auto report = _reportWriteFailure(id, "Failed to update invoice: @e", failure);
-        co_await std::move(report);
+        co_await _alive.whileAlive(std::move(report));
         co_return;
     }
     Invoice shown = invoice;
@@ -617,7 +631,7 @@ QCoro::Task<> BillingController::updateInvoice(Invoice invoice)
     shown.invoiceDate = stored.invoiceDate;
     shown.status = stored.status;
     auto after = _afterDocumentWrite(id, shown, storedIds + itemIdsOf(invoice.items), _refreshFailText(invoice));
-    co_await std::move(after);
+    co_await _alive.whileAlive(std::move(after));
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @invoiceNumber updated",
                                                                           {{QStringLiteral("invoiceNumber"), invoice.invoiceNumber}}));
 }
@@ -667,13 +681,15 @@ QCoro::Task<std::optional<Invoice>> BillingController::convertDocument(Invoice s
                                  {QStringLiteral("CANCELLED"), RecordIo::integer(*sourceId), QStringLiteral("CANCELLED")}) == 0)
                     throw std::runtime_error(converted.toStdString());
             });
-        std::tie(id, doc) = co_await std::move(create);
+        std::tie(id, doc) = co_await _alive.whileAlive(std::move(create));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Conversion failed: @e", std::current_exception());
         co_return std::nullopt;
     }
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc), source.id);
-    Invoice result = co_await std::move(after);
+    Invoice result = co_await _alive.whileAlive(std::move(after));
     co_return result;
 }
 
@@ -701,13 +717,15 @@ QCoro::Task<std::optional<Invoice>> BillingController::duplicateInvoice(Invoice 
             copy.registrationType = chargesGst() ? source.registrationType : RegistrationType::EXEMPT_UNREGISTERED;
             return copy;
         });
-        std::tie(id, doc) = co_await std::move(create);
+        std::tie(id, doc) = co_await _alive.whileAlive(std::move(create));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Failed to duplicate invoice: @e", std::current_exception());
         co_return std::nullopt;
     }
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
-    Invoice result = co_await std::move(after);
+    Invoice result = co_await _alive.whileAlive(std::move(after));
     AppToast::showSnackbar(QStringLiteral("Success"),
                            AppTranslations::tr("Duplicated as @docNumber", {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
     co_return result;
@@ -744,16 +762,18 @@ QCoro::Task<bool> BillingController::cancelInvoice(Invoice invoice)
                 ex.applyBatch(batch, false);
                 return p;
             }));
-            plan = co_await std::move(op);
+            plan = co_await _alive.whileAlive(std::move(op));
         } catch (const AlreadyCancelledError &) {
             // Cancelled behind this copy's back: the list catches up below, nothing was written.
             cancelledBefore = true;
+        } catch (const OwnerGone &) {
+            throw;
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
             auto report = _reportWriteFailure(id, "Failed to cancel invoice: @e", failure);
-            co_await std::move(report);
+            co_await _alive.whileAlive(std::move(report));
             co_return false;
         }
     }
@@ -762,9 +782,11 @@ QCoro::Task<bool> BillingController::cancelInvoice(Invoice invoice)
         touched.append(d.first);
     try {
         auto stock = _refreshItemStock(touched);
-        co_await std::move(stock);
+        co_await _alive.whileAlive(std::move(stock));
         auto reload = _reloadInvoice(id);
-        co_await std::move(reload);
+        co_await _alive.whileAlive(std::move(reload));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::fill(_refreshFailText(invoice),
                                                                               {{QStringLiteral("e"), errorText(std::current_exception())}}));
@@ -816,17 +838,19 @@ QCoro::Task<std::optional<qint64>> BillingController::createInvoiceFromImported(
                     throw NoRowChangedError(QStringLiteral("imported order %1").arg(importedOrderId));
                 throw AlreadyConvertedError();
             });
-        std::tie(id, doc) = co_await std::move(create);
+        std::tie(id, doc) = co_await _alive.whileAlive(std::move(create));
     } catch (const AlreadyConvertedError &) {
         AppToast::showSnackbar(QStringLiteral("Skipped"), AppTranslations::tr("Already converted to invoice"));
         co_return std::nullopt;
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Failed to create invoice from imported order: @e", std::current_exception());
         co_return std::nullopt;
     }
     // Committed with the order marked: the id goes back even when the refresh fails.
     auto after = _afterDocumentWrite(id, doc, itemIdsOf(doc.items), _refreshFailText(doc));
-    co_await std::move(after);
+    co_await _alive.whileAlive(std::move(after));
     AppToast::showSnackbar(QStringLiteral("Success"), AppTranslations::tr("Invoice @docNumber created from imported order",
                                                                           {{QStringLiteral("docNumber"), doc.invoiceNumber}}));
     co_return id;
@@ -873,20 +897,24 @@ QCoro::Task<bool> BillingController::updateInvoiceCompliance(Invoice invoice)
         std::exception_ptr failure;
         try {
             auto op = db.update(QStringLiteral("invoices"), values, {RecordIo::integer(id)});
-            requireRowChanged(co_await std::move(op), QStringLiteral("invoices id %1").arg(id));
+            requireRowChanged(co_await _alive.whileAlive(std::move(op)), QStringLiteral("invoices id %1").arg(id));
+        } catch (const OwnerGone &) {
+            throw;
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
             auto report = _reportWriteFailure(id, "Failed to update compliance details: @e", failure);
-            co_await std::move(report);
+            co_await _alive.whileAlive(std::move(report));
             co_return false;
         }
     }
     // Written: a failed re-read is reported on its own, never as a failed save.
     try {
         auto reload = _reloadInvoice(id);
-        co_await std::move(reload);
+        co_await _alive.whileAlive(std::move(reload));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
                                                                             {{QStringLiteral("e"), errorText(std::current_exception())}}));
@@ -920,13 +948,15 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
                               QStringLiteral("invoices id %1").arg(id));
             return p;
         }));
-        plan = co_await std::move(op);
+        plan = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         auto report = _reportWriteFailure(id, "Failed to delete invoice: @e", failure);
-        co_await std::move(report);
+        co_await _alive.whileAlive(std::move(report));
         co_return false;
     }
     QList<std::optional<qint64>> touched;
@@ -934,7 +964,9 @@ QCoro::Task<bool> BillingController::deleteInvoice(qint64 id)
         touched.append(d.first);
     try {
         auto stock = _refreshItemStock(touched);
-        co_await std::move(stock);
+        co_await _alive.whileAlive(std::move(stock));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         // The document is gone already: only the stock shown is behind.
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("The list could not be refreshed: @e",
@@ -1006,25 +1038,29 @@ QCoro::Task<bool> BillingController::addPayment(Invoice invoice, PaymentMode mod
             ex.applyBatch(batch, false);
             return payment.amount;
         }));
-        recorded = co_await std::move(op);
+        recorded = co_await _alive.whileAlive(std::move(op));
     } catch (const OverBalanceError &) {
         AppToast::showSnackbar(QStringLiteral("Error"), AppTranslations::tr("Amount exceeds balance due"));
         co_return false;
     } catch (const NotPayableError &) {
         AppToast::showSnackbar(QStringLiteral("Error"), notPayableText());
         co_return false;
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         auto report = _reportWriteFailure(id, "Failed to record payment: @e", failure);
-        co_await std::move(report);
+        co_await _alive.whileAlive(std::move(report));
         co_return false;
     }
     // Recorded: a failed re-read must not read as a failed payment, or it gets recorded again.
     try {
         auto reload = _reloadInvoice(id);
-        co_await std::move(reload);
+        co_await _alive.whileAlive(std::move(reload));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
@@ -1050,7 +1086,7 @@ QCoro::Task<bool> BillingController::markInvoicePaid(Invoice invoice)
     if (balance < 0.005)
         co_return false;
     auto pay = addPayment(invoice, PaymentMode::CASH, QStringLiteral("Marked as paid"), balance);
-    co_return co_await std::move(pay);
+    co_return co_await _alive.whileAlive(std::move(pay));
 }
 
 QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, PaymentMode mode, QString reference,
@@ -1121,7 +1157,9 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
                 ex.applyBatch(batch, false);
                 return made;
             }));
-        payments = co_await std::move(op);
+        payments = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         showFailure("Failed to record customer payment: @e", std::current_exception());
         co_return false;
@@ -1136,8 +1174,10 @@ QCoro::Task<bool> BillingController::recordCustomerPayment(qint64 customerId, Pa
     try {
         for (const Payment &p : payments) {
             auto reload = _reloadInvoice(p.invoiceId, false);
-            co_await std::move(reload);
+            co_await _alive.whileAlive(std::move(reload));
         }
+    } catch (const OwnerGone &) {
+        throw;
     } catch (...) {
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Payment recorded, but the list could not be refreshed: @e",
@@ -1155,5 +1195,5 @@ QCoro::Task<QList<Payment>> BillingController::getCustomerPayments(qint64 custom
 {
     auto op = db.read<Payment>(QStringLiteral("SELECT * FROM payments WHERE customer_id = ? ORDER BY payment_date DESC"),
                                {RecordIo::integer(customerId)}, RecordIo::statementDecoder<Payment>());
-    co_return co_await std::move(op);
+    co_return co_await _alive.whileAlive(std::move(op));
 }

@@ -101,7 +101,7 @@ ImportedSalesOrdersController::ImportedSalesOrdersController(BillingController *
     });
 }
 
-ImportedSalesOrdersController::~ImportedSalesOrdersController() { *_alive = false; }
+ImportedSalesOrdersController::~ImportedSalesOrdersController() = default;
 
 ImportedSalesOrdersController *ImportedSalesOrdersController::create(QQmlEngine *, QJSEngine *)
 {
@@ -250,7 +250,7 @@ QCoro::Task<> ImportedSalesOrdersController::_refresh()
     const auto busy = _busyScope();
     auto reading = _db.withConnection<QList<ImportedSalesOrder>>(
         std::function<QList<ImportedSalesOrder>(DbExecutor &)>([](DbExecutor &ex) { return readOrders(ex, std::nullopt); }));
-    QList<ImportedSalesOrder> orders = co_await _whileAlive(std::move(reading));
+    QList<ImportedSalesOrder> orders = co_await _alive.whileAlive(std::move(reading));
     _orders = std::move(orders);
     _refilter();
     emit ordersChanged();
@@ -260,7 +260,7 @@ QCoro::Task<> ImportedSalesOrdersController::_reloadOrder(qint64 id)
 {
     auto reading = _db.withConnection<QList<ImportedSalesOrder>>(
         std::function<QList<ImportedSalesOrder>(DbExecutor &)>([id](DbExecutor &ex) { return readOrders(ex, id); }));
-    const QList<ImportedSalesOrder> one = co_await _whileAlive(std::move(reading));
+    const QList<ImportedSalesOrder> one = co_await _alive.whileAlive(std::move(reading));
     if (one.isEmpty())
         _removeOrder(id);
     else
@@ -277,8 +277,8 @@ QCoro::Task<std::optional<ImportedOrderImportSummary>> ImportedSalesOrdersContro
     }
     _importing = true;
     const auto busy = _busyScope();
-    const auto importing = ScopeGuard([this, alive = std::weak_ptr<bool>(_alive)] {
-        if (alive.expired())
+    const auto importing = ScopeGuard([this, alive = _alive.token()] {
+        if (!alive)
             return;
         _importing = false;
         emit isBusyChanged();
@@ -291,14 +291,14 @@ QCoro::Task<std::optional<ImportedOrderImportSummary>> ImportedSalesOrdersContro
         auto op = _queued<ImportedOrderImportSummary>([this, path]() -> QCoro::Task<ImportedOrderImportSummary> {
             return [](ImportedSalesOrdersController *self, QString path) -> QCoro::Task<ImportedOrderImportSummary> {
                 auto storing = self->_importService->importFromPath(path);
-                ImportedOrderImportSummary s = co_await self->_whileAlive(std::move(storing));
+                ImportedOrderImportSummary s = co_await self->_alive.whileAlive(std::move(storing));
                 auto reload = self->_refresh();
-                co_await self->_whileAlive(std::move(reload));
+                co_await self->_alive.whileAlive(std::move(reload));
                 co_return s;
             }(this, path);
         });
-        summary = co_await _whileAlive(std::move(op));
-    } catch (const Gone &) {
+        summary = co_await _alive.whileAlive(std::move(op));
+    } catch (const OwnerGone &) {
         throw;
     } catch (const BridgeFileError &e) {
         failure = std::current_exception();
@@ -438,9 +438,9 @@ QCoro::Task<> ImportedSalesOrdersController::_change(
             changed->status = self->_computeStatus(*changed);
             changed->validationMessages = self->_recomputeMessages(*changed);
             auto saving = self->_saveMapping(*current, *changed, false);
-            co_await self->_whileAlive(std::move(saving));
+            co_await self->_alive.whileAlive(std::move(saving));
             auto reload = self->_reloadOrder(orderId);
-            co_await self->_whileAlive(std::move(reload));
+            co_await self->_alive.whileAlive(std::move(reload));
         }(this, orderId, edit);
     });
 }
@@ -558,7 +558,7 @@ QCoro::Task<> ImportedSalesOrdersController::_revalidate(qint64 orderId)
         co_return;
     auto reading = _db.withConnection<OrderMatcher>(
         std::function<OrderMatcher(DbExecutor &)>([](DbExecutor &ex) { return OrderMatcher::read(ex); }));
-    const OrderMatcher matcher = co_await _whileAlive(std::move(reading));
+    const OrderMatcher matcher = co_await _alive.whileAlive(std::move(reading));
     // The order may have changed while the catalogues were read.
     const std::optional<ImportedSalesOrder> fresh = order(orderId);
     if (!fresh)
@@ -588,9 +588,9 @@ QCoro::Task<> ImportedSalesOrdersController::_revalidate(qint64 orderId)
         o.status = customer && !o.items.isEmpty() && allMapped ? Status::ready : Status::needsReview;
     o.validationMessages = messages;
     auto saving = _saveMapping(*fresh, o, true);
-    co_await _whileAlive(std::move(saving));
+    co_await _alive.whileAlive(std::move(saving));
     auto reload = _reloadOrder(orderId);
-    co_await _whileAlive(std::move(reload));
+    co_await _alive.whileAlive(std::move(reload));
 }
 
 // ---- Ignoring and deleting ----
@@ -609,9 +609,9 @@ QCoro::Task<> ImportedSalesOrdersController::setStatus(qint64 orderId, Status st
                         QStringLiteral("imported order %1").arg(orderId));
                 }),
                 DbWorker::AtQuit::Run);
-            co_await self->_whileAlive(std::move(op));
+            co_await self->_alive.whileAlive(std::move(op));
             auto reload = self->_reloadOrder(orderId);
-            co_await self->_whileAlive(std::move(reload));
+            co_await self->_alive.whileAlive(std::move(reload));
         }(this, orderId, status);
     });
 }
@@ -634,9 +634,9 @@ QCoro::Task<bool> ImportedSalesOrdersController::deleteOrder(qint64 orderId)
                                                                          {orderId});
                                                     }),
                                                     DbWorker::AtQuit::Run);
-            const int removed = co_await self->_whileAlive(std::move(op));
+            const int removed = co_await self->_alive.whileAlive(std::move(op));
             auto reload = self->_reloadOrder(orderId);
-            co_await self->_whileAlive(std::move(reload));
+            co_await self->_alive.whileAlive(std::move(reload));
             // Still there: it became an invoice meanwhile.
             if (removed == 0 && self->order(orderId)) {
                 AppToast::showSnackbar(QStringLiteral("Cannot delete"), kept);
@@ -722,7 +722,7 @@ QCoro::Task<bool> ImportedSalesOrdersController::_convert(qint64 orderId)
     }
     // The invoice marks the order in its own transaction.
     auto creating = _billing->createInvoiceFromImported(*customer, lines, orderId);
-    const std::optional<qint64> invoiceId = co_await _whileAlive(std::move(creating));
+    const std::optional<qint64> invoiceId = co_await _alive.whileAlive(std::move(creating));
     if (invoiceId) {
         // The transaction that wrote the invoice set exactly these: no read back needed.
         if (std::optional<ImportedSalesOrder> marked = order(orderId)) {
@@ -734,7 +734,7 @@ QCoro::Task<bool> ImportedSalesOrdersController::_convert(qint64 orderId)
         }
     }
     auto reload = _reloadOrder(orderId);
-    co_await _whileAlive(std::move(reload));
+    co_await _alive.whileAlive(std::move(reload));
     co_return invoiceId.has_value();
 }
 
@@ -748,7 +748,7 @@ QCoro::Task<int> ImportedSalesOrdersController::convertReadyInBatch()
     int made = 0;
     for (qint64 id : ready) {
         auto one = convertToInvoice(id);
-        made += co_await _whileAlive(std::move(one)) ? 1 : 0;
+        made += co_await _alive.whileAlive(std::move(one)) ? 1 : 0;
     }
     co_return made;
 }
@@ -757,7 +757,7 @@ QCoro::Task<int> ImportedSalesOrdersController::convertReadyInBatch()
 
 void ImportedSalesOrdersController::_start(QCoro::Task<> task, const char *failText)
 {
-    [](QCoro::Task<> task, QString failText, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+    [](QCoro::Task<> task, QString failText, AliveGuard::Token alive) -> QCoro::Task<> {
         try {
             co_await std::move(task);
         } catch (...) {
@@ -771,10 +771,10 @@ void ImportedSalesOrdersController::_start(QCoro::Task<> task, const char *failT
                 why = T::tr("This imported order no longer exists");
             } catch (...) {
             }
-            if (alive.lock())
+            if (alive)
                 AppToast::showSnackbar(QStringLiteral("Error"), T::translate(failText, {{QStringLiteral("e"), why}}));
         }
-    }(std::move(task), QString::fromUtf8(failText), _alive);
+    }(std::move(task), QString::fromUtf8(failText), _alive.token());
 }
 
 void ImportedSalesOrdersController::refresh()
@@ -847,12 +847,12 @@ void ImportedSalesOrdersController::createInvoice(qint64 orderId)
 
 void ImportedSalesOrdersController::convertReady()
 {
-    _start([](ImportedSalesOrdersController *self, std::weak_ptr<bool> alive) -> QCoro::Task<> {
+    _start([](ImportedSalesOrdersController *self, AliveGuard::Token alive) -> QCoro::Task<> {
         auto batch = self->convertReadyInBatch();
         const int made = co_await std::move(batch);
-        if (alive.lock())
+        if (alive)
             emit self->batchConverted(made);
-    }(this, _alive),
+    }(this, _alive.token()),
            QT_TRANSLATE_NOOP("AppTranslations", "Failed to create invoice from imported order: @e"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "models/imported_sales_order.h"
 #include "services/sales_order_import_service.h"
+#include "utils/alive_guard.h"
 #include "utils/registry.h"
 #include "utils/scope_guard.h"
 #include "utils/serial_queue.h"
@@ -152,42 +153,17 @@ private:
     [[nodiscard]] auto _busyScope()
     {
         _setBusy(true);
-        return ScopeGuard([this, alive = std::weak_ptr<bool>(_alive)] {
-            if (!alive.expired())
+        return ScopeGuard([this, alive = _alive.token()] {
+            if (alive)
                 _setBusy(false);
         });
-    }
-    // Thrown into a step whose controller was destroyed while it waited (the database still answers
-    // while the program or a test closes), so the step never resumes on the destroyed controller.
-    struct Gone : std::runtime_error {
-        Gone() : std::runtime_error("the imported orders controller is gone") {}
-    };
-    // What a step awaits, handed back only while this controller lives.
-    template <typename T>
-    QCoro::Task<T> _whileAlive(QCoro::Task<T> task) const
-    {
-        return [](std::weak_ptr<bool> alive, QCoro::Task<T> task) -> QCoro::Task<T> {
-            T value = co_await std::move(task);
-            if (alive.expired())
-                throw Gone();
-            co_return value;
-        }(_alive, std::move(task));
-    }
-    QCoro::Task<> _whileAlive(QCoro::Task<> task) const
-    {
-        return [](std::weak_ptr<bool> alive, QCoro::Task<> task) -> QCoro::Task<> {
-            co_await std::move(task);
-            if (alive.expired())
-                throw Gone();
-        }(_alive, std::move(task));
     }
     // Runs a write in the queue; a job whose turn comes after the controller is gone does not start.
     template <typename T>
     QCoro::Task<T> _queued(std::function<QCoro::Task<T>()> job)
     {
-        std::function<QCoro::Task<T>()> guarded = [alive = std::weak_ptr<bool>(_alive), job = std::move(job)]() {
-            if (alive.expired())
-                throw Gone();
+        std::function<QCoro::Task<T>()> guarded = [alive = _alive.token(), job = std::move(job)]() {
+            alive.check();
             return job();
         };
         if constexpr (std::is_void_v<T>)
@@ -221,5 +197,5 @@ private:
     SerialQueue _queue;
     std::unique_ptr<CatalogueChoiceModel> _customerChoices;
     std::unique_ptr<CatalogueChoiceModel> _itemChoices;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    AliveGuard _alive;
 };

@@ -23,7 +23,6 @@ PdfPreviewController::PdfPreviewController(QObject *parent) : QObject(parent)
 
 PdfPreviewController::~PdfPreviewController()
 {
-    *_alive = false;
     // The document reads from the buffer until it is closed.
     _document.reset();
     _buffer.reset();
@@ -142,7 +141,7 @@ QUrl PdfPreviewController::suggestedSaveFile() const
 
 QCoro::Task<> PdfPreviewController::_askCapabilities()
 {
-    auto alive = _alive;
+    const auto alive = _alive.token();
     PrintCapabilities caps;
     try {
         auto asking = PrintClient::capabilities();
@@ -151,7 +150,7 @@ QCoro::Task<> PdfPreviewController::_askCapabilities()
         qWarning("Print capabilities: %s", e.what());
         co_return;
     }
-    if (!*alive)
+    if (!alive)
         co_return;
     if (caps.print == _caps.print && caps.share == _caps.share)
         co_return;
@@ -169,7 +168,7 @@ void PdfPreviewController::print()
 
 QCoro::Task<> PdfPreviewController::_print(QByteArray pdf, QString jobName)
 {
-    auto alive = _alive;
+    const auto alive = _alive.token();
     _isPrinting = true;
     emit isPrintingChanged();
     bool printed = false;
@@ -183,7 +182,7 @@ QCoro::Task<> PdfPreviewController::_print(QByteArray pdf, QString jobName)
     if (!failure.isEmpty())
         AppToast::showSnackbar(QStringLiteral("Error"),
                                AppTranslations::tr("Failed to print: @e", {{QStringLiteral("e"), failure}}));
-    if (!*alive)
+    if (!alive)
         co_return;
     _isPrinting = false;
     emit isPrintingChanged();

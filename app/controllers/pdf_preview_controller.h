@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/alive_guard.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoroTask>
@@ -129,7 +131,7 @@ private:
     bool _isPrinting = false;
     QString _pageFormat = QStringLiteral("A4");
     bool _landscape = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    AliveGuard _alive;
 };
 
 // One page of a preview, drawn at the item's own size and redrawn when the PDF changes.

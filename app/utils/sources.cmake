@@ -6,6 +6,7 @@ list(APPEND APP_SOURCES
   utils/responsive_sizing.h utils/responsive_sizing.cpp
   utils/process_time_zone.h utils/process_time_zone.cpp
   utils/serial_queue.h
+  utils/alive_guard.h
   utils/app_close.h utils/app_close.cpp
 )
 # Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.

@@ -60,6 +60,33 @@ private slots:
         QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM invoices")), QStringLiteral("0"));
     }
 
+    // The controller destroyed while its load and writes wait on the database (the program closing):
+    // the writes already sent commit, nothing resumes on the destroyed controller (the sanitizer run
+    // catches any use of it) and nothing is toasted, and whoever waits hears that it is gone.
+    void destroyedWhileOperationsWait()
+    {
+        auto &c = withDraft();
+        Toasts t;
+        auto saving = c.saveInvoice(PaymentMode::CASH, 0);
+        auto adding = c.addCustomer({.name = QStringLiteral("Ravi"), .stateCode = QStringLiteral("29")});
+        auto stocking = c.addStock({.itemId = _pen, .transactionType = QStringLiteral("IN"), .quantity = 5,
+                                    .transactionDate = at(2026, 3, 30, 9)});
+        c.onInit();
+        const SharedCompletion load = c.initialLoad();
+        _c.reset();
+        QVERIFY_THROWS_EXCEPTION(OwnerGone, await(load.wait()));
+        QVERIFY_THROWS_EXCEPTION(OwnerGone, await(std::move(saving)));
+        QVERIFY_THROWS_EXCEPTION(OwnerGone, await(std::move(adding)));
+        QVERIFY_THROWS_EXCEPTION(OwnerGone, await(std::move(stocking)));
+        QCOMPARE(cli(QStringLiteral("SELECT name FROM customers ORDER BY id")), QStringLiteral("Asha\nRavi"));
+        // 10 Pens, 2 sold on the invoice, 5 added.
+        QCOMPARE(cli(QStringLiteral("SELECT current_stock FROM items; "
+                                    "SELECT transaction_type, quantity FROM sys_inventory_logs ORDER BY id")),
+                 QStringLiteral("13.0\nOUT|2.0\nIN|5.0"));
+        QCOMPARE(cli(QStringLiteral("SELECT invoice_number, grand_total FROM invoices")), QStringLiteral("INV/2026/0001|236.0"));
+        QCOMPARE(t.take(), QStringList{});
+    }
+
     void secondSaveWhileOneIsInFlight()
     {
         auto &c = withDraft();
