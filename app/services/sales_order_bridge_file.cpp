@@ -7,18 +7,16 @@
 #include "l10n/app_translations.h"
 #include "utils/app_validators.h"
 #include "utils/iso_date.h"
+#include "utils/pool_file_read.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-#include <variant>
 
 namespace {
 
@@ -268,25 +266,7 @@ QList<ParsedOrder> SalesOrderImportService::_parseFile(const QString &path)
 
 QCoro::Task<QList<ParsedOrder>> SalesOrderImportService::parseFileAsync(QString path)
 {
-    // A pool thread's failure comes back as a value: QFuture carries only QException subclasses.
-    using Outcome = std::variant<QList<ParsedOrder>, QString>;
-    auto future = QtConcurrent::run([path]() -> Outcome {
-        try {
-            return _parseFile(path);
-        } catch (const BridgeFileError &e) {
-            return e.message();
-        } catch (const XlsxError &e) {
-            return e.message();
-        } catch (const std::bad_alloc &) {
-            return T::tr("@file is too large to read", {{QStringLiteral("file"), QFileInfo(path).fileName()}});
-        } catch (const std::exception &e) {
-            return QString::fromUtf8(e.what());
-        }
-    });
-    Outcome outcome = co_await future;
-    if (auto *message = std::get_if<QString>(&outcome))
-        throw BridgeFileError(*message);
-    co_return std::move(std::get<QList<ParsedOrder>>(outcome));
+    return readFileOnPool<BridgeFileError>(std::move(path), [](const QString &file) { return _parseFile(file); });
 }
 
 QList<ParsedOrder> SalesOrderImportService::_parseJson(const QByteArray &bytes)

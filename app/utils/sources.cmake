@@ -7,6 +7,7 @@ list(APPEND APP_SOURCES
   utils/process_time_zone.h utils/process_time_zone.cpp
   utils/serial_queue.h
   utils/alive_guard.h
+  utils/pool_file_read.h
   utils/app_close.h utils/app_close.cpp
 )
 # Text helpers (money, numbers, dates) and shell helpers (validators, toasts, debouncer) keep lists of their own.

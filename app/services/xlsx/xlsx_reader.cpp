@@ -1,22 +1,20 @@
 #include "xlsx_reader.h"
 
 #include "l10n/app_translations.h"
+#include "utils/pool_file_read.h"
 
-#include <QCoroFuture>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <zip.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <variant>
 
 namespace {
 
@@ -852,21 +850,5 @@ XlsxSheet XlsxReader::readFirstSheet(const QString &path, const XlsxLimits &limi
 
 QCoro::Task<XlsxSheet> XlsxReader::readFirstSheetAsync(QString path, XlsxLimits limits)
 {
-    // A pool thread's failure comes back as a value: QFuture carries only QException subclasses.
-    using Outcome = std::variant<XlsxSheet, QString>;
-    auto future = QtConcurrent::run([path, limits]() -> Outcome {
-        try {
-            return readFirstSheet(path, limits);
-        } catch (const XlsxError &e) {
-            return e.message();
-        } catch (const std::bad_alloc &) {
-            return T::tr("@file is too large to read", {{QStringLiteral("file"), QFileInfo(path).fileName()}});
-        } catch (const std::exception &e) {
-            return QString::fromUtf8(e.what());
-        }
-    });
-    Outcome outcome = co_await future;
-    if (auto *message = std::get_if<QString>(&outcome))
-        throw XlsxError(*message);
-    co_return std::move(std::get<XlsxSheet>(outcome));
+    return readFileOnPool<XlsxError>(std::move(path), [limits](const QString &file) { return readFirstSheet(file, limits); });
 }
