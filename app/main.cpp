@@ -15,6 +15,7 @@
 #include "services/messaging/messaging_service.h"
 #include "services/messaging/reminder_scheduler_service.h"
 #include "services/platform_channels.h"
+#include "services/catalogue_seams.h"
 #include "services/sales_seams.h"
 #include "utils/app_close.h"
 #include "utils/perf_log.h"
@@ -174,6 +175,8 @@ QCoro::Task<> appMain(StartupContext ctx)
         Registry::put(new SidebarController(nullptr));
         // The workbook and customer sheets the sales screens reach.
         SalesSeams::registerSpreadsheets();
+        // The item and supplier workbooks the catalogue and the suppliers screen reach.
+        CatalogueSeams::registerSpreadsheets();
     }
     {
         StartupStep s("cloud");

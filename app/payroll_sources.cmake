@@ -14,7 +14,6 @@ list(APPEND APP_SOURCES
 include_directories(${CMAKE_CURRENT_LIST_DIR}/views/payroll ${CMAKE_CURRENT_LIST_DIR}/views/newinvoice)
 list(APPEND APP_QML_FILES
   views/SalarySlipPreviewView.qml
-  views/payroll/ConfirmDeleteDialog.qml
   views/payroll/DateField.qml
   views/payroll/EmployeeDialog.qml
   views/payroll/EmployeeTile.qml

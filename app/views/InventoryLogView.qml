@@ -20,7 +20,6 @@ NavScreen {
         id: logs
         item: root.item
         Component.onCompleted: load()
-        onFinished: (ok) => { if (ok) addStockForm.done(true) }
     }
 
     ColumnLayout {
@@ -149,50 +148,13 @@ NavScreen {
         anchors.margins: 20
         iconName: "shopping_bag"
         text: qsTranslate("AppTranslations", "Add Stock")
-        onClicked: {
-            logs.startForm()
-            addStockForm.open()
-        }
+        onClicked: addStockForm.open()
     }
 
-    AppDialog {
+    AddStockDialog {
         id: addStockForm
         objectName: "inventoryAddStock"
-        title: qsTranslate("AppTranslations", "Add Stock IN")
-        mobile: "sheet"
-        preferredWidth: 420 + 2 * contentPadding
-        closePolicy: logs.busy ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
-
-        ColumnLayout {
-            spacing: 12
-            enabled: !logs.busy
-            AppTextField {
-                id: quantityField
-                objectName: "inventoryAddStock.quantity"
-                Layout.fillWidth: true
-                label: qsTranslate("AppTranslations", "Quantity")
-                placeholderText: "e.g. 100"
-                text: logs.quantityText
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                onTextEdited: logs.quantityText = text
-                Component.onCompleted: field.forceActiveFocus()
-            }
-            CalcRows { Layout.fillWidth: true; rows: logs.formRows; prefix: "inventoryAddStock.row" }
-        }
-
-        actions: [
-            AppButton {
-                objectName: "inventoryAddStock.cancel"
-                variant: "text"
-                text: qsTranslate("AppTranslations", "Cancel")
-                onClicked: addStockForm.close()
-            },
-            AppButton {
-                objectName: "inventoryAddStock.confirm"
-                text: qsTranslate("AppTranslations", "Confirm")
-                enabled: logs.canConfirm
-                onClicked: logs.confirm()
-            }
-        ]
+        item: root.item
+        onFinished: (stored) => { if (stored === true) logs.load() }
     }
 }

@@ -108,7 +108,8 @@ NavScreen {
             delegate: ItemHistoryRow {
                 width: list.width
                 table: root.desktop
-                // A row opens the invoice's review once that screen exists.
+                onOpenRequested: Navigator.pushScreen(Navigator.screenUrl("InvoiceDetailView.qml"),
+                                                      {invoice: history.invoiceAt(index)}, "InvoiceDetailView")
             }
         }
 

@@ -29,7 +29,8 @@ NavScreen {
                              {item: catalogue.itemAt(row)}, "ItemInvoiceHistoryView")
     }
     function confirmDelete(row) {
-        deleteDialog.start(catalogue.itemIdAt(row), catalogue.deleteMessage(row))
+        deleteDialog.message = catalogue.deleteMessage(row)
+        deleteDialog.openFor(catalogue.itemIdAt(row))
     }
 
     ItemCatalogueScreen {
@@ -53,9 +54,12 @@ NavScreen {
         anchors.margins: (root.desktop ? 28 : 16) * Sizing.widthFactor
         spacing: 16
 
-        RowLayout {
+        // On a phone the buttons go under the heading, which keeps the width it needs.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: 12
+            columns: ResponsiveLayout.mobile ? 1 : 2
+            rowSpacing: 12
+            columnSpacing: 12
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
@@ -76,10 +80,28 @@ NavScreen {
                     elide: Text.ElideRight
                 }
             }
-            PurchaseActionButton {
-                objectName: "itemsView.add"
-                text: root.desktop ? qsTranslate("AppTranslations", "Add Item") : qsTranslate("AppTranslations", "Add")
-                onClicked: itemForm.startCreate()
+            RowLayout {
+                Layout.fillWidth: ResponsiveLayout.mobile
+                spacing: 8
+                AppButton {
+                    objectName: "itemsView.addStock"
+                    Layout.fillWidth: ResponsiveLayout.mobile
+                    variant: "outlined"
+                    iconName: "shopping_cart"
+                    text: qsTranslate("AppTranslations", "Add Stock")
+                    onClicked: addStock.open()
+                }
+                PurchaseActionButton {
+                    objectName: "itemsView.add"
+                    Layout.fillWidth: ResponsiveLayout.mobile
+                    text: root.desktop ? qsTranslate("AppTranslations", "Add Item") : qsTranslate("AppTranslations", "Add")
+                    onClicked: itemForm.startCreate()
+                }
+                SpreadsheetImportMenu {
+                    objectName: "itemsView.importMenu"
+                    entity: "items"
+                    exportItems: () => catalogue.shownItems()
+                }
             }
         }
 
@@ -220,9 +242,16 @@ NavScreen {
 
     ItemFormDialog { id: itemForm }
 
-    RecordDeleteDialog {
+    AddStockDialog {
+        id: addStock
+        handlesAddItem: true
+        onAddItemRequested: itemForm.startCreate()
+    }
+
+    ConfirmDialog {
         id: deleteDialog
         objectName: "deleteItemDialog"
+        preferredWidth: 400 + 2 * contentPadding
         title: qsTranslate("AppTranslations", "Delete Item")
         onConfirmed: (id) => catalogue.remove(id)
     }

@@ -24,7 +24,7 @@ NavScreen {
     // ---- Dialogs, each made afresh so it opens with its initial values ----
 
     function _make(file, properties) {
-        const component = Qt.createComponent("qrc:/Tarvellon/views/payroll/" + file)
+        const component = Qt.createComponent("qrc:/Tarvellon/views/" + file)
         if (component.status !== Component.Ready) {
             console.warn(file, "unavailable:", component.errorString())
             return null
@@ -35,7 +35,7 @@ NavScreen {
     }
 
     function openEmployeeDialog(employee) {
-        const dialog = _make("EmployeeDialog.qml", employee ? {existing: employee} : {})
+        const dialog = _make("payroll/EmployeeDialog.qml", employee ? {existing: employee} : {})
         if (dialog)
             dialog.open()
     }
@@ -44,13 +44,14 @@ NavScreen {
         if (!view.mayAddSalaryRecord())
             return
         const properties = record ? {existing: record} : (employee ? {employee: employee} : {})
-        const dialog = _make("SalaryRecordDialog.qml", properties)
+        const dialog = _make("payroll/SalaryRecordDialog.qml", properties)
         if (dialog)
             dialog.open()
     }
 
     function _confirm(title, message, onYes) {
-        const dialog = _make("ConfirmDeleteDialog.qml", {title: title, message: message})
+        const dialog = _make("components/ConfirmDialog.qml",
+                             {objectName: "confirmDeleteDialog", title: title, message: message, preferredWidth: 420})
         if (!dialog)
             return
         dialog.finished.connect((yes) => { if (yes === true) onYes() })

@@ -45,6 +45,12 @@ NavScreen {
             buttonText: qsTranslate("AppTranslations", "Add Supplier")
             buttonName: "suppliers.add"
             onAction: supplierForm.startCreate()
+            trailing: [
+                SpreadsheetImportMenu {
+                    objectName: "suppliers.importMenu"
+                    entity: "suppliers"
+                }
+            ]
         }
 
         PurchaseSearchField {
@@ -86,7 +92,8 @@ NavScreen {
                     onEditRequested: supplierForm.startEdit(directory.supplierIdAt(index))
                     onDeleteRequested: {
                         const id = directory.supplierIdAt(index)
-                        deleteDialog.start(id, directory.deleteMessage(id))
+                        deleteDialog.message = directory.deleteMessage(id)
+                        deleteDialog.openFor(id)
                     }
                 }
             }
@@ -103,9 +110,10 @@ NavScreen {
 
     SupplierFormDialog { id: supplierForm }
 
-    RecordDeleteDialog {
+    ConfirmDialog {
         id: deleteDialog
         objectName: "deleteSupplierDialog"
+        preferredWidth: 400 + 2 * contentPadding
         title: qsTranslate("AppTranslations", "Delete Supplier")
         onConfirmed: (id) => directory.remove(id)
     }

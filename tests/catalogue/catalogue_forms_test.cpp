@@ -1,6 +1,7 @@
 #include "controllers/purchase_fixture.h"
 
 #include "utils/registry.h"
+#include "views/catalogue/add_stock_form.h"
 #include "views/catalogue/catalogue_screens.h"
 #include "views/catalogue/expense_screens.h"
 #include "views/catalogue/item_history_screens.h"
@@ -392,6 +393,100 @@ private slots:
         QCOMPARE(form.name, QString()); // emptied once stored
         QCOMPARE(cli(QStringLiteral("SELECT count(*), sum(name = 'Packing'), sum(lower(name) = 'rent') FROM expense_categories")),
                  QStringLiteral("7|1|1"));
+    }
+
+    // ---- Add-stock form ----
+
+    void pickerTones_data()
+    {
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<double>("reorder");
+        QTest::addColumn<QColor>("tone");
+        const QColor red(0xDC, 0x26, 0x26), orange(0xEB, 0x5C, 0x10), green(0x16, 0xA3, 0x4A);
+        QTest::newRow("none, no level") << 0.0 << 0.0 << red;
+        QTest::newRow("below zero") << -2.0 << 5.0 << red;
+        QTest::newRow("under its level") << 3.0 << 5.0 << orange;
+        QTest::newRow("at its level") << 5.0 << 5.0 << orange;
+        QTest::newRow("above its level") << 6.0 << 5.0 << green;
+        QTest::newRow("no level set") << 3.0 << 0.0 << green;
+    }
+    void pickerTones()
+    {
+        QFETCH(double, stock);
+        QFETCH(double, reorder);
+        QFETCH(QColor, tone);
+        QCOMPARE(StockPickerModel::toneOf(Item{.currentStock = stock, .reorderLevel = reorder}), tone);
+    }
+
+    // The quantity as typed: blanks dropped, anything unreadable or not above 0 stores nothing.
+    void addStockQuantity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<bool>("canConfirm");
+        QTest::newRow("blanks around") << " 10 " << 10.0 << true;
+        QTest::newRow("a half") << "0.5" << 0.5 << true;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("words") << "ten" << 0.0 << false;
+        QTest::newRow("zero") << "0" << 0.0 << false;
+        QTest::newRow("negative") << "-3" << -3.0 << false;
+    }
+    void addStockQuantity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, quantity);
+        QFETCH(bool, canConfirm);
+        AddStockForm form;
+        form.start();
+        QVERIFY(!form.canConfirm()); // nothing picked yet
+        QVERIFY(form.select(0));
+        form.setQuantityText(typed);
+        QCOMPARE(form.quantity(), quantity);
+        QCOMPARE(form.canConfirm(), canConfirm);
+        QCOMPARE(form.confirm(), canConfirm);
+        if (canConfirm) {
+            QSignalSpy done(&form, &WritingForm::finished);
+            QVERIFY(done.wait(5000));
+            QCOMPARE(done.first().first().toBool(), true);
+        }
+    }
+
+    // The stock history's form, for a fixed item: its own wording, the rate rounded for show while the
+    // amount keeps the quarter per cent; the movement stored is what the rows say.
+    void fixedItemFormWordsAndStores()
+    {
+        exec(QStringLiteral("UPDATE items SET cess_rate = 0.25, price = 200 WHERE id = %1").arg(_pen));
+        await(_billing->reloadItems());
+        AddStockForm form;
+        Item pen;
+        for (const Item &i : _billing->items())
+            if (i.id == _pen)
+                pen = i;
+        form.setFixedItem(QVariant::fromValue(pen));
+        form.start();
+        QVERIFY(form.fixed() && !form.picking());
+        QVERIFY(!form.select(1)); // no picker here
+        form.setQuantityText(QStringLiteral("3"));
+        QStringList shown;
+        for (const QVariant &r : form.summaryRows()) {
+            const QVariantMap m = r.toMap();
+            shown << (m.value(QStringLiteral("divider")).toBool() ? QStringLiteral("—")
+                                                                   : m.value(QStringLiteral("label")).toString() + QLatin1Char('=') +
+                                                                         m.value(QStringLiteral("value")).toString());
+        }
+        // 3 × 200 = 600; 18.25 % of it 109.50.
+        QCOMPARE(shown, (QStringList{"Base Price / unit=₹200.00", "GST Rate=18%", "—", "Taxable Amount=₹600.00",
+                                     "GST Amount=₹109.50", "—", "Total Amount=₹709.50"}));
+        QSignalSpy done(&form, &WritingForm::finished);
+        QVERIFY(form.confirm());
+        QVERIFY(!form.confirm()); // one write at a time
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(cli(QStringLiteral("SELECT quantity, taxable_amount, gst_amount, transaction_date FROM sys_inventory_logs; "
+                                    "SELECT current_stock FROM items WHERE id = %1").arg(_pen)),
+                 QStringLiteral("3.0|600.0|109.5|2026-03-31T10:00:00.000\n13.0"));
+        // The form shows the catalogue's entry now, with the new stock.
+        QCOMPARE(form.selected().currentStock, 13.0);
     }
 
     // ---- Item histories ----

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteItemDialog")));
         QCOMPARE(_h.w.text("deleteItemDialog.message"), QStringLiteral("Delete \"Pen\"? This cannot be undone."));
         Toasts t;
-        QVERIFY(_h.w.click(QStringLiteral("deleteItemDialog.delete")));
+        QVERIFY(_h.w.click(QStringLiteral("deleteItemDialog.confirm")));
         QCOMPARE(toastsOnceShown(t), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM items")), QStringLiteral("1"));
     }
@@ -229,6 +229,13 @@ private slots:
         QCOMPARE(_h.w.text("itemHistory.row1.status.text"), QStringLiteral("Cancelled"));
         QCOMPARE(_h.w.text("itemHistory.row0.quantity"), QStringLiteral("1,234.5"));
         _h.w.shot(QStringLiteral("item-history-%1").arg(width));
+
+        // A row opens that invoice's review on top; back returns to the history.
+        QVERIFY(_h.w.click(QStringLiteral("itemHistory.row1")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("InvoiceDetailView")));
+        QTRY_COMPARE(_h.w.text("review.number"), QStringLiteral("INV-1"));
+        QVERIFY(_h.w.click(QStringLiteral("review.back")));
+        QVERIFY(_h.w.waitForScreen(QStringLiteral("ItemInvoiceHistoryView")));
 
         QVERIFY(_h.w.click(QStringLiteral("itemHistory.inventory")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("InventoryLogView")));
@@ -313,7 +320,7 @@ private slots:
         t.take();
         QVERIFY(_h.w.click(QStringLiteral("suppliers.card0.delete")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteSupplierDialog")));
-        QVERIFY(_h.w.click(QStringLiteral("deleteSupplierDialog.delete")));
+        QVERIFY(_h.w.click(QStringLiteral("deleteSupplierDialog.confirm")));
         QCOMPARE(toastsOnceShown(t), QStringList{"Cannot Delete | Supplier has 1 purchase order(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM suppliers")), QStringLiteral("3"));
     }

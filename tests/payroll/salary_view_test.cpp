@@ -221,7 +221,7 @@ private slots:
         QVERIFY(f.choose("salaryRecordTile.0.menu", "delete"));
         QVERIFY(w.waitOpened("confirmDeleteDialog"));
         QCOMPARE(w.text("confirmDeleteDialog.message"), QStringLiteral("Delete salary record for January 2025?"));
-        QVERIFY(w.click("confirmDeleteDialog.delete"));
+        QVERIFY(w.click("confirmDeleteDialog.confirm"));
         QCOMPARE(toastsUntil(toasts, 1), QStringList({"Deleted | Salary record removed"}));
         QCOMPARE(cli("SELECT COUNT(*) FROM salary_records WHERE salary_month = '2025-01'"), QStringLiteral("0"));
         QTRY_VERIFY(w.shown("salaryView.recordsEmpty"));
@@ -251,19 +251,19 @@ private slots:
         QVERIFY(w.waitOpened("confirmDeleteDialog"));
         QCOMPARE(w.text("confirmDeleteDialog.message"), QStringLiteral("Delete Asha Rao?"));
         w.shot(QStringLiteral("payroll-confirm-%1").arg(width));
-        QVERIFY(w.click("confirmDeleteDialog.delete"));
+        QVERIFY(w.click("confirmDeleteDialog.confirm"));
         QCOMPARE(toastsUntil(toasts, 1), QStringList({"Cannot Delete | Employee has 3 salary record(s)."}));
         // Devi has none; "Cancel" keeps her, "Delete" removes her.
         QCOMPARE(f.shownNames("employeeTile", 4).at(2), QStringLiteral("Devi"));
         QVERIFY(w.waitGone("confirmDeleteDialog"));
         QVERIFY(f.choose("employeeTile.2.menu", "delete"));
         QVERIFY(w.waitOpened("confirmDeleteDialog"));
-        QVERIFY(w.click("confirmDeleteDialog.cancel"));
+        QVERIFY(w.click("confirmDeleteDialog.dismiss"));
         QVERIFY(w.waitGone("confirmDeleteDialog"));
         QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM employees WHERE id = %1").arg(dev)), QStringLiteral("1"));
         QVERIFY(f.choose("employeeTile.2.menu", "delete"));
         QVERIFY(w.waitOpened("confirmDeleteDialog"));
-        QVERIFY(w.click("confirmDeleteDialog.delete"));
+        QVERIFY(w.click("confirmDeleteDialog.confirm"));
         QCOMPARE(toastsUntil(toasts, 1), QStringList({"Deleted | Employee removed"}));
         QCOMPARE(cli(QStringLiteral("SELECT COUNT(*) FROM employees WHERE id = %1").arg(dev)), QStringLiteral("0"));
         QTRY_COMPARE(f.shownNames("employeeTile", 4), QStringList({"Asha Rao", "Bala Iyer", "Chitra Das"}));

@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>আপনার অ্যাকাউন্ট আর এই ডিভাইসের ডেটা মুছে ফেলা হয়েছে।</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>স্টকে: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl"-এর সঙ্গে কোনো আইটেম মেলেনি</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>বর্তমান স্টক @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>ক্রয়মূল্য / ইউনিট</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>করযোগ্য টাকা</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>পরে স্টক</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>সাপ্লায়ার ইমপোর্ট হয়নি: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>আইটেম ইমপোর্ট হয়নি: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count জন সাপ্লায়ার ইমপোর্ট হয়েছে</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>এখনও কোনো স্টক আইটেম নেই</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>আগে আপনার ক্যাটালগে একটি প্রোডাক্ট যোগ করুন, তারপর এখানে তার স্টক লিখুন।</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>কোন আইটেম এসেছে?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>আইটেমের নাম বা HSN খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>আসা পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>স্টকে যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>অনুগ্রহ করে অপেক্ষা করুন</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ইমপোর্ট / টেমপ্লেট</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>টেমপ্লেট ডাউনলোড করুন</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel থেকে ইমপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>এক্সপোর্ট / Excel খুলুন</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel ওয়ার্কবুক (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

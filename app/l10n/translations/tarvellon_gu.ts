@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>તમારું એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાઢી નખાયો છે.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>સ્ટોકમાં: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" સાથે કોઈ આઇટમ મળી નહીં</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>હાલનો સ્ટોક @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>ખરીદ કિંમત / યુનિટ</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>કરપાત્ર રકમ</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST રકમ</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>પછીનો સ્ટોક</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>સપ્લાયર ઇમ્પોર્ટ થયા નહીં: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>આઇટમ ઇમ્પોર્ટ થઈ નહીં: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count સપ્લાયર ઇમ્પોર્ટ થયા</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>હજી કોઈ સ્ટોક આઇટમ નથી</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>પહેલા તમારા કૅટલૉગમાં પ્રોડક્ટ ઉમેરો, પછી અહીં તેનો સ્ટોક નોંધો.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>કઈ આઇટમ આવી છે?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>આઇટમનું નામ અથવા HSN શોધો</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>આવેલો જથ્થો</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>સ્ટોકમાં ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>થોડી રાહ જુઓ</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ઇમ્પોર્ટ / ટેમ્પ્લેટ</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>ટેમ્પ્લેટ ડાઉનલોડ કરો</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel માંથી ઇમ્પોર્ટ કરો</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>એક્સપોર્ટ / Excel ખોલો</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel વર્કબુક (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

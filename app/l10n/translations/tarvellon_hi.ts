@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>आपका खाता और इस डिवाइस का डेटा हटा दिया गया है।</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>स्टॉक में: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" से कोई आइटम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>मौजूदा स्टॉक @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>खरीद दाम / यूनिट</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>टैक्सेबल राशि</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST रकम</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>बाद में स्टॉक</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>सप्लायर इम्पोर्ट नहीं हुए: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>आइटम इम्पोर्ट नहीं हुए: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count सप्लायर इम्पोर्ट किए गए</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>अभी कोई स्टॉक आइटम नहीं</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>पहले अपने कैटलॉग में प्रोडक्ट जोड़ें, फिर यहाँ उसका स्टॉक दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>कौन सा आइटम आया है?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>आइटम का नाम या HSN खोजें</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>आई हुई मात्रा</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>स्टॉक में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>कृपया रुकें</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>इम्पोर्ट / टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>टेम्पलेट डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel से इम्पोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>एक्सपोर्ट / Excel खोलें</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel वर्कबुक (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>ನಿಮ್ಮ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾ ಅಳಿಸಲಾಗಿದೆ.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>ಸ್ಟಾಕ್‌ನಲ್ಲಿ: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" ಗೆ ಹೊಂದುವ ಐಟಂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>ಪ್ರಸ್ತುತ ಸ್ಟಾಕ್ @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>ಖರೀದಿ ಬೆಲೆ / ಯೂನಿಟ್</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಡುವ ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>ನಂತರದ ಸ್ಟಾಕ್</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>ಸಪ್ಲೈಯರ್‌ಗಳನ್ನು ಇಂಪೋರ್ಟ್ ಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>ಐಟಂಗಳನ್ನು ಇಂಪೋರ್ಟ್ ಮಾಡಲಾಗಲಿಲ್ಲ: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count ಸಪ್ಲೈಯರ್‌ಗಳನ್ನು ಇಂಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>ಇನ್ನೂ ಯಾವುದೇ ಸ್ಟಾಕ್ ಐಟಂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>ಮೊದಲು ನಿಮ್ಮ ಕ್ಯಾಟಲಾಗ್‌ಗೆ ಪ್ರಾಡಕ್ಟ್ ಸೇರಿಸಿ, ನಂತರ ಇಲ್ಲಿ ಅದರ ಸ್ಟಾಕ್ ದಾಖಲಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>ಯಾವ ಐಟಂ ಬಂದಿದೆ?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>ಐಟಂ ಹೆಸರು ಅಥವಾ HSN ಹುಡುಕಿ</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>ಬಂದ ಪ್ರಮಾಣ</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>ಸ್ಟಾಕ್‌ಗೆ ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>ದಯವಿಟ್ಟು ಕಾಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ಇಂಪೋರ್ಟ್ / ಟೆಂಪ್ಲೇಟ್</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>ಟೆಂಪ್ಲೇಟ್ ಡೌನ್‌ಲೋಡ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel ನಿಂದ ಇಂಪೋರ್ಟ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>ಎಕ್ಸ್‌ಪೋರ್ಟ್ / Excel ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel ವರ್ಕ್‌ಬುಕ್‌ಗಳು (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

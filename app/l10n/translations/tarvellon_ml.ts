@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>നിങ്ങളുടെ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും നീക്കം ചെയ്തു.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>സ്റ്റോക്കിൽ: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" എന്നതിന് ഐറ്റം ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>നിലവിലെ സ്റ്റോക്ക് @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>വാങ്ങൽ വില / യൂണിറ്റ്</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>നികുതി ബാധകമായ തുക</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST തുക</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>ശേഷമുള്ള സ്റ്റോക്ക്</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>സപ്ലയർമാരെ ഇംപോർട്ട് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>ഐറ്റങ്ങൾ ഇംപോർട്ട് ചെയ്യാനായില്ല: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count സപ്ലയർമാരെ ഇംപോർട്ട് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>ഇതുവരെ സ്റ്റോക്ക് ഐറ്റങ്ങളില്ല</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>ആദ്യം കാറ്റലോഗിൽ ഒരു പ്രോഡക്റ്റ് ചേർക്കുക, പിന്നെ അതിന്റെ സ്റ്റോക്ക് ഇവിടെ രേഖപ്പെടുത്തുക.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>ഏത് ഐറ്റമാണ് വന്നത്?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>ഐറ്റത്തിന്റെ പേരോ HSN-ഓ തിരയുക</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>ലഭിച്ച അളവ്</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>സ്റ്റോക്കിൽ ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>ദയവായി കാത്തിരിക്കുക</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ഇംപോർട്ട് / ടെംപ്ലേറ്റ്</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>ടെംപ്ലേറ്റ് ഡൗൺലോഡ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel-ൽ നിന്ന് ഇംപോർട്ട് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>എക്സ്പോർട്ട് / Excel തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel വർക്ക്ബുക്കുകൾ (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>तुमचे खाते आणि या डिव्हाइसवरील डेटा हटवला गेला आहे.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>स्टॉकमध्ये: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" शी जुळणारी वस्तू नाही</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>सध्याचा स्टॉक @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>खरेदी किंमत / युनिट</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>करपात्र रक्कम</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST रक्कम</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>नंतरचा स्टॉक</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>सप्लायर इम्पोर्ट झाले नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>वस्तू इम्पोर्ट झाल्या नाहीत: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count सप्लायर इम्पोर्ट केले</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>अजून कोणतीही स्टॉक वस्तू नाही</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>आधी तुमच्या कॅटलॉगमध्ये प्रॉडक्ट जोडा, मग इथे त्याचा स्टॉक नोंदवा.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>कोणती वस्तू आली?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>वस्तूचे नाव किंवा HSN शोधा</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>आलेला नग</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>स्टॉकमध्ये जोडा</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>कृपया थांबा</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>इम्पोर्ट / टेम्पलेट</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>टेम्पलेट डाउनलोड करा</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel मधून इम्पोर्ट करा</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>एक्सपोर्ट / Excel उघडा</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel वर्कबुक (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ହଟାଇ ଦିଆଗଲା।</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>ଷ୍ଟକରେ: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" ସହ କୌଣସି ଆଇଟମ୍ ମିଳିଲା ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>ବର୍ତ୍ତମାନ ଷ୍ଟକ୍ @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>କିଣା ଦାମ / ୟୁନିଟ୍</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>କରଯୋଗ୍ୟ ରାଶି</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST ରାଶି</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>ପରେ ଷ୍ଟକ୍</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>ସପ୍ଲାୟର ଇମ୍ପୋର୍ଟ ହେଲେ ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>ଆଇଟମ୍ ଇମ୍ପୋର୍ଟ ହେଲା ନାହିଁ: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count ସପ୍ଲାୟର ଇମ୍ପୋର୍ଟ ହେଲେ</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>ଏପର୍ଯ୍ୟନ୍ତ କୌଣସି ଷ୍ଟକ୍ ଆଇଟମ୍ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>ପ୍ରଥମେ ଆପଣଙ୍କ କ୍ୟାଟାଲଗରେ ପ୍ରଡକ୍ଟ ଯୋଡ଼ନ୍ତୁ, ତା&apos;ପରେ ଏଠାରେ ତାର ଷ୍ଟକ୍ ଲେଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>କେଉଁ ଆଇଟମ୍ ଆସିଛି?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>ଆଇଟମ୍ ନାମ ବା HSN ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>ଆସିଥିବା ପରିମାଣ</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>ଷ୍ଟକରେ ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>ଦୟାକରି ଅପେକ୍ଷା କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ଇମ୍ପୋର୍ଟ / ଟେମ୍ପଲେଟ୍</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>ଟେମ୍ପଲେଟ୍ ଡାଉନଲୋଡ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel ରୁ ଇମ୍ପୋର୍ଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>ଏକ୍ସପୋର୍ଟ / Excel ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel ୱର୍କବୁକ୍ (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

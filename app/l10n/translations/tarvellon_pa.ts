@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>ਤੁਹਾਡਾ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਮਿਟਾ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>ਸਟਾਕ ਵਿੱਚ: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" ਨਾਲ ਕੋਈ ਆਈਟਮ ਨਹੀਂ ਮਿਲੀ</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>ਮੌਜੂਦਾ ਸਟਾਕ @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>ਖ਼ਰੀਦ ਕੀਮਤ / ਯੂਨਿਟ</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>ਟੈਕਸਯੋਗ ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>ਬਾਅਦ ਵਿੱਚ ਸਟਾਕ</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>ਸਪਲਾਇਰ ਇੰਪੋਰਟ ਨਹੀਂ ਹੋਏ: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>ਆਈਟਮਾਂ ਇੰਪੋਰਟ ਨਹੀਂ ਹੋਈਆਂ: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count ਸਪਲਾਇਰ ਇੰਪੋਰਟ ਕੀਤੇ ਗਏ</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>ਹਾਲੇ ਕੋਈ ਸਟਾਕ ਆਈਟਮ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>ਪਹਿਲਾਂ ਆਪਣੇ ਕੈਟਾਲਾਗ ਵਿੱਚ ਪ੍ਰੋਡਕਟ ਜੋੜੋ, ਫਿਰ ਇੱਥੇ ਉਸਦਾ ਸਟਾਕ ਦਰਜ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>ਕਿਹੜੀ ਆਈਟਮ ਆਈ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>ਆਈਟਮ ਦਾ ਨਾਮ ਜਾਂ HSN ਖੋਜੋ</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>ਆਈ ਮਾਤਰਾ</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>ਸਟਾਕ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>ਕਿਰਪਾ ਕਰਕੇ ਉਡੀਕ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ਇੰਪੋਰਟ / ਟੈਂਪਲੇਟ</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>ਟੈਂਪਲੇਟ ਡਾਊਨਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel ਤੋਂ ਇੰਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>ਐਕਸਪੋਰਟ / Excel ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel ਵਰਕਬੁੱਕ (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

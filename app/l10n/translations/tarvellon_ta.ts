@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>உங்கள் கணக்கும் இந்தச் சாதனத்தின் டேட்டாவும் நீக்கப்பட்டன.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>இருப்பில்: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl" உடன் பொருந்தும் பொருள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>தற்போதைய இருப்பு @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>வாங்கும் விலை / அலகு</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>வரிக்குரிய தொகை</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST தொகை</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>பின் இருப்பு</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>சப்ளையர்களை இறக்குமதி செய்ய முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>பொருட்களை இறக்குமதி செய்ய முடியவில்லை: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count சப்ளையர்கள் இறக்குமதி செய்யப்பட்டனர்</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>இன்னும் இருப்புப் பொருட்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>முதலில் உங்கள் பட்டியலில் ஒரு பொருளைச் சேர்க்கவும், பிறகு அதன் இருப்பை இங்கே பதிவு செய்யவும்.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>எந்தப் பொருள் வந்தது?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>பொருள் பெயர் அல்லது HSN தேடு</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>வந்த அளவு</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>இருப்பில் சேர்</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>தயவுசெய்து காத்திருக்கவும்</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>இறக்குமதி / டெம்ப்ளேட்</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>டெம்ப்ளேட் பதிவிறக்கு</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel-இலிருந்து இறக்குமதி</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>ஏற்றுமதி / Excel திற</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel பணிப்புத்தகங்கள் (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

@@ -5311,5 +5311,93 @@ Open an invoice and use the Send button.</source>
         <source>Your account and the data on this device have been deleted.</source>
         <translation>మీ ఖాతా, ఈ పరికరంలోని డేటా తొలగించబడ్డాయి.</translation>
     </message>
+    <message>
+        <source>In stock: @fmt @unitOfMeasure</source>
+        <translation>స్టాక్‌లో: @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>No item matches "@searchCtrl"</source>
+        <translation>"@searchCtrl"కు సరిపోయే ఐటెమ్ లేదు</translation>
+    </message>
+    <message>
+        <source>Current stock @fmt @unitOfMeasure</source>
+        <translation>ప్రస్తుత స్టాక్ @fmt @unitOfMeasure</translation>
+    </message>
+    <message>
+        <source>Purchase price / unit</source>
+        <translation>కొనుగోలు ధర / యూనిట్</translation>
+    </message>
+    <message>
+        <source>Taxable amount</source>
+        <translation>పన్ను విధించదగిన మొత్తం</translation>
+    </message>
+    <message>
+        <source>GST amount</source>
+        <translation>GST మొత్తం</translation>
+    </message>
+    <message>
+        <source>Stock after</source>
+        <translation>తర్వాత స్టాక్</translation>
+    </message>
+    <message>
+        <source>Failed to import suppliers: @e</source>
+        <translation>సప్లయర్లను ఇంపోర్ట్ చేయలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>Failed to import items: @e</source>
+        <translation>ఐటమ్‌లను ఇంపోర్ట్ చేయలేకపోయాం: @e</translation>
+    </message>
+    <message>
+        <source>@count supplier(s) imported</source>
+        <translation>@count సప్లయర్లు ఇంపోర్ట్ అయ్యారు</translation>
+    </message>
+    <message>
+        <source>No stock items yet</source>
+        <translation>ఇంకా స్టాక్ ఐటమ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>Add a product to your catalogue first, then record its stock here.</source>
+        <translation>ముందుగా మీ కేటలాగ్‌లో ప్రోడక్ట్ జోడించండి, తర్వాత దాని స్టాక్‌ను ఇక్కడ నమోదు చేయండి.</translation>
+    </message>
+    <message>
+        <source>Which item did you receive?</source>
+        <translation>ఏ ఐటెమ్ వచ్చింది?</translation>
+    </message>
+    <message>
+        <source>Search item name or HSN</source>
+        <translation>ఐటెమ్ పేరు లేదా HSN వెతకండి</translation>
+    </message>
+    <message>
+        <source>Quantity received</source>
+        <translation>వచ్చిన పరిమాణం</translation>
+    </message>
+    <message>
+        <source>Add to stock</source>
+        <translation>స్టాక్‌కు జోడించండి</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>దయచేసి వేచి ఉండండి</translation>
+    </message>
+    <message>
+        <source>Import / Template</source>
+        <translation>ఇంపోర్ట్ / టెంప్లేట్</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>టెంప్లేట్ డౌన్‌లోడ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Import from Excel</source>
+        <translation>Excel నుండి ఇంపోర్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Export / Open Excel</source>
+        <translation>ఎక్స్‌పోర్ట్ / Excel తెరవండి</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx *.xls)</source>
+        <translation>Excel వర్క్‌బుక్‌లు (*.xlsx *.xls)</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tarvellon
 
 // One invoice of an item's history: a table row on desktop widths, a card below; the header row of
-// the table uses it too.
+// the table uses it too. A tap on an invoice's row asks for its review.
 Rectangle {
     id: root
 
@@ -20,6 +20,8 @@ Rectangle {
     property bool table: true
     property bool heading: false
 
+    signal openRequested()
+
     readonly property string customerText: customer !== "" || heading ? customer
         : (table ? qsTranslate("AppTranslations", "Unknown") : qsTranslate("AppTranslations", "Unknown customer"))
 
@@ -31,6 +33,24 @@ Rectangle {
     border.color: PurchaseColors.border
 
     Rectangle { visible: root.table; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: PurchaseColors.border }
+
+    MouseArea {
+        id: tap
+        enabled: !root.heading
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        Accessible.role: Accessible.Button
+        Accessible.name: root.invoiceNumber
+        onClicked: root.openRequested()
+    }
+    Rectangle {
+        visible: tap.containsMouse
+        anchors.fill: parent
+        radius: root.radius
+        color: PurchaseColors.ink
+        opacity: 0.03
+    }
 
     RowLayout {
         visible: root.table

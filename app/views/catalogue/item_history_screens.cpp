@@ -3,11 +3,9 @@
 #include "controllers/billing_controller.h"
 #include "l10n/app_translations.h"
 #include "utils/currency_format.h"
-#include "utils/decimal_input.h"
 #include "utils/error_text.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
-#include "utils/scope_guard.h"
 
 #include <QLocale>
 
@@ -21,12 +19,7 @@ QString rupees(double value) { return QStringLiteral("₹") + NumberText::fixed(
 
 QString date(const QDateTime &when, const char *pattern) { return QLocale::c().toString(when, QString::fromLatin1(pattern)); }
 
-QVariantMap row(const QString &label, const QString &value, bool bold = false)
-{
-    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("bold"), bold},
-            {QStringLiteral("divider"), false}};
-}
-QVariantMap divider() { return {{QStringLiteral("divider"), true}}; }
+using ItemTexts::row;
 
 } // namespace
 
@@ -56,6 +49,14 @@ QString stock(double value)
 
 QString rate(double value) { return stock(value) + QLatin1Char('%'); }
 
+QVariantMap row(const QString &label, const QString &value, bool bold)
+{
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("bold"), bold},
+            {QStringLiteral("divider"), false}};
+}
+
+QVariantMap dividerRow() { return {{QStringLiteral("divider"), true}}; }
+
 } // namespace ItemTexts
 
 // ---- One item ----
@@ -72,15 +73,15 @@ void ItemScreenBase::setItem(const QVariant &item)
     emit itemChanged();
 }
 
-Item ItemScreenBase::current() const
+Item ItemScreenBase::entryOf(const BillingController *billing, const Item &opened)
 {
-    if (_billing && _opened.id) {
-        for (const Item &item : _billing->items()) {
-            if (item.id == _opened.id)
+    if (billing && opened.id) {
+        for (const Item &item : billing->items()) {
+            if (item.id == opened.id)
                 return item;
         }
     }
-    return _opened;
+    return opened;
 }
 
 // ---- Invoice history ----
@@ -283,10 +284,7 @@ public:
     QList<InventoryLog> logs;
 };
 
-InventoryLogScreen::InventoryLogScreen(QObject *parent) : ItemScreenBase(parent), _model(new Model(this))
-{
-    connect(this, &ItemScreenBase::itemChanged, this, &InventoryLogScreen::formChanged);
-}
+InventoryLogScreen::InventoryLogScreen(QObject *parent) : ItemScreenBase(parent), _model(new Model(this)) {}
 
 QAbstractItemModel *InventoryLogScreen::logs() { return _model; }
 
@@ -370,72 +368,4 @@ QCoro::Task<> InventoryLogScreen::runLoad(QPointer<InventoryLogScreen> self, qin
         if (self && self->_generation == generation)
             self->setState(QStringLiteral("error"), T::tr("Error: @error", {{QStringLiteral("error"), ::errorText(std::current_exception())}}));
     }
-}
-
-double InventoryLogScreen::quantity() const { return DecimalInput::read(_quantityText).value_or(0); }
-
-void InventoryLogScreen::setQuantityText(const QString &text)
-{
-    if (text == _quantityText)
-        return;
-    _quantityText = text;
-    emit formChanged();
-}
-
-QVariantList InventoryLogScreen::formRows() const
-{
-    const Item item = current();
-    const double taxable = item.basePrice * quantity();
-    const double gst = (item.gstRate + item.cessRate) * taxable / 100;
-    return {row(T::tr("Base Price / unit"), rupees(item.basePrice)),
-            row(T::tr("GST Rate"), NumberText::fixed(std::round(item.gstRate + item.cessRate), 0) + QLatin1Char('%')),
-            divider(),
-            row(T::tr("Taxable Amount"), rupees(taxable)),
-            row(T::tr("GST Amount"), rupees(gst)),
-            divider(),
-            row(T::tr("Total Amount"), rupees(taxable + gst), true)};
-}
-
-void InventoryLogScreen::startForm()
-{
-    _quantityText.clear();
-    emit formChanged();
-}
-
-bool InventoryLogScreen::confirm()
-{
-    if (!canConfirm() || !_billing || !_opened.id)
-        return false;
-    const Item item = current();
-    const double q = quantity();
-    const double taxable = item.basePrice * q;
-    InventoryLog log{.itemId = *_opened.id,
-                     .transactionType = QStringLiteral("IN"),
-                     .quantity = q,
-                     .taxableAmount = taxable,
-                     .gstAmount = (item.gstRate + item.cessRate) * taxable / 100,
-                     .transactionDate = _billing->now()};
-    _busy = true;
-    emit formChanged();
-    runAdd(this, log);
-    return true;
-}
-
-QCoro::Task<> InventoryLogScreen::runAdd(QPointer<InventoryLogScreen> self, InventoryLog log)
-{
-    QPointer<BillingController> billing = self->_billing;
-    bool ok = false;
-    try {
-        auto write = billing->addStock(log);
-        ok = co_await std::move(write);
-    } catch (...) {
-        // addStock toasts its own failures.
-    }
-    if (!self)
-        co_return;
-    self->_busy = false;
-    emit self->formChanged();
-    emit self->finished(ok);
-    if (ok)
-        self->load();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class BillingController;
@@ -21,6 +22,9 @@ QString quantity(double value);
 QString stock(double value);
 // "18%" for a whole rate, else two decimals ("12.50%").
 QString rate(double value);
+// A caption–value row of a card or a calculation box, and the divider between rows.
+QVariantMap row(const QString &label, const QString &value, bool bold = false);
+QVariantMap dividerRow();
 } // namespace ItemTexts
 
 // A screen opened with one item: it shows the catalogue's current entry of that id, the record it was
@@ -36,7 +40,9 @@ public:
     explicit ItemScreenBase(QObject *parent = nullptr);
 
     void setItem(const QVariant &item);
-    Item current() const;
+    Item current() const { return entryOf(_billing, _opened); }
+    // The catalogue's entry with the record's id, the record itself while the catalogue has none.
+    static Item entryOf(const BillingController *billing, const Item &opened);
     QString itemName() const { return current().itemName; }
     QString hsn() const { return current().hsnSacCode; }
     QString unit() const { return current().unitOfMeasure; }
@@ -102,7 +108,7 @@ private:
 };
 
 // The stock movements of one item, newest first, under the item's card; stock received for it is
-// recorded by its own small form.
+// recorded through the shared add-stock form, after which the movements load again.
 class InventoryLogScreen : public ItemScreenBase {
     Q_OBJECT
     QML_ELEMENT
@@ -115,10 +121,6 @@ class InventoryLogScreen : public ItemScreenBase {
     Q_PROPERTY(bool low READ low NOTIFY itemChanged)
     Q_PROPERTY(QVariantList prices READ prices NOTIFY itemChanged)
     Q_PROPERTY(QVariantList badges READ badges NOTIFY itemChanged)
-    Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY formChanged)
-    Q_PROPERTY(QVariantList formRows READ formRows NOTIFY formChanged)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY formChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY formChanged)
 
 public:
     explicit InventoryLogScreen(QObject *parent = nullptr);
@@ -137,26 +139,11 @@ public:
     // Starts a fresh load of the movements.
     Q_INVOKABLE void load();
 
-    QString quantityText() const { return _quantityText; }
-    void setQuantityText(const QString &text);
-    // {label, value, bold, divider}.
-    QVariantList formRows() const;
-    bool canConfirm() const { return quantity() > 0 && !_busy; }
-    bool busy() const { return _busy; }
-    Q_INVOKABLE void startForm();
-    // Records the movement; finished(true) once stored, after which the list reloads.
-    Q_INVOKABLE bool confirm();
-
-    double quantity() const;
-
 signals:
     void stateChanged();
-    void formChanged();
-    void finished(bool ok);
 
 private:
     static QCoro::Task<> runLoad(QPointer<InventoryLogScreen> self, qint64 itemId, int generation);
-    static QCoro::Task<> runAdd(QPointer<InventoryLogScreen> self, InventoryLog log);
     void setState(const QString &state, const QString &error = {});
 
     class Model;
@@ -164,6 +151,4 @@ private:
     QString _state = QStringLiteral("loading");
     QString _error;
     int _generation = 0;
-    QString _quantityText;
-    bool _busy = false;
 };

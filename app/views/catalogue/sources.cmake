@@ -8,6 +8,8 @@ list(APPEND APP_SOURCES
   views/catalogue/item_history_screens.h views/catalogue/item_history_screens.cpp
   views/catalogue/supplier_screens.h views/catalogue/supplier_screens.cpp
   views/catalogue/expense_screens.h views/catalogue/expense_screens.cpp
+  views/catalogue/add_stock_form.h views/catalogue/add_stock_form.cpp
+  views/catalogue/spreadsheet_menu.h views/catalogue/spreadsheet_menu.cpp
 )
 list(APPEND APP_QML_FILES
   views/ItemInvoiceHistoryView.qml
@@ -15,7 +17,6 @@ list(APPEND APP_QML_FILES
   views/catalogue/CalcRows.qml
   views/catalogue/ItemHistoryRow.qml
   views/catalogue/MovementCard.qml
-  views/catalogue/RecordDeleteDialog.qml
   views/catalogue/ExpenseCard.qml
   views/catalogue/ExpenseCategoriesDialog.qml
   views/catalogue/ExpenseFormDialog.qml
@@ -26,4 +27,5 @@ list(APPEND APP_QML_FILES
   views/catalogue/StockChip.qml
   views/catalogue/SupplierCard.qml
   views/catalogue/SupplierFormDialog.qml
+  views/catalogue/SpreadsheetImportMenu.qml
 )

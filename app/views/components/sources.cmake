@@ -15,4 +15,7 @@ list(APPEND APP_QML_FILES
   views/components/PurchaseInfoBlock.qml
   views/components/PurchaseTotalRow.qml
   views/components/PurchaseTableHeader.qml
+  views/components/ConfirmDialog.qml
+  views/components/AddStockDialog.qml
+  views/components/ProgressIndicatorDialog.qml
 )

@@ -18,7 +18,8 @@ QtObject {
     function newInvoice() { replace("NewInvoiceView") }
     function dueInvoices() { replace("InvoicesListView", {initialStatusFilter: "DUE"}) }
     function allInvoices() { replace("InvoicesListView", {initialStatusFilter: "ALL"}) }
-    function addStock() { openPending("AddStockDialog", qsTranslate("AppTranslations", "Add Stock")) }
+    // Over the home screen; it goes when closed, and the home redraws from the item list.
+    function addStock() { Navigator.showDialog(Navigator.screenUrl("components/AddStockDialog.qml")) }
     function stockHistory(item) { open("InventoryLogView", {item: item}) }
     function invoiceReview(doc) { open("InvoiceDetailView", {invoice: doc}) }
 }

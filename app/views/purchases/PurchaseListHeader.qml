@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tarvellon
 
 // The top of a purchasing list: on mobile the heading over a full-width button; wider, the heading
-// and its subtitle at the left and the button at the right.
+// and its subtitle at the left and the button at the right. Controls in `trailing` follow the button.
 GridLayout {
     id: root
 
@@ -12,6 +12,7 @@ GridLayout {
     property string subtitle: ""
     property string buttonText: ""
     property string buttonName: ""
+    property alias trailing: trailingRow.data
     readonly property bool _mobile: ResponsiveLayout.mobile
 
     signal action()
@@ -39,11 +40,19 @@ GridLayout {
             elide: Text.ElideRight
         }
     }
-    PurchaseActionButton {
-        objectName: root.buttonName
+    RowLayout {
         Layout.fillWidth: root._mobile
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-        text: root.buttonText
-        onClicked: root.action()
+        spacing: 4
+        PurchaseActionButton {
+            objectName: root.buttonName
+            Layout.fillWidth: root._mobile
+            text: root.buttonText
+            onClicked: root.action()
+        }
+        Row {
+            id: trailingRow
+            Layout.alignment: Qt.AlignVCenter
+        }
     }
 }

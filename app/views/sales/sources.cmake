@@ -25,7 +25,6 @@ list(APPEND APP_QML_FILES
   views/sales/AccentButton.qml
   views/sales/ComplianceDialog.qml
   views/sales/ComplianceField.qml
-  views/sales/ConfirmDialog.qml
   views/sales/DateRangeChip.qml
   views/sales/DocumentDialogs.qml
   views/sales/InvoiceExportButton.qml

@@ -3,24 +3,36 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tarvellon
 
-// A question about one document: its text, optional content below it, a button that closes it and one
-// that confirms (in the given colour). openFor(invoice) keeps the document until it is answered.
+// The one question before a deletion or another step that cannot be undone: its text, optional
+// content below it, a button that closes it and one that confirms, in the given colour (red unless
+// told). openFor(subject) keeps what it asks about until it is answered; confirming closes it with
+// true and reports `confirmed(subject)`, anything else closes it without.
+//
+//     ConfirmDialog {
+//         id: deleteDialog
+//         title: qsTranslate("AppTranslations", "Delete Item")
+//         confirmText: qsTranslate("AppTranslations", "Delete")
+//         onConfirmed: (id) => catalogue.remove(id)
+//     }
+//     deleteDialog.message = ...; deleteDialog.openFor(itemId)
 AppDialog {
     id: dialog
 
-    property var invoice: null
+    property var subject: null
+    // The sales screens' name for the subject: the document or customer asked about.
+    readonly property var invoice: subject
     property string message: ""
     property string dismissText: qsTranslate("AppTranslations", "Cancel")
-    property string confirmText: ""
-    property color confirmColor: InvoiceColors.danger
+    property string confirmText: qsTranslate("AppTranslations", "Delete")
+    property color confirmColor: "#DC2626"
     property string confirmIcon: ""
     // Items shown under the text (`extra: [Label { … }]`).
     property alias extra: extraHolder.data
 
-    signal confirmed(var invoice)
+    signal confirmed(var subject)
 
-    function openFor(doc) {
-        invoice = doc
+    function openFor(value) {
+        subject = value
         open()
     }
 
@@ -33,8 +45,10 @@ AppDialog {
             objectName: dialog.objectName + ".message"
             Layout.fillWidth: true
             text: dialog.message
+            // Names typed by users are shown as they are, never as markup.
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font: MyApp.theme.bodyMedium
+            font: MyApp.theme.dialogContentFont
             color: MyApp.theme.onSurface
         }
         ColumnLayout {
@@ -50,7 +64,7 @@ AppDialog {
             objectName: dialog.objectName + ".dismiss"
             variant: "text"
             text: dialog.dismissText
-            onClicked: dialog.close()
+            onClicked: dialog.done(false)
         },
         AppButton {
             id: confirmButton
@@ -79,9 +93,9 @@ AppDialog {
                 color: confirmButton.down ? Qt.darker(dialog.confirmColor, 1.1) : dialog.confirmColor
             }
             onClicked: {
-                const doc = dialog.invoice
-                dialog.close()
-                dialog.confirmed(doc)
+                const value = dialog.subject
+                dialog.done(true)
+                dialog.confirmed(value)
             }
         }
     ]
