@@ -2,7 +2,7 @@
 //   catalogue_bench [--documents N] [--scale F] [--runs R] [--cache DIR]
 // prints, as medians: one change of the expense filters with its total, the invoice history of an
 // item that a fifth of the invoices hold, the load and first screen of an item's 5,000 movements, and
-// one keystroke of the catalogue search.
+// one keystroke of the catalogue search and of the add-stock picker's (which sorts what it finds).
 #include "../purchases/purchase_data.h"
 
 #include "../bench_support.h"
@@ -12,6 +12,7 @@
 #include "services/database_service.h"
 #include "utils/process_time_zone.h"
 #include "utils/registry.h"
+#include "views/catalogue/add_stock_form.h"
 #include "views/catalogue/catalogue_screens.h"
 #include "views/catalogue/expense_screens.h"
 #include "views/catalogue/item_history_screens.h"
@@ -162,12 +163,20 @@ int main(int argc, char **argv)
         catalogue.setQuery(typed.left(1 + k % int(typed.size())));
     });
 
+    // ---- Add-stock picker: the same keys, every match sorted by name ----
+    StockPickerModel picker;
+    picker.setSource(billing->itemModel());
+    const double pickMs = timedMedian(runs * int(typed.size()), [&](int k) {
+        picker.setQuery(typed.left(1 + k % int(typed.size())));
+    });
+
     std::printf("\nmedians:\n");
     std::printf("  expense filter change with its total (%lld expenses): %8.3f ms\n", qlonglong(purchases->expenses().size()),
                 expenseMs);
     std::printf("  invoice history of an item (%d invoices):             %8.3f ms\n", historyEntries, historyMs);
     std::printf("  stock history load and first screen (%d movements): %8.3f ms\n", logRows, logMs);
     std::printf("  catalogue search keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), keyMs);
+    std::printf("  add-stock picker keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), pickMs);
     Registry::clear();
     run(DatabaseService::instance().close());
     Bench::removeDatabaseFiles(path);

@@ -19,37 +19,6 @@ class CatalogueScreensTest : public QObject {
     PurchaseScreenHarness _h;
     qint64 _pen = 0;
 
-    static bool mobile(int width) { return width < 600; }
-
-    // A screen of a sidebar group that opens it first ("items", "expenses"), or the suppliers.
-    bool open(int width, const QString &group, const QString &screen)
-    {
-        if (!_h.start({width, mobile(width) ? 844 : 800}))
-            return false;
-        if (mobile(width) && !_h.w.click(QStringLiteral("HomeView.menu")))
-            return false;
-        return _h.w.click(QStringLiteral("sidebar.group.") + group) && _h.w.waitForScreen(screen);
-    }
-
-    int rows(const QString &prefix) const
-    {
-        int n = 0;
-        while (_h.w.item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-
-    // The toasts of a write started without waiting, once it has shown any.
-    static QStringList toastsOnceShown(Toasts &t)
-    {
-        QStringList got;
-        QTest::qWaitFor([&] {
-            got << t.take();
-            return !got.isEmpty();
-        }, 5000);
-        return got;
-    }
-
     template <typename T>
     T *screenObject(const QString &name) const
     {
@@ -94,13 +63,13 @@ private slots:
         addItem(QStringLiteral("Cap AB"), 5, 18, QStringLiteral("4202"), 5);  // at its reorder level: orange
         addItem(QStringLiteral("Cup"), 6, 18, QStringLiteral("6912ab"), 5);   // above it: green
         addItem(QStringLiteral("Ink Pot"), 1, 18, QString(), 0);
-        QVERIFY(open(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
         const bool table = width >= 1200;
         const QString row = table ? QStringLiteral("itemsView.row") : QStringLiteral("itemsView.card");
         auto *screen = screenObject<ItemCatalogueScreen>(QStringLiteral("itemsView.screen"));
         QVERIFY(screen);
         QAbstractItemModelTester tester(screen->items(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QTRY_COMPARE(rows(row), 4);
+        QTRY_COMPARE(_h.rows(row), 4);
         _h.w.shot(QStringLiteral("catalogue-%1").arg(width));
         // Loaded by name: Cap AB, Cup, Ink Pot, Pen.
         const QColor orange(0xEB, 0x5C, 0x10), green(0x16, 0xA3, 0x4A);
@@ -115,25 +84,25 @@ private slots:
 
         // "ab" finds the name in any case and the code; the list changes only once the typing pauses.
         QVERIFY(_h.w.type(QStringLiteral("itemsView.search"), QStringLiteral("ab")));
-        QCOMPARE(rows(row), 4);
-        QTRY_COMPARE(rows(row), 2);
+        QCOMPARE(_h.rows(row), 4);
+        QTRY_COMPARE(_h.rows(row), 2);
         QCOMPARE(screen->items()->itemAt(1)->itemName, QStringLiteral("Cup"));
         // A space is not trimmed: only names with a space.
         QVERIFY(_h.w.type(QStringLiteral("itemsView.search"), QStringLiteral(" ")));
         QTRY_COMPARE(screen->items()->itemAt(1)->itemName, QStringLiteral("Ink Pot"));
-        QCOMPARE(rows(row), 2);
+        QCOMPARE(_h.rows(row), 2);
         QVERIFY(_h.w.type(QStringLiteral("itemsView.search"), QStringLiteral("zz")));
         QTRY_VERIFY(_h.w.shown(QStringLiteral("itemsView.noResults")));
         QCOMPARE(_h.w.text("itemsView.noResults"), QStringLiteral("No results for \"zz\""));
         QVERIFY(_h.w.click(QStringLiteral("itemsView.clearSearch")));
-        QCOMPARE(rows(row), 4); // at once
+        QCOMPARE(_h.rows(row), 4); // at once
         QCOMPARE(screen->shownItems().size(), 4);
     }
 
     void emptyCatalogueOffersTheForm()
     {
         exec(QStringLiteral("DELETE FROM items"));
-        QVERIFY(open(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.shown(QStringLiteral("itemsView.emptyState")));
         QVERIFY(_h.w.type(QStringLiteral("itemsView.search"), QStringLiteral("pen")));
         QTest::qWait(400);
@@ -148,7 +117,7 @@ private slots:
     void itemFormAddsAndEdits()
     {
         QFETCH(int, width);
-        QVERIFY(open(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.click(QStringLiteral("itemsView.add")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("itemForm")));
         QVERIFY(_h.w.type(QStringLiteral("itemForm.name"), QStringLiteral("pen ")));
@@ -192,13 +161,13 @@ private slots:
         const qint64 supplier = addSupplier(QStringLiteral("Mehta"));
         const qint64 order = addOrder(QStringLiteral("PO/2026/0001"), supplier, QStringLiteral("2026-03-02"));
         addOrderLine(order, _pen, 1, 50);
-        QVERIFY(open(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.click(QStringLiteral("itemsView.row0.delete")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteItemDialog")));
         QCOMPARE(_h.w.text("deleteItemDialog.message"), QStringLiteral("Delete \"Pen\"? This cannot be undone."));
         Toasts t;
         QVERIFY(_h.w.click(QStringLiteral("deleteItemDialog.confirm")));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM items")), QStringLiteral("1"));
     }
 
@@ -217,10 +186,10 @@ private slots:
         const qint64 estimate = addDoc({.number = QStringLiteral("EST-1"), .date = QStringLiteral("2026-03-25"),
                                         .type = QStringLiteral("ESTIMATE"), .total = 50});
         addLine(estimate, _pen, 1, 50);
-        QVERIFY(open(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.click(width >= 1200 ? QStringLiteral("itemsView.row0.name") : QStringLiteral("itemsView.card0")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("ItemInvoiceHistoryView")));
-        QTRY_COMPARE(rows(QStringLiteral("itemHistory.row")), 2); // the estimate is left out
+        QTRY_COMPARE(_h.rows(QStringLiteral("itemHistory.row")), 2); // the estimate is left out
         QCOMPARE(_h.w.text("itemHistory.summary.count"), QStringLiteral("2"));
         QCOMPARE(_h.w.text("itemHistory.summary.quantity"), QStringLiteral("1,235.5 NOS"));
         // 1000 × 1.5 × 1.18 + 234.5 × 2 × 1.18 + 118
@@ -252,7 +221,7 @@ private slots:
         _h.w.shot(QStringLiteral("add-stock-%1").arg(width));
         QVERIFY(_h.w.click(QStringLiteral("inventoryAddStock.confirm")));
         QVERIFY(_h.waitClosed(QStringLiteral("inventoryAddStock")));
-        QTRY_COMPARE(rows(QStringLiteral("inventoryLog.row")), 1);
+        QTRY_COMPARE(_h.rows(QStringLiteral("inventoryLog.row")), 1);
         QCOMPARE(_h.w.text("inventoryLog.row0.title"), QStringLiteral("Stock Added (10.0)"));
         QCOMPARE(_h.w.text("inventoryLog.stockPill.text"), QStringLiteral("20.00 NOS"));
         QCOMPARE(cli(QStringLiteral("SELECT transaction_type, quantity, taxable_amount, gst_amount, reference_id IS NULL "
@@ -271,11 +240,11 @@ private slots:
         const qint64 karnataka = addSupplier(QStringLiteral("Karnataka Stationers"), QStringLiteral("29"));
         addOrder(QStringLiteral("PO/2026/0001"), karnataka, QStringLiteral("2026-03-02"));
         QFETCH(int, width);
-        QVERIFY(open(width, QStringLiteral("purchases"), QStringLiteral("SupplierView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("purchases"), QStringLiteral("SupplierView")));
         auto *screen = screenObject<SupplierScreen>(QStringLiteral("suppliers.screen"));
         QVERIFY(screen);
         QAbstractItemModelTester tester(screen->suppliers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QTRY_COMPARE(rows(QStringLiteral("suppliers.card")), 2);
+        QTRY_COMPARE(_h.rows(QStringLiteral("suppliers.card")), 2);
         // By name: Karnataka Stationers (no GSTIN, no phone), then Mehta Paper Mart.
         QCOMPARE(_h.w.text("suppliers.card1.gstin"), QStringLiteral("GSTIN: 27AAPFU0939F1ZV"));
         QCOMPARE(_h.w.text("suppliers.card1.phone"), QStringLiteral("Phone: 9822012345"));
@@ -284,18 +253,18 @@ private slots:
         _h.w.shot(QStringLiteral("suppliers-%1").arg(width));
         // A lower-case query finds the upper-case GSTIN; a leading space is kept.
         QVERIFY(_h.w.type(QStringLiteral("suppliers.search"), QStringLiteral("aapfu")));
-        QCOMPARE(rows(QStringLiteral("suppliers.card")), 2);
-        QTRY_COMPARE(rows(QStringLiteral("suppliers.card")), 1);
+        QCOMPARE(_h.rows(QStringLiteral("suppliers.card")), 2);
+        QTRY_COMPARE(_h.rows(QStringLiteral("suppliers.card")), 1);
         QCOMPARE(_h.w.text("suppliers.card0.name"), QStringLiteral("Mehta Paper Mart"));
         QVERIFY(_h.w.type(QStringLiteral("suppliers.search"), QStringLiteral(" stat")));
         QTRY_COMPARE(screen->query(), QStringLiteral(" stat"));
-        QCOMPARE(rows(QStringLiteral("suppliers.card")), 1);
+        QCOMPARE(_h.rows(QStringLiteral("suppliers.card")), 1);
         QCOMPARE(_h.w.text("suppliers.card0.name"), QStringLiteral("Karnataka Stationers"));
         QVERIFY(_h.w.type(QStringLiteral("suppliers.search"), QStringLiteral(" mehta")));
         QTRY_VERIFY(_h.w.shown(QStringLiteral("suppliers.empty")));
         QCOMPARE(_h.w.text("suppliers.empty.text"), QStringLiteral("No suppliers found"));
         QVERIFY(_h.w.click(QStringLiteral("suppliers.clearSearch")));
-        QCOMPARE(rows(QStringLiteral("suppliers.card")), 2);
+        QCOMPARE(_h.rows(QStringLiteral("suppliers.card")), 2);
 
         // Added through the dialog: 7 becomes 07, codes upper-cased; 28 refused first.
         QVERIFY(_h.w.click(QStringLiteral("suppliers.add")));
@@ -314,14 +283,14 @@ private slots:
         QVERIFY(_h.waitClosed(QStringLiteral("supplierForm")));
         QCOMPARE(cli(QStringLiteral("SELECT state_code, gstin, ifsc_code FROM suppliers WHERE name = 'Delhi Traders'")),
                  QStringLiteral("07|07AAECR2971C1ZJ|HDFC0001234"));
-        QTRY_COMPARE(rows(QStringLiteral("suppliers.card")), 3);
+        QTRY_COMPARE(_h.rows(QStringLiteral("suppliers.card")), 3);
 
         // The one with an order is refused.
         t.take();
         QVERIFY(_h.w.click(QStringLiteral("suppliers.card0.delete")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteSupplierDialog")));
         QVERIFY(_h.w.click(QStringLiteral("deleteSupplierDialog.confirm")));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Cannot Delete | Supplier has 1 purchase order(s)."});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Cannot Delete | Supplier has 1 purchase order(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM suppliers")), QStringLiteral("3"));
     }
 
@@ -346,7 +315,7 @@ private slots:
         QFETCH(int, width);
         exec(QStringLiteral("INSERT INTO expenses (category_id, description, amount, expense_date) VALUES "
                             "((SELECT id FROM expense_categories WHERE name = 'Rent'), 'Shop rent', 1000, '2026-03-01')"));
-        QVERIFY(open(width, QStringLiteral("expenses"), QStringLiteral("ExpensesView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("expenses"), QStringLiteral("ExpensesView")));
         QTRY_COMPARE(_h.w.text("expenses.total"), QStringLiteral("₹1000.00"));
         QVERIFY(_h.w.click(QStringLiteral("expenses.add")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("expenseForm")));
@@ -376,9 +345,9 @@ private slots:
         QVERIFY(!rentChip.isEmpty());
         QVERIFY(_h.w.click(rentChip));
         QTRY_COMPARE(_h.w.text("expenses.total"), QStringLiteral("₹1000.00"));
-        QCOMPARE(rows(QStringLiteral("expenses.card")), 1);
+        QCOMPARE(_h.rows(QStringLiteral("expenses.card")), 1);
         QVERIFY(_h.w.click(QStringLiteral("expenses.chip.all")));
-        QTRY_COMPARE(rows(QStringLiteral("expenses.card")), 2);
+        QTRY_COMPARE(_h.rows(QStringLiteral("expenses.card")), 2);
 
         // The range picker opens over the list; cancelled, nothing changes.
         QVERIFY(_h.w.click(QStringLiteral("expenses.range")));

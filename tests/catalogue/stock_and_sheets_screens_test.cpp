@@ -68,23 +68,6 @@ class StockAndSheetsScreensTest : public QObject {
 
     static bool mobile(int width) { return width < 600; }
 
-    bool open(int width, const QString &group, const QString &screen)
-    {
-        if (!_h.start({width, mobile(width) ? 844 : 800}))
-            return false;
-        if (mobile(width) && !_h.w.click(QStringLiteral("HomeView.menu")))
-            return false;
-        return _h.w.click(QStringLiteral("sidebar.group.") + group) && _h.w.waitForScreen(screen);
-    }
-
-    int rows(const QString &prefix) const
-    {
-        int n = 0;
-        while (_h.w.item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-
     QColor tone(const QString &row) const { return _h.w.find<QQuickItem>(row)->property("tone").value<QColor>(); }
 
     // A menu entry chosen as a user chooses it: the pop-up on wide windows, the sheet on mobile.
@@ -111,16 +94,6 @@ class StockAndSheetsScreensTest : public QObject {
     FakeSpreadsheets *registerFake()
     {
         return static_cast<FakeSpreadsheets *>(Registry::put<CatalogueSpreadsheets>(new FakeSpreadsheets()));
-    }
-
-    static QStringList toastsOnceShown(Toasts &t)
-    {
-        QStringList got;
-        QTest::qWaitFor([&] {
-            got << t.take();
-            return !got.isEmpty();
-        }, 5000);
-        return got;
     }
 
 private slots:
@@ -162,10 +135,10 @@ private slots:
         QFETCH(int, width);
         addItem(QStringLiteral("cement"), 3, 18, QStringLiteral("2523"), 5); // at or below its level: orange
         addItem(QStringLiteral("Basmati rice"), 0, 5, QStringLiteral("1006"));  // none left: red
-        QVERIFY(open(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.click(QStringLiteral("itemsView.addStock")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
-        QTRY_COMPARE(rows(QStringLiteral("addStockDialog.pick")), 3);
+        QTRY_COMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 3);
         QCOMPARE(_h.w.text("addStockDialog.pick0.stock"), QStringLiteral("In stock: 0 NOS"));
         QCOMPARE(_h.w.text("addStockDialog.pick1.stock"), QStringLiteral("In stock: 3 NOS"));
         QCOMPARE(_h.w.text("addStockDialog.pick2.stock"), QStringLiteral("In stock: 10 NOS"));
@@ -177,12 +150,12 @@ private slots:
 
         // Blanks around the search are dropped, letter case ignored; every keystroke filters at once.
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.search"), QStringLiteral(" RICE ")));
-        QCOMPARE(rows(QStringLiteral("addStockDialog.pick")), 1);
+        QCOMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 1);
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.search"), QStringLiteral(" zz ")));
-        QCOMPARE(rows(QStringLiteral("addStockDialog.pick")), 0);
+        QCOMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 0);
         QCOMPARE(_h.w.text("addStockDialog.noMatch"), QStringLiteral("No item matches \"zz\""));
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.search"), QStringLiteral("pe")));
-        QCOMPARE(rows(QStringLiteral("addStockDialog.pick")), 1);
+        QCOMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 1);
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.pick0")));
 
         QVERIFY(_h.w.shown(QStringLiteral("addStockDialog.quantity")));
@@ -210,7 +183,7 @@ private slots:
         // Enter in the quantity saves, as the button does.
         _h.w.key(Qt::Key_Return);
         QVERIFY(_h.waitClosed(QStringLiteral("addStockDialog")));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Stock Added | Current stock for Pen is now 20.0"});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Stock Added | Current stock for Pen is now 20.0"});
         QCOMPARE(cli(QStringLiteral("SELECT item_id, transaction_type, quantity, taxable_amount, gst_amount, reference_id IS NULL "
                                     "FROM sys_inventory_logs; SELECT current_stock FROM items WHERE id = %1").arg(_pen)),
                  QStringLiteral("%1|IN|10.0|500.0|90.0|1\n20.0").arg(_pen));
@@ -218,7 +191,7 @@ private slots:
         QVERIFY(_h.w.click(QStringLiteral("itemsView.addStock")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
         QCOMPARE(_h.w.text("addStockDialog.search.input"), QString());
-        QTRY_COMPARE(rows(QStringLiteral("addStockDialog.pick")), 3);
+        QTRY_COMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 3);
     }
 
     // A refused write keeps the dialog with the item and quantity, and "Add to stock" works again once
@@ -226,14 +199,14 @@ private slots:
     void failedStockWritesKeepTheDialog()
     {
         exec(QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON sys_inventory_logs BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
-        QVERIFY(open(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.click(QStringLiteral("itemsView.addStock")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.pick0")));
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.quantity"), QStringLiteral("4")));
         Toasts t;
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.confirm")));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Error | Failed to save item: disk is full"});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | Failed to save item: disk is full"});
         QTRY_VERIFY(_h.w.enabled(QStringLiteral("addStockDialog.confirm")));
         QVERIFY(_h.w.opened(QStringLiteral("addStockDialog")));
         QCOMPARE(_h.w.text("addStockDialog.quantity.input"), QStringLiteral("4"));
@@ -245,7 +218,7 @@ private slots:
         t.take();
         QCOMPARE(_h.w.text("addStockDialog.itemName"), QStringLiteral("Pen")); // as it was picked
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.confirm")));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Error | This item is no longer in the catalogue"});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | This item is no longer in the catalogue"});
         QVERIFY(_h.w.opened(QStringLiteral("addStockDialog")));
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM sys_inventory_logs")), QStringLiteral("0"));
     }
@@ -260,7 +233,7 @@ private slots:
         const QString action = mobile(width) ? QStringLiteral("home.mobile.addStock") : QStringLiteral("home.action.addStock");
         QVERIFY(_h.w.click(action));
         QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
-        QTRY_COMPARE(rows(QStringLiteral("addStockDialog.pick")), 1);
+        QTRY_COMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 1);
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.pick0")));
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.quantity"), QStringLiteral("2")));
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.confirm")));
@@ -278,11 +251,24 @@ private slots:
         QVERIFY(_h.w.waitOpened(QStringLiteral("itemForm")));
     }
 
+    // In the catalogue the dialog's "Add Item" opens the catalogue's own item form.
+    void emptyCatalogueAddsTheItemInPlace()
+    {
+        exec(QStringLiteral("DELETE FROM items"));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.w.click(QStringLiteral("itemsView.addStock")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
+        QVERIFY(_h.w.click(QStringLiteral("addStockDialog.addItem")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("itemForm")));
+        QVERIFY(_h.waitClosed(QStringLiteral("addStockDialog")));
+        QCOMPARE(Navigator::instance()->depth(), 1);
+    }
+
     // ---- Import menus ----
 
     void importMenuNeedsRegisteredSpreadsheets()
     {
-        QVERIFY(open(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.item(QStringLiteral("itemsView.importMenu")));
         QVERIFY(!_h.w.shown(QStringLiteral("itemsView.importMenu")));
     }
@@ -298,7 +284,7 @@ private slots:
         addItem(QStringLiteral("Cup"), 6, 18, QStringLiteral("6912ab"));
         FakeSpreadsheets *sheets = registerFake();
         sheets->hold = true;
-        QVERIFY(open(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("items"), QStringLiteral("ItemsView")));
         QVERIFY(_h.w.shown(QStringLiteral("itemsView.importMenu")));
         _h.w.shot(QStringLiteral("catalogue-header-%1").arg(width));
 
@@ -325,7 +311,7 @@ private slots:
         sheets->hold = false;
         sheets->outcome = FakeSpreadsheets::Outcome::fails;
         QVERIFY(importThroughMenu(QStringLiteral("itemsView.importMenu"), width));
-        QCOMPARE(toastsOnceShown(t), QStringList{"Error | Failed to import items: the workbook is damaged"});
+        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | Failed to import items: the workbook is damaged"});
         QVERIFY(_h.w.waitGone(QStringLiteral("itemsView.importMenu.progress")));
 
         QVERIFY(choose(QStringLiteral("itemsView.importMenu"), QStringLiteral("template"), width));
@@ -358,7 +344,7 @@ private slots:
         QFETCH(QStringList, toasts);
         FakeSpreadsheets *sheets = registerFake();
         sheets->outcome = FakeSpreadsheets::Outcome(outcome);
-        QVERIFY(open(width, QStringLiteral("purchases"), QStringLiteral("SupplierView")));
+        QVERIFY(_h.openGroup(width, QStringLiteral("purchases"), QStringLiteral("SupplierView")));
         _h.w.shot(QStringLiteral("suppliers-header-%1").arg(width));
         Toasts t;
         QVERIFY(importThroughMenu(QStringLiteral("suppliers.importMenu"), width));
@@ -374,10 +360,10 @@ private slots:
     void aBadWorkbookIsRefusedWhole()
     {
         CatalogueSeams::registerSpreadsheets();
-        QVERIFY(open(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
+        QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         Toasts t;
         QVERIFY(importThroughMenu(QStringLiteral("itemsView.importMenu"), 1280));
-        const QStringList got = toastsOnceShown(t);
+        const QStringList got = PurchaseScreenHarness::toastsOnceShown(t);
         QCOMPARE(got.size(), 1);
         QVERIFY2(got.first().startsWith(QStringLiteral("Error | Failed to import items: ")), qPrintable(got.first()));
         QVERIFY(_h.w.waitGone(QStringLiteral("itemsView.importMenu.progress")));

@@ -197,6 +197,15 @@ private slots:
                             u"selling_price || '|' || current_stock FROM items"_s),
                  u"Basmati Rice 5kg|1006|BAG|5.0|400.0|500.0|0.0"_s);
         shot(u"catalogue"_s);
+        // The catalogue goes out to a workbook in the documents folder.
+        QVERIFY(app().click(u"itemsView.importMenu"_s));
+        QVERIFY(app().click(u"appMenuPopup.entry.export"_s));
+        const QDir documents(_dir.filePath(u"home/Documents"_s));
+        QVERIFY(waitFor([&] { return documents.entryList({u"Items_Export_*.xlsx"_s}, QDir::Files).size() == 1; }));
+        QFile workbook(documents.filePath(documents.entryList({u"Items_Export_*.xlsx"_s}, QDir::Files).first()));
+        QVERIFY(waitFor([&] { return workbook.size() > 0; }));
+        QVERIFY(workbook.open(QIODevice::ReadOnly));
+        QCOMPARE(workbook.read(2), QByteArray("PK")); // a zip container, as every .xlsx is
     }
 
     // Forty bags received: from the item's invoices to its stock history and its add-stock form.
@@ -242,6 +251,25 @@ private slots:
                  u"Mehta Grain Mart|27|9822012345"_s);
         QVERIFY(app().click(u"sidebar.group.home"_s));
         QVERIFY(app().waitShown(u"home.action.newInvoice"_s));
+    }
+
+    // Five more bags, through the home screen's "Add Stock": the item found in the picker.
+    void addsStockFromHome()
+    {
+        QVERIFY(app().click(u"home.action.addStock"_s));
+        QVERIFY(app().waitShown(u"addStockDialog.search"_s));
+        QVERIFY(app().type(u"addStockDialog.search"_s, u"basmati"_s));
+        QVERIFY(app().click(u"addStockDialog.pick0"_s));
+        QVERIFY(app().type(u"addStockDialog.quantity"_s, u"5"_s));
+        // 5 × 400 = 2,000 before tax, 5 % of it 100; 40 + 5 after.
+        QVERIFY(app().waitText(u"addStockDialog.row6"_s, [](const QString &t) { return t == u"₹2100.00"_s; }));
+        QCOMPARE(app().text(u"addStockDialog.row7"_s), u"45 BAG"_s);
+        shot(u"add-stock-from-home"_s);
+        QVERIFY(app().click(u"addStockDialog.confirm"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"addStockDialog.confirm"_s); }));
+        QCOMPARE(db().value(u"SELECT group_concat(quantity, ' + ') FROM sys_inventory_logs WHERE transaction_type = 'IN'"_s),
+                 u"40.0 + 5.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"45.0"_s);
     }
 
     void newInvoiceFromHome()
@@ -317,7 +345,7 @@ private slots:
         QCOMPARE(db().value(u"SELECT quantity || '|' || rate || '|' || cgst || '|' || sgst || '|' || total "
                             u"FROM invoice_items"_s),
                  u"2.0|500.0|25.0|25.0|1050.0"_s);
-        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"38.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"43.0"_s);
         QCOMPARE(db().value(u"SELECT amount || '|' || payment_mode FROM payments"_s), u"500.0|CASH"_s);
     }
 
@@ -474,7 +502,7 @@ private slots:
         QVERIFY(app().waitText(u"purchaseOrders.card0.number"_s, [&](const QString &t) { return t == u"PO/"_s + year + u"/0001"_s; }));
         QCOMPARE(db().value(u"SELECT po_number || '|' || status || '|' || total_amount FROM purchase_orders"_s),
                  u"PO/"_s + year + u"/0001|DRAFT|4000.0"_s);
-        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"38.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"43.0"_s);
         shot(u"purchase-orders"_s);
     }
 
@@ -503,7 +531,7 @@ private slots:
                  u"MGM/881|4000.0|100.0|100.0|4200.0"_s);
         QCOMPARE(db().value(u"SELECT quantity || '|' || reference_id FROM sys_inventory_logs WHERE transaction_type = 'IN'"_s),
                  u"10.0|MGM/881"_s);
-        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"48.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"53.0"_s);
         QCOMPARE(db().value(u"SELECT status FROM purchase_orders"_s), u"RECEIVED"_s);
         QVERIFY(waitFor([&] { return !app().shown(u"purchaseOrderDetail.convert"_s); }));
         shot(u"order-converted"_s);
@@ -585,7 +613,7 @@ private slots:
         QCOMPARE(db().value(u"SELECT i.invoice_number || '|' || i.grand_total || '|' || o.status FROM invoices i "
                             u"JOIN imported_sales_orders o ON o.created_invoice_id = i.id"_s),
                  next + u"|1575.0|INVOICED"_s);
-        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"45.0"_s);
+        QCOMPARE(db().value(u"SELECT current_stock FROM items"_s), u"50.0"_s);
         shot(u"imported-orders-invoiced"_s);
         QVERIFY(app().click(u"importedOrders.openInvoice"_s));
         QVERIFY(app().waitScreen(u"InvoicePreviewView"_s));

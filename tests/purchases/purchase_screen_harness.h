@@ -54,6 +54,38 @@ public:
         return w.click(QStringLiteral("sidebar.item.") + key) && w.waitForScreen(screen);
     }
 
+    // A screen that a sidebar group opens first ("items", "purchases", "expenses"): its tile wide, the
+    // same through the drawer below 600.
+    bool openGroup(int width, const QString &group, const QString &screen)
+    {
+        const bool mobile = width < 600;
+        if (!start({width, mobile ? 844 : 800}))
+            return false;
+        if (mobile && !w.click(QStringLiteral("HomeView.menu")))
+            return false;
+        return w.click(QStringLiteral("sidebar.group.") + group) && w.waitForScreen(screen);
+    }
+
+    // How many items stand named prefix0, prefix1, … without a gap.
+    int rows(const QString &prefix) const
+    {
+        int n = 0;
+        while (w.item(prefix + QString::number(n)))
+            ++n;
+        return n;
+    }
+
+    // The toasts of a write started without waiting, once it has shown any.
+    static QStringList toastsOnceShown(BillingFixture::Toasts &t)
+    {
+        QStringList got;
+        QTest::qWaitFor([&] {
+            got << t.take();
+            return !got.isEmpty();
+        }, 5000);
+        return got;
+    }
+
     // Closed and gone from the window, whichever screen's dialog of that name it was.
     bool waitClosed(const QString &name) const
     {
