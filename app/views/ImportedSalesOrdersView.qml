@@ -212,17 +212,19 @@ NavScreen {
         controller: root.controller
     }
 
-    ImportedConfirmDialog {
+    ConfirmDialog {
         id: deleteOrderDialog
         objectName: "importedOrders.deleteOrderDialog"
+        preferredWidth: 440
         property real orderId: -1
         title: qsTranslate("AppTranslations", "Delete imported order?")
         onConfirmed: root.controller.removeOrder(orderId)
     }
 
-    ImportedConfirmDialog {
+    ConfirmDialog {
         id: deleteLineDialog
         objectName: "importedOrders.deleteLineDialog"
+        preferredWidth: 440
         property real orderId: -1
         property real lineId: -1
         title: qsTranslate("AppTranslations", "Delete item?")

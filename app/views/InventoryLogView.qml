@@ -146,7 +146,7 @@ NavScreen {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        iconName: "shopping_bag"
+        iconName: "shopping_cart"
         text: qsTranslate("AppTranslations", "Add Stock")
         onClicked: addStockForm.open()
     }

@@ -19,7 +19,7 @@ Page {
         if (value === "edit")
             poForm.startEdit(orderDetail.orderId)
         else if (value === "delete")
-            deleteDialog.start(orderDetail.orderId)
+            deleteDialog.ask(orderDetail.orderId)
         else
             orderDetail.setStatus(orderDetail.orderId, value)
     }
@@ -140,8 +140,16 @@ Page {
         orders: orderDetail
         namesOrder: false
     }
-    DeleteOrderDialog {
+    ConfirmDialog {
         id: deleteDialog
-        orders: orderDetail
+        objectName: "deleteOrderDialog"
+        title: qsTranslate("AppTranslations", "Delete Purchase Order")
+        preferredWidth: 400 + 2 * contentPadding
+        function ask(id) {
+            message = orderDetail.deleteMessage(id)
+            openFor(id)
+        }
+        // The deletion's toast tells the outcome.
+        onConfirmed: (id) => orderDetail.remove(id)
     }
 }

@@ -32,7 +32,7 @@ NavScreen {
         else if (value === "convert")
             convertDialog.start(orderId)
         else if (value === "delete")
-            deleteDialog.start(orderId)
+            deleteDialog.ask(orderId)
         else
             ordersScreen.setStatus(orderId, value)
     }
@@ -122,8 +122,16 @@ NavScreen {
         id: convertDialog
         orders: ordersScreen
     }
-    DeleteOrderDialog {
+    ConfirmDialog {
         id: deleteDialog
-        orders: ordersScreen
+        objectName: "deleteOrderDialog"
+        title: qsTranslate("AppTranslations", "Delete Purchase Order")
+        preferredWidth: 400 + 2 * contentPadding
+        function ask(id) {
+            message = ordersScreen.deleteMessage(id)
+            openFor(id)
+        }
+        // The deletion's toast tells the outcome.
+        onConfirmed: (id) => ordersScreen.remove(id)
     }
 }

@@ -389,7 +389,7 @@ private slots:
         QVERIFY(chooseMenu(QStringLiteral("delete"), width));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteOrderDialog")));
         QCOMPARE(_h.w.text("deleteOrderDialog.message"), QStringLiteral("Delete \"PO/2026/0005\"? This cannot be undone."));
-        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.delete")));
+        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.confirm")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseOrderView")));
         QCOMPARE(cli("SELECT COUNT(*) FROM purchase_orders WHERE po_number = 'PO/2026/0005'"), QStringLiteral("0"));
         QTRY_COMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(openMenu(QStringLiteral("purchaseOrderDetail.menu"), width));
         QVERIFY(chooseMenu(QStringLiteral("delete"), width));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteOrderDialog")));
-        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.delete")));
+        QVERIFY(_h.w.click(QStringLiteral("deleteOrderDialog.confirm")));
         QStringList shown;
         QTRY_VERIFY((shown += toasts.take()).size() >= 1);
         QCOMPARE(shown, QStringList{"Cannot Delete | Purchase Order has 1 purchase invoice(s)."});

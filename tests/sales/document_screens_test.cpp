@@ -129,6 +129,8 @@ private slots:
         QCOMPARE(_w.text("documentsList.convertDialog.message"),
                  QStringLiteral("Convert \"Proforma Invoice PI/2026/0001\" to a Sales Invoice?"));
         QVERIFY(click("documentsList.convertDialog.confirm"));
+        // Gone, not only closing: its fading overlay would take the next click.
+        QVERIFY(_w.waitGone(QStringLiteral("documentsList.convertDialog")));
         QVERIFY(QTest::qWaitFor([&] { return cli("SELECT status FROM invoices WHERE id = 2") == "CANCELLED"; }));
         QCOMPARE(cli("SELECT invoice_number, document_type, customer_id FROM invoices WHERE id = 4"),
                  QStringLiteral("INV/2026/0002|INVOICE|2"));

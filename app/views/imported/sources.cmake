@@ -2,7 +2,6 @@
 list(APPEND APP_QML_FILES
   views/imported/CatalogueComboBox.qml
   views/imported/IconTextButton.qml
-  views/imported/ImportedConfirmDialog.qml
   views/imported/ImportedItemDialog.qml
   views/imported/ImportedItemRow.qml
   views/imported/ImportedOrderCard.qml

@@ -12,7 +12,6 @@ list(APPEND APP_QML_FILES
   views/PurchaseInvoiceDetailView.qml
   views/purchases/ConvertOrderDialog.qml
   views/purchases/DangerButton.qml
-  views/purchases/DeleteOrderDialog.qml
   views/purchases/DetailAppBar.qml
   views/purchases/DetailTableRow.qml
   views/purchases/DialogHeading.qml
