@@ -165,6 +165,7 @@ private slots:
         QVERIFY(_h.w.click(QStringLiteral("itemsView.row0.delete")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteItemDialog")));
         QCOMPARE(_h.w.text("deleteItemDialog.message"), QStringLiteral("Delete \"Pen\"? This cannot be undone."));
+        _h.w.shot(QStringLiteral("delete-item"));
         Toasts t;
         QVERIFY(_h.w.click(QStringLiteral("deleteItemDialog.confirm")));
         QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});

@@ -126,6 +126,7 @@ private slots:
         else
             QVERIFY(click("documentsList.card0.convert"));
         QVERIFY(_w.waitOpened(QStringLiteral("documentsList.convertDialog")));
+        _w.shot(QStringLiteral("hub-convert-%1").arg(width));
         QCOMPARE(_w.text("documentsList.convertDialog.message"),
                  QStringLiteral("Convert \"Proforma Invoice PI/2026/0001\" to a Sales Invoice?"));
         QVERIFY(click("documentsList.convertDialog.confirm"));
