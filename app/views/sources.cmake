@@ -3,6 +3,7 @@ list(APPEND APP_SOURCES
   views/my_app.h views/my_app.cpp
   views/navigator.h views/navigator.cpp
   views/home/home_dashboard.h views/home/home_dashboard.cpp
+  views/home/bulk_reminder_run.h views/home/bulk_reminder_run.cpp
 )
 include_directories(${CMAKE_CURRENT_LIST_DIR}/home)
 # The controls' style keeps a default font per kind of control (tooltips, menus, popups); only its private
@@ -39,6 +40,8 @@ list(APPEND APP_QML_FILES
   views/home/StockMetric.qml
   views/home/StockOverview.qml
   views/home/StockRow.qml
+  views/home/ReminderConfirmDialog.qml
+  views/home/ReminderProgressDialog.qml
   views/PendingScreenView.qml
   views/WalletView.qml
   views/StartupErrorView.qml

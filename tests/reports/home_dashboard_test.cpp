@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(_h.w.item(QStringLiteral("home.action.stock"))->property("subtitle").toString(),
                  QStringLiteral("2 running low"));
         QCOMPARE(_h.w.item(QStringLiteral("home.action.customers"))->property("subtitle").toString(),
-                 QStringLiteral("1 parties"));
+                 QStringLiteral("1 party"));
         QCOMPARE(text(QStringLiteral("home.kpi.invoices.trend")), QStringLiteral("Weekly"));
         // Recent: newest first, higher id first within a day; a customer not in the list is Unknown.
         QCOMPARE(text(QStringLiteral("home.recent0.number")), QStringLiteral("EST/1"));
@@ -155,6 +155,30 @@ private slots:
         // The greeting without a signed-in user.
         QCOMPARE(text(QStringLiteral("home.greeting")), QStringLiteral("Welcome back, there 👋"));
         QCOMPARE(text(QStringLiteral("home.date")), QStringLiteral("Tuesday, March 31, 2026"));
+    }
+
+    // The tiles count parties and items in the singular for one.
+    void tileCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("customers");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("none") << 0 << "0 parties" << "0 items";
+        QTest::newRow("one party, one item") << 1 << "1 party" << "1 item";
+        QTest::newRow("two") << 2 << "2 parties" << "2 items";
+    }
+    void tileCounts()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, customers);
+        QFETCH(QString, items);
+        for (int i = 0; i < count; ++i) {
+            addCustomerWithGstin(QStringLiteral("Party %1").arg(i), QVariant());
+            addItem(QStringLiteral("Item %1").arg(i), 10, 18, QStringLiteral("1001"), 0);
+        }
+        QVERIFY(_h.start({1280, 900}));
+        QCOMPARE(_h.w.item(QStringLiteral("home.action.customers"))->property("subtitle").toString(), customers);
+        QCOMPARE(_h.w.item(QStringLiteral("home.action.stock"))->property("subtitle").toString(), items);
     }
 
     void quickActionsLead()

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel ওয়ার্কবুক (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>রিমাইন্ডার পাঠান</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>রিমাইন্ডার পাঠাতে ইন্টারনেটে যুক্ত হন।</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>আগে সেটিংসে WhatsApp মেসেজ চালু করুন।</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>পেমেন্ট রিমাইন্ডার পাঠাবেন?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count বকেয়া বিলে এতে রিমাইন্ডার যাবে: @channels.
+
+সর্বোচ্চ খরচ: ওয়ালেট থেকে ₹@cost (আজ আগেই রিমাইন্ডার পাওয়া বিল বিনা খরচে বাদ যায়)।</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>পাঠান</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>রিমাইন্ডার পাঠানো হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total-এর মধ্যে @done মেসেজ হয়ে গেছে</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent পাঠানো হয়েছে, @already আজ আগেই পাঠানো</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count এখনও পাঠানো হচ্ছে</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count-এর সঠিক ফোন নম্বর নেই</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — থেমেছে: ওয়ালেট ব্যালান্স কম</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>রিমাইন্ডার থেমেছে: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 পার্টি</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 আইটেম</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count আইটেম</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>বছর বাছুন</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel વર્કબુક (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>રિમાઇન્ડર મોકલો</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>રિમાઇન્ડર મોકલવા ઇન્ટરનેટ સાથે જોડાઓ.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>પહેલાં સેટિંગ્સમાં WhatsApp મેસેજ ચાલુ કરો.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>ચુકવણી રિમાઇન્ડર મોકલીએ?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count બાકી બિલને આના પર રિમાઇન્ડર જશે: @channels.
+
+વધુમાં વધુ ખર્ચ: વૉલેટમાંથી ₹@cost (આજે રિમાઇન્ડર મળી ગયેલા બિલ મફતમાં છોડી દેવાય છે).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>મોકલો</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>રિમાઇન્ડર મોકલાઈ રહ્યા છે...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total માંથી @done મેસેજ થઈ ગયા</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent મોકલ્યા, @already આજે પહેલેથી મોકલાયેલા</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count હજી મોકલાઈ રહ્યા છે</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count નો ફોન નંબર સાચો નથી</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — અટક્યું: વૉલેટ બેલેન્સ ઓછું છે</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>રિમાઇન્ડર અટક્યા: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 પાર્ટી</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 આઇટમ</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count આઇટમ</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>વર્ષ પસંદ કરો</translation>
+    </message>
 </context>
 </TS>

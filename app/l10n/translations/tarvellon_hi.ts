@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel वर्कबुक (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>रिमाइंडर भेजें</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>रिमाइंडर भेजने के लिए इंटरनेट से जुड़ें।</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>पहले सेटिंग्स में WhatsApp मैसेज चालू करें।</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>भुगतान रिमाइंडर भेजें?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count बकाया बिलों को इस पर रिमाइंडर जाएगा: @channels.
+
+अधिकतम खर्च: वॉलेट से ₹@cost (आज पहले ही रिमाइंडर पा चुके बिल मुफ़्त में छोड़ दिए जाते हैं)।</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>रिमाइंडर भेजे जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total में से @done मैसेज हो गए</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent भेजे, @already आज पहले ही भेजे जा चुके</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count अभी भेजे जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count का फ़ोन नंबर सही नहीं</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — रुका: वॉलेट बैलेंस कम है</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>रिमाइंडर रुके: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 पार्टी</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 आइटम</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count आइटम</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>साल चुनें</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel ವರ್ಕ್‌ಬುಕ್‌ಗಳು (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>ಜ್ಞಾಪನೆಗಳನ್ನು ಕಳುಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>ಜ್ಞಾಪನೆ ಕಳುಹಿಸಲು ಇಂಟರ್ನೆಟ್‌ಗೆ ಸಂಪರ್ಕಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>ಮೊದಲು ಸೆಟ್ಟಿಂಗ್‌ಗಳಲ್ಲಿ WhatsApp ಸಂದೇಶಗಳನ್ನು ಆನ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>ಪಾವತಿ ಜ್ಞಾಪನೆಗಳನ್ನು ಕಳುಹಿಸಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>ಬಾಕಿ ಇರುವ @count ಬಿಲ್‌ಗಳಿಗೆ ಇದರಲ್ಲಿ ಜ್ಞಾಪನೆ ಹೋಗುತ್ತದೆ: @channels.
+
+ಗರಿಷ್ಠ ವೆಚ್ಚ: ವಾಲೆಟ್‌ನಿಂದ ₹@cost (ಇಂದು ಈಗಾಗಲೇ ಜ್ಞಾಪನೆ ಪಡೆದ ಬಿಲ್‌ಗಳನ್ನು ಉಚಿತವಾಗಿ ಬಿಡಲಾಗುತ್ತದೆ).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ಕಳುಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>ಜ್ಞಾಪನೆಗಳನ್ನು ಕಳುಹಿಸಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total ರಲ್ಲಿ @done ಸಂದೇಶಗಳು ಮುಗಿದಿವೆ</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent ಕಳುಹಿಸಲಾಗಿದೆ, @already ಇಂದು ಈಗಾಗಲೇ ಕಳುಹಿಸಿದವು</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count ಇನ್ನೂ ಕಳುಹಿಸಲಾಗುತ್ತಿದೆ</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count ಗೆ ಸರಿಯಾದ ಫೋನ್ ನಂಬರ್ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — ನಿಂತಿದೆ: ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್ ಕಡಿಮೆ</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>ಜ್ಞಾಪನೆಗಳು ನಿಂತಿವೆ: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 ಪಾರ್ಟಿ</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 ಐಟಂ</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count ಐಟಂಗಳು</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>ವರ್ಷ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel വർക്ക്ബുക്കുകൾ (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>ഓർമ്മപ്പെടുത്തലുകൾ അയയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>ഓർമ്മപ്പെടുത്തലുകൾ അയയ്ക്കാൻ ഇന്റർനെറ്റിൽ കണക്റ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>ആദ്യം ക്രമീകരണങ്ങളിൽ WhatsApp സന്ദേശങ്ങൾ ഓണാക്കുക.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>പേയ്‌മെന്റ് ഓർമ്മപ്പെടുത്തലുകൾ അയയ്ക്കണോ?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>കുടിശ്ശികയുള്ള @count ബില്ലുകൾക്ക് ഇതിൽ ഓർമ്മപ്പെടുത്തൽ പോകും: @channels.
+
+പരമാവധി ചെലവ്: വാലറ്റിൽ നിന്ന് ₹@cost (ഇന്ന് ഇതിനകം ഓർമ്മപ്പെടുത്തിയ ബില്ലുകൾ സൗജന്യമായി ഒഴിവാക്കും).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>അയയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>ഓർമ്മപ്പെടുത്തലുകൾ അയയ്ക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total-ൽ @done സന്ദേശങ്ങൾ പൂർത്തിയായി</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent അയച്ചു, @already ഇന്ന് ഇതിനകം അയച്ചവ</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count ഇപ്പോഴും അയയ്ക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count എണ്ണത്തിന് ശരിയായ ഫോൺ നമ്പറില്ല</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — നിർത്തി: വാലറ്റ് ബാലൻസ് കുറവാണ്</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>ഓർമ്മപ്പെടുത്തലുകൾ നിർത്തി: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 പാർട്ടി</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 ഇനം</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count ഇനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>വർഷം തിരഞ്ഞെടുക്കുക</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel वर्कबुक (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>रिमाइंडर पाठवा</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>रिमाइंडर पाठवण्यासाठी इंटरनेटशी जोडा.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>आधी सेटिंग्जमध्ये WhatsApp मेसेज सुरू करा.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>पेमेंट रिमाइंडर पाठवायचे?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count थकीत बिलांना यावर रिमाइंडर जाईल: @channels.
+
+जास्तीत जास्त खर्च: वॉलेटमधून ₹@cost (आज आधीच रिमाइंडर मिळालेली बिले मोफत वगळली जातात).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>पाठवा</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>रिमाइंडर पाठवत आहोत...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total पैकी @done मेसेज झाले</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent पाठवले, @already आज आधीच पाठवलेले</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count अजून पाठवत आहोत</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count चा फोन नंबर बरोबर नाही</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — थांबले: वॉलेट शिल्लक कमी आहे</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>रिमाइंडर थांबले: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 पार्टी</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 वस्तू</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count वस्तू</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>वर्ष निवडा</translation>
+    </message>
 </context>
 </TS>

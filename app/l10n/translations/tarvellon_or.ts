@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel ୱର୍କବୁକ୍ (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>ରିମାଇଣ୍ଡର ପଠାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>ରିମାଇଣ୍ଡର ପଠାଇବାକୁ ଇଣ୍ଟରନେଟ୍ ସହ ଯୋଡ଼ନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>ପ୍ରଥମେ ସେଟିଂସରେ WhatsApp ମେସେଜ୍ ଚାଲୁ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>ପେମେଣ୍ଟ ରିମାଇଣ୍ଡର ପଠାଇବେ?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count ବକେୟା ବିଲକୁ ଏଥିରେ ରିମାଇଣ୍ଡର ଯିବ: @channels.
+
+ସର୍ବାଧିକ ଖର୍ଚ୍ଚ: ୱାଲେଟରୁ ₹@cost (ଆଜି ପୂର୍ବରୁ ରିମାଇଣ୍ଡର ପାଇଥିବା ବିଲ ମାଗଣାରେ ଛାଡ଼ି ଦିଆଯାଏ)।</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ପଠାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>ରିମାଇଣ୍ଡର ପଠାଯାଉଛି...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total ମଧ୍ୟରୁ @done ମେସେଜ୍ ହୋଇଗଲା</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent ପଠାଗଲା, @already ଆଜି ପୂର୍ବରୁ ପଠାଯାଇଛି</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count ଏବେ ବି ପଠାଯାଉଛି</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count ର ଫୋନ୍ ନମ୍ବର ଠିକ୍ ନୁହେଁ</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — ବନ୍ଦ ହେଲା: ୱାଲେଟ୍ ବାଲାନ୍ସ କମ୍</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>ରିମାଇଣ୍ଡର ବନ୍ଦ ହେଲା: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 ପାର୍ଟି</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count ଆଇଟମ</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>ବର୍ଷ ବାଛନ୍ତୁ</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel ਵਰਕਬੁੱਕ (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>ਰਿਮਾਈਂਡਰ ਭੇਜੋ</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>ਰਿਮਾਈਂਡਰ ਭੇਜਣ ਲਈ ਇੰਟਰਨੈੱਟ ਨਾਲ ਜੁੜੋ।</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>ਪਹਿਲਾਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ WhatsApp ਸੁਨੇਹੇ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>ਭੁਗਤਾਨ ਰਿਮਾਈਂਡਰ ਭੇਜੀਏ?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>@count ਬਕਾਇਆ ਬਿੱਲਾਂ ਨੂੰ ਇਸ ਉੱਤੇ ਰਿਮਾਈਂਡਰ ਜਾਵੇਗਾ: @channels.
+
+ਵੱਧ ਤੋਂ ਵੱਧ ਖ਼ਰਚਾ: ਵਾਲਿਟ ਵਿੱਚੋਂ ₹@cost (ਅੱਜ ਪਹਿਲਾਂ ਹੀ ਰਿਮਾਈਂਡਰ ਲੈ ਚੁੱਕੇ ਬਿੱਲ ਮੁਫ਼ਤ ਛੱਡ ਦਿੱਤੇ ਜਾਂਦੇ ਹਨ)।</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ਭੇਜੋ</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>ਰਿਮਾਈਂਡਰ ਭੇਜੇ ਜਾ ਰਹੇ ਹਨ...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total ਵਿੱਚੋਂ @done ਸੁਨੇਹੇ ਹੋ ਗਏ</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent ਭੇਜੇ, @already ਅੱਜ ਪਹਿਲਾਂ ਹੀ ਭੇਜੇ ਜਾ ਚੁੱਕੇ</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count ਅਜੇ ਭੇਜੇ ਜਾ ਰਹੇ ਹਨ</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count ਦਾ ਫ਼ੋਨ ਨੰਬਰ ਸਹੀ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — ਰੁਕਿਆ: ਵਾਲਿਟ ਬਕਾਇਆ ਘੱਟ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>ਰਿਮਾਈਂਡਰ ਰੁਕੇ: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 ਪਾਰਟੀ</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 ਆਈਟਮ</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count ਆਈਟਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>ਸਾਲ ਚੁਣੋ</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel பணிப்புத்தகங்கள் (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>நினைவூட்டல்கள் அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>நினைவூட்டல்கள் அனுப்ப இணையத்துடன் இணையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>முதலில் அமைப்புகளில் WhatsApp செய்திகளை இயக்குங்கள்.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>பணம் செலுத்த நினைவூட்டல்கள் அனுப்பவா?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>நிலுவையில் உள்ள @count பில்களுக்கு இதில் நினைவூட்டல் செல்லும்: @channels.
+
+அதிகபட்ச செலவு: வாலட்டிலிருந்து ₹@cost (இன்று ஏற்கெனவே நினைவூட்டப்பட்ட பில்கள் கட்டணமின்றி விடப்படும்).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>நினைவூட்டல்கள் அனுப்பப்படுகின்றன...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total இல் @done செய்திகள் முடிந்தன</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent அனுப்பப்பட்டன, @already இன்று ஏற்கெனவே அனுப்பப்பட்டவை</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count இன்னும் அனுப்பப்படுகின்றன</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count க்கு சரியான போன் எண் இல்லை</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — நிறுத்தப்பட்டது: வாலட் இருப்பு குறைவு</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>நினைவூட்டல்கள் நிறுத்தப்பட்டன: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 பொருள்</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>ஆண்டைத் தேர்ந்தெடு</translation>
+    </message>
 </context>
 </TS>

@@ -5399,5 +5399,77 @@ Open an invoice and use the Send button.</source>
         <source>Excel workbooks (*.xlsx *.xls)</source>
         <translation>Excel వర్క్‌బుక్‌లు (*.xlsx *.xls)</translation>
     </message>
+    <message>
+        <source>Send Reminders</source>
+        <translation>రిమైండర్‌లు పంపండి</translation>
+    </message>
+    <message>
+        <source>Connect to the internet to send reminders.</source>
+        <translation>రిమైండర్‌లు పంపడానికి ఇంటర్నెట్‌కు కనెక్ట్ అవ్వండి.</translation>
+    </message>
+    <message>
+        <source>Turn on WhatsApp messages in Settings first.</source>
+        <translation>ముందుగా సెట్టింగ్‌లలో WhatsApp మెసేజ్‌లు ఆన్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Send Payment Reminders?</source>
+        <translation>చెల్లింపు రిమైండర్‌లు పంపాలా?</translation>
+    </message>
+    <message>
+        <source>@count overdue invoices will get a reminder on: @channels.
+
+Maximum cost: ₹@cost from your wallet (invoices already reminded today are skipped free of charge).</source>
+        <translation>బాకీ ఉన్న @count బిల్లులకు దీనిలో రిమైండర్ వెళ్తుంది: @channels.
+
+గరిష్ఠ ఖర్చు: వాలెట్ నుండి ₹@cost (ఈరోజు ఇప్పటికే రిమైండర్ వెళ్ళిన బిల్లులు ఉచితంగా వదిలేస్తాం).</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>పంపండి</translation>
+    </message>
+    <message>
+        <source>Sending Reminders...</source>
+        <translation>రిమైండర్‌లు పంపుతున్నాం...</translation>
+    </message>
+    <message>
+        <source>@done of @total messages processed</source>
+        <translation>@total లో @done మెసేజ్‌లు పూర్తయ్యాయి</translation>
+    </message>
+    <message>
+        <source>@sent sent, @already already sent today</source>
+        <translation>@sent పంపాం, @already ఈరోజు ఇప్పటికే పంపినవి</translation>
+    </message>
+    <message>
+        <source>, @count still sending</source>
+        <translation>, @count ఇంకా పంపుతున్నాం</translation>
+    </message>
+    <message>
+        <source>, @count without a valid phone number</source>
+        <translation>, @count కి సరైన ఫోన్ నంబర్ లేదు</translation>
+    </message>
+    <message>
+        <source> — stopped: wallet balance too low</source>
+        <translation> — ఆగింది: వాలెట్ బ్యాలెన్స్ తక్కువ</translation>
+    </message>
+    <message>
+        <source>Reminders stopped: @reason</source>
+        <translation>రిమైండర్‌లు ఆగాయి: @reason</translation>
+    </message>
+    <message>
+        <source>1 party</source>
+        <translation>1 పార్టీ</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 ఐటమ్</translation>
+    </message>
+    <message>
+        <source>@count items</source>
+        <translation>@count ఐటమ్‌లు</translation>
+    </message>
+    <message>
+        <source>Choose year</source>
+        <translation>సంవత్సరం ఎంచుకోండి</translation>
+    </message>
 </context>
 </TS>

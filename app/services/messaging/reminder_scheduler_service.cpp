@@ -10,21 +10,6 @@
 
 #include <QSet>
 
-namespace {
-
-// The error codes that end a run without counting the day: the next tick tries again.
-bool stopsTheRun(const SendMessageResult &r)
-{
-    static const QSet<QString> codes{QStringLiteral("offline"),         QStringLiteral("unauthenticated"),
-                                     QStringLiteral("service_disabled"), QStringLiteral("service_inactive"),
-                                     QStringLiteral("service_unconfigured"), QStringLiteral("wallet_frozen"),
-                                     QStringLiteral("rate_limited")};
-    return r.status == QLatin1String("inactive") ||
-           (r.status == QLatin1String("error") && r.errorCode && codes.contains(*r.errorCode));
-}
-
-} // namespace
-
 ReminderSchedulerService::ReminderSchedulerService(QObject *parent) : ReminderSchedulerService(Options{}, parent) {}
 
 ReminderSchedulerService::ReminderSchedulerService(Options options, QObject *parent)
@@ -153,7 +138,7 @@ QCoro::Task<> ReminderSchedulerService::_run(QString today)
                 stop = true;
             } else if (r.status == QLatin1String("pending") || r.status == QLatin1String("missing_recipient") ||
                        r.status == QLatin1String("invalid_recipient")) {
-            } else if (stopsTheRun(r)) {
+            } else if (r.stopsARun()) {
                 ++failed;
                 stopReason = r.userMessage.value_or(QString());
                 stop = true;

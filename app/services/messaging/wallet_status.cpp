@@ -2,6 +2,8 @@
 
 #include "config/cloud_config.h"
 
+#include <QSet>
+
 namespace MessageChannels {
 
 QList<MessageChannel> all() { return {MessageChannel::whatsapp}; }
@@ -208,4 +210,13 @@ TopupOrder TopupOrder::fromJson(const OrderedJson &reply)
                         !parsed.host().isEmpty();
     order.checkoutUrl = secure ? url : CloudConfig::topupPageUrl(order.orderId).toString(QUrl::FullyEncoded);
     return order;
+}
+
+bool SendMessageResult::stopsARun() const
+{
+    static const QSet<QString> codes{QStringLiteral("offline"),         QStringLiteral("unauthenticated"),
+                                     QStringLiteral("service_disabled"), QStringLiteral("service_inactive"),
+                                     QStringLiteral("service_unconfigured"), QStringLiteral("wallet_frozen"),
+                                     QStringLiteral("rate_limited")};
+    return status == QLatin1String("inactive") || (status == QLatin1String("error") && errorCode && codes.contains(*errorCode));
 }

@@ -107,5 +107,9 @@ struct SendMessageResult {
     bool refunded = false;
     bool replayed = false;
 
+    // An outcome after which a run of reminders sends nothing more: the service is off, or the error
+    // (offline, signed out, frozen, rate-limited…) would meet every further message too.
+    bool stopsARun() const;
+
     bool operator==(const SendMessageResult &) const = default;
 };

@@ -16,17 +16,6 @@ bool returned(const Invoice &doc)
             doc.documentType == DocumentType::DEBIT_NOTE);
 }
 
-// The taxable value of the document's 0 % lines: nil-rated supplies are no outward taxable supply.
-double nilRatedValue(const Invoice &doc)
-{
-    double v = 0;
-    for (const InvoiceItem &line : doc.items) {
-        if (line.taxRate == 0)
-            v += line.taxableValue;
-    }
-    return v;
-}
-
 // Rows [from, to) of the list that may fall in the span: all of them without an index.
 std::pair<int, int> rowsOf(const Sources &in, QDate first, QDate last)
 {
@@ -59,6 +48,13 @@ TaxSums Gstr1::invoiceTotals() const
 
 namespace {
 
+// What every span reads of one document, worked out once however many spans hold it.
+struct DocumentFacts {
+    QDate date;
+    double nilRated = 0;          // the taxable value of its 0 % lines: no outward taxable supply
+    const QString *gstin = nullptr; // the registered customer's, for an invoice
+};
+
 // The figures of one span, fed one document at a time.
 class Accumulator {
 public:
@@ -68,36 +64,41 @@ public:
     }
     bool holds(qint64 jd) const { return jd >= _first && jd <= _last; }
 
-    void addDocument(const Invoice &doc, const std::function<const QString *(qint64)> &gstinOf)
+    void addLine(const InvoiceItem &line)
+    {
+        // Lines of a document mostly share their rate: the last one found is tried first.
+        auto &rates = r1.taxRateSummary;
+        if (_lastRate >= rates.size() || rates[_lastRate].first != line.taxRate) {
+            _lastRate = 0;
+            while (_lastRate < rates.size() && rates[_lastRate].first != line.taxRate)
+                ++_lastRate;
+            if (_lastRate == rates.size())
+                rates.push_back({line.taxRate, TaxSums{}});
+        }
+        rates[_lastRate].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
+    }
+
+    void addDocument(const Invoice &doc, const DocumentFacts &f)
     {
         const double sign = doc.documentType == DocumentType::CREDIT_NOTE ? -1 : 1;
-        r3.outward.add(doc.totalTaxableValue - nilRatedValue(doc), doc.totalCgst, doc.totalSgst, doc.totalIgst,
-                       doc.totalCess, doc.grandTotal, sign);
+        r3.outward.add(doc.totalTaxableValue - f.nilRated, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess,
+                       doc.grandTotal, sign);
         if (doc.documentType == DocumentType::CREDIT_NOTE) {
-            r1.creditNotes.push_back({doc.invoiceNumber, doc.invoiceDate.date(), doc.creditNoteReason.value_or(QString()),
-                                      std::nullopt, doc.grandTotal});
+            r1.creditNotes.push_back({doc.invoiceNumber, f.date, doc.creditNoteReason.value_or(QString()), std::nullopt,
+                                      doc.grandTotal});
             return;
         }
         if (doc.documentType == DocumentType::DEBIT_NOTE) {
-            r1.debitNotes.push_back({doc.invoiceNumber, doc.invoiceDate.date(), QString(), doc.originalInvoiceId,
-                                     doc.grandTotal});
+            r1.debitNotes.push_back({doc.invoiceNumber, f.date, QString(), doc.originalInvoiceId, doc.grandTotal});
             return;
         }
         ++r1.totalInvoices;
-        if (const QString *gstin = gstinOf(doc.customerId)) {
-            B2bEntry e{*gstin, doc.invoiceNumber, doc.invoiceDate.date(), {}};
+        if (f.gstin) {
+            B2bEntry &e = r1.b2b.emplace_back(B2bEntry{*f.gstin, doc.invoiceNumber, f.date, {}});
             e.sums.add(doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess, doc.grandTotal);
-            r1.b2b.push_back(std::move(e));
         } else {
             r1.b2cTotal.add(doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess,
                             doc.grandTotal);
-        }
-        for (const InvoiceItem &line : doc.items) {
-            auto it = std::find_if(r1.taxRateSummary.begin(), r1.taxRateSummary.end(),
-                                   [&](const auto &e) { return e.first == line.taxRate; });
-            if (it == r1.taxRateSummary.end())
-                it = r1.taxRateSummary.insert(r1.taxRateSummary.end(), {line.taxRate, TaxSums{}});
-            it->second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
         }
     }
 
@@ -116,6 +117,7 @@ public:
 
 private:
     qint64 _first, _last;
+    std::size_t _lastRate = 0;
 };
 
 bool registered(const std::optional<QString> &gstin)
@@ -142,6 +144,7 @@ QHash<qint64, QString> gstinLookup(const QList<Customer> &customers)
 // One pass over the rows of the widest span feeds every span: its documents, then the bills.
 void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate first, QDate last)
 {
+    Q_ASSERT(spans.size() <= 8);
     QHash<qint64, QString> built;
     if (!in.customerById)
         built = gstinLookup(in.customers);
@@ -155,19 +158,32 @@ void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate f
     };
     const bool indexed = in.index && in.index->size() == in.documents.size();
     const auto [from, to] = rowsOf(in, first, last);
+    Accumulator *holding[8];
     for (int row = from; row < to; ++row) {
         const Invoice &doc = in.documents.at(row);
         // The index knows each row's calendar day: no date is worked out again.
         const qint64 jd = indexed ? in.index->at(row).julianDay : doc.invoiceDate.date().toJulianDay();
-        bool wanted = false;
-        for (Accumulator *a : spans)
-            wanted = wanted || a->holds(jd);
-        if (!wanted || !returned(doc))
-            continue;
+        int held = 0;
         for (Accumulator *a : spans) {
-            if (a->holds(jd))
-                a->addDocument(doc, gstinOf);
+            if (a->holds(jd) && held < 8)
+                holding[held++] = a;
         }
+        if (held == 0 || !returned(doc))
+            continue;
+        // One walk of the lines serves every span: the nil-rated value and the invoices' rate summary.
+        DocumentFacts facts{QDate::fromJulianDay(jd), 0, nullptr};
+        const bool invoice = doc.documentType == DocumentType::INVOICE;
+        for (const InvoiceItem &line : doc.items) {
+            if (line.taxRate == 0)
+                facts.nilRated += line.taxableValue;
+            if (invoice)
+                for (int k = 0; k < held; ++k)
+                    holding[k]->addLine(line);
+        }
+        if (invoice)
+            facts.gstin = gstinOf(doc.customerId);
+        for (int k = 0; k < held; ++k)
+            holding[k]->addDocument(doc, facts);
     }
     for (const PurchaseInvoice &pi : in.purchases) {
         const qint64 jd = pi.invoiceDate.date().toJulianDay();

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tarvellon
 
-// One alert card: its head, up to five rows {title, detail, pill} and a "more" line.
+// One alert card: its head with an optional text button, up to five rows {title, detail, pill, and
+// an invoice for a row's reminder button} and a "more" line.
 Rectangle {
     id: root
 
@@ -13,6 +14,10 @@ Rectangle {
     property string subtitle: ""
     property var rows: []
     property string more: ""
+    property string actionText: ""
+    property string actionIcon: ""
+
+    signal actionClicked()
 
     implicitHeight: column.implicitHeight + 32
     radius: 14
@@ -32,6 +37,14 @@ Rectangle {
             accent: root.accent
             title: root.title
             subtitle: root.subtitle
+            AppButton {
+                objectName: root.objectName + ".action"
+                visible: root.actionText !== ""
+                variant: "text"
+                iconName: root.actionIcon
+                text: root.actionText
+                onClicked: root.actionClicked()
+            }
         }
         Repeater {
             model: root.rows
@@ -63,6 +76,12 @@ Rectangle {
                     objectName: root.objectName + ".pill" + parent.index
                     text: parent.modelData.pill
                     ink: root.accent
+                }
+                SendInvoiceButton {
+                    objectName: root.objectName + ".send" + parent.index
+                    visible: parent.modelData.invoice !== undefined
+                    invoice: parent.modelData.invoice
+                    kind: "due_reminder"
                 }
             }
         }

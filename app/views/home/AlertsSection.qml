@@ -57,8 +57,13 @@ ColumnLayout {
             rows: root.dashboard.overdueRows.map((r) => ({
                 title: r.number,
                 detail: r.customer === "Unknown" ? qsTranslate("AppTranslations", "Unknown") : r.customer,
-                pill: r.balance
+                pill: r.balance,
+                invoice: BulkReminderRun.available ? root.dashboard.documentAt(r.row) : undefined
             }))
+            // The run outlives this card: a resize below 600 wide destroys it mid-run.
+            actionText: BulkReminderRun.available ? qsTranslate("AppTranslations", "Send Reminders") : ""
+            actionIcon: "send"
+            onActionClicked: BulkReminderRun.start()
             more: root.dashboard.overdueCount > 5
                   ? Tr.fill(qsTranslate("AppTranslations", "+@value more"), {value: root.dashboard.overdueCount - 5}) : ""
         }

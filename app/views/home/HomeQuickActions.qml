@@ -92,7 +92,8 @@ AppCard {
                 iconName: "people"
                 accent: "#4F46E5"
                 title: qsTranslate("AppTranslations", "Customers")
-                subtitle: Tr.fill(qsTranslate("AppTranslations", "@count parties"), {count: root.dashboard.customerCount})
+                subtitle: root.dashboard.customerCount === 1 ? qsTranslate("AppTranslations", "1 party")
+                        : Tr.fill(qsTranslate("AppTranslations", "@count parties"), {count: root.dashboard.customerCount})
                 onClicked: nav.replace("CustomerView", {openAddDialog: false, embedded: false})
             }
             QuickActionTile {
@@ -115,7 +116,8 @@ AppCard {
                 title: qsTranslate("AppTranslations", "Stock")
                 subtitle: root.dashboard.lowStockCount > 0
                           ? Tr.fill(qsTranslate("AppTranslations", "@low running low"), {low: root.dashboard.lowStockCount})
-                          : root.dashboard.itemCount + qsTranslate("AppTranslations", " items")
+                          : root.dashboard.itemCount === 1 ? qsTranslate("AppTranslations", "1 item")
+                          : Tr.fill(qsTranslate("AppTranslations", "@count items"), {count: root.dashboard.itemCount})
                 onClicked: nav.replace("ItemsView", {openAddDialog: false})
             }
             QuickActionTile {
