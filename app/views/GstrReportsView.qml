@@ -28,7 +28,8 @@ NavScreen {
             helpText: qsTranslate("AppTranslations", "Select month"),
             firstDate: gstr.firstDate,
             lastDate: gstr.lastDate,
-            selectedDate: gstr.monthStart
+            selectedDate: gstr.monthStart,
+            startInYearView: true
         })
         picker.finished.connect((day) => {
             if (day)

@@ -83,9 +83,31 @@ private slots:
         QCOMPARE(text(QStringLiteral("gstr.annual.value0")), QStringLiteral("₹1100.00"));
         QVERIFY(_h.w.click(QStringLiteral("gstr.refresh")));
         QCOMPARE(text(QStringLiteral("gstr.annual.value0")), QStringLiteral("₹1150.00"));
-        // The month chip opens the picker; a month picked there moves all three tabs.
+        // The month chip opens the picker on its years (2020 to today's); a year, then a day of its
+        // month, moves all three tabs.
         QVERIFY(_h.w.click(QStringLiteral("gstr.month")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("gstr.monthPicker")));
+        QVERIFY(_h.w.shown(QStringLiteral("datePickerDialog.years")));
+        QVERIFY(!_h.w.item(QStringLiteral("datePickerDialog.year.2019")));
+        QVERIFY(!_h.w.item(QStringLiteral("datePickerDialog.year.2027")));
+        _h.w.shot(QStringLiteral("gstr_year_view"));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.year.2025")));
+        QTRY_VERIFY(_h.w.shown(QStringLiteral("datePickerDialog.day.15")));
+        QCOMPARE(text(QStringLiteral("datePickerDialog.monthTitle")), QStringLiteral("March 2025"));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.day.15")));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.ok")));
+        QVERIFY(_h.w.waitGone(QStringLiteral("gstr.monthPicker")));
+        QCOMPARE(text(QStringLiteral("gstr.month")), QStringLiteral("Mar 2025"));
+        QCOMPARE(screen->financialYear(), QStringLiteral("2024-2025"));
+        // The title goes back to the years.
+        QVERIFY(_h.w.click(QStringLiteral("gstr.month")));
+        QVERIFY(_h.w.waitOpened(QStringLiteral("gstr.monthPicker")));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.year.2026")));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.yearToggle")));
+        QVERIFY(_h.w.shown(QStringLiteral("datePickerDialog.years")));
+        QVERIFY(_h.w.click(QStringLiteral("datePickerDialog.cancel")));
+        QVERIFY(_h.w.waitGone(QStringLiteral("gstr.monthPicker")));
+        QCOMPARE(text(QStringLiteral("gstr.month")), QStringLiteral("Mar 2025"));
         screen->pickMonth(QDateTime(QDate(2026, 4, 15), QTime(0, 0)));
         QCOMPARE(text(QStringLiteral("gstr.month")), QStringLiteral("Apr 2026"));
         QCOMPARE(screen->financialYear(), QStringLiteral("2026-2027"));

@@ -7,7 +7,8 @@ import Tarvellon
 // gridYear, gridMonth (from 0), monthTitle, canShowPrevious, canShowNext, showPrevious(), showNext(),
 // isSelectable(y, m, d), dayMark(y, m, d) (0 plain, 1 selected, 2 today, 3 inside a range) and
 // revision, a number that grows whenever those two may answer differently.
-// DatePickerController is one such controller; range pickers bring their own.
+// DatePickerController is one such controller; range pickers bring their own. A controller with
+// yearView, years and showYear(y) also gets the year view: the title switches to it.
 ColumnLayout {
     id: root
 
@@ -17,21 +18,43 @@ ColumnLayout {
 
     signal dayClicked(int year, int month, int day)
 
+    readonly property bool _hasYears: root.controller.yearView !== undefined
+    readonly property bool _yearView: _hasYears && root.controller.yearView === true
+
     spacing: 4
 
     RowLayout {
         Layout.fillWidth: true
         spacing: 0
 
-        Label {
-            objectName: root.namePrefix + ".monthTitle"
+        ToolButton {
+            objectName: root.namePrefix + ".yearToggle"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            text: root.controller.monthTitle
-            font: MyApp.theme.titleSmall
-            color: MyApp.theme.onSurface
+            enabled: root._hasYears
+            flat: true
+            leftPadding: 12
+            Accessible.name: qsTranslate("AppTranslations", "Choose year")
+            onClicked: root.controller.yearView = !root._yearView
+            contentItem: Row {
+                spacing: 6
+                Label {
+                    objectName: root.namePrefix + ".monthTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.controller.monthTitle
+                    font: MyApp.theme.titleSmall
+                    color: MyApp.theme.onSurface
+                }
+                Label {
+                    visible: root._hasYears
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root._yearView ? "▴" : "▾"
+                    font: MyApp.theme.titleSmall
+                    color: MyApp.theme.textMuted
+                }
+            }
         }
         ToolButton {
+            visible: !root._yearView
             objectName: root.namePrefix + ".previous"
             text: "‹"
             font.pixelSize: 24
@@ -42,6 +65,7 @@ ColumnLayout {
             onClicked: root.controller.showPrevious()
         }
         ToolButton {
+            visible: !root._yearView
             objectName: root.namePrefix + ".next"
             text: "›"
             font.pixelSize: 24
@@ -53,7 +77,50 @@ ColumnLayout {
         }
     }
 
+    // The years, in the place of the days and as tall, so the dialog keeps its size.
+    GridView {
+        id: yearGrid
+        objectName: root.namePrefix + ".years"
+        visible: root._yearView
+        Layout.fillWidth: true
+        Layout.preferredHeight: 6 * 44 + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        cellWidth: width / 3
+        cellHeight: 52
+        model: root._hasYears ? root.controller.years : []
+        onVisibleChanged: if (visible) positionViewAtIndex(Math.max(0, root.controller.gridYear - (model.length ? model[0] : 0)), GridView.Center)
+        delegate: Item {
+            required property int modelData
+            width: yearGrid.cellWidth
+            height: yearGrid.cellHeight
+            readonly property bool current: modelData === root.controller.gridYear
+            Rectangle {
+                anchors.centerIn: parent
+                width: 72
+                height: 36
+                radius: 18
+                color: parent.current ? MyApp.theme.primary : yearArea.containsMouse ? "#F1F5F9" : "transparent"
+                Label {
+                    anchors.centerIn: parent
+                    text: modelData
+                    font: MyApp.theme.bodyLarge
+                    color: parent.parent.current ? "#FFFFFF" : MyApp.theme.onSurface
+                }
+            }
+            MouseArea {
+                id: yearArea
+                objectName: root.namePrefix + ".year." + modelData
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.controller.showYear(modelData)
+            }
+        }
+    }
+
     DayOfWeekRow {
+        visible: !root._yearView
         Layout.fillWidth: true
         locale: grid.locale
         // The grid's own spacing, so each letter stands over its column.
@@ -74,6 +141,7 @@ ColumnLayout {
 
     MonthGrid {
         id: grid
+        visible: !root._yearView
         Layout.fillWidth: true
         Layout.preferredHeight: 6 * 44
         year: root.controller.gridYear

@@ -23,6 +23,8 @@ AppDialog {
     property alias selectedDate: picker.selectedDate
     // The invoice date's days: 1 January three years back to today plus 30 days.
     property alias invoiceDateRange: picker.invoiceDateRange
+    // Opens on the years rather than the days.
+    property alias startInYearView: picker.yearView
     readonly property DatePickerController picker: DatePickerController { id: picker }
 
     title: ""

@@ -97,6 +97,32 @@ void DatePickerController::showNext()
         show(_months.shown.addMonths(1));
 }
 
+void DatePickerController::setYearView(bool on)
+{
+    if (on == _yearView)
+        return;
+    _yearView = on;
+    emit shownChanged();
+}
+
+QVariantList DatePickerController::years() const
+{
+    const int from = _months.first.isValid() ? _months.first.year() : _today.year() - 10;
+    const int to = _months.last.isValid() ? _months.last.year() : _today.year() + 10;
+    QVariantList out;
+    for (int y = from; y <= to; ++y)
+        out << y;
+    return out;
+}
+
+void DatePickerController::showYear(int year)
+{
+    const QDate month(year, _months.shown.month(), 1);
+    if (month.isValid())
+        show(_months.monthFor(month));
+    setYearView(false);
+}
+
 bool DatePickerController::isSelectable(int year, int month0, int day) const
 {
     return _months.contains(QDate(year, month0 + 1, day));

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // State of a single-date picker: the selectable days, the chosen day and the month the grid shows.
@@ -33,6 +34,9 @@ class DatePickerController : public QObject {
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY shownChanged)
     Q_PROPERTY(bool canShowPrevious READ canShowPrevious NOTIFY shownChanged)
     Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY shownChanged)
+    // The year view: the selectable years in place of the days; picking one shows its month.
+    Q_PROPERTY(bool yearView READ yearView WRITE setYearView NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList years READ years NOTIFY rangeChanged)
     // Grows whenever isSelectable or dayMark may answer differently, so the days redraw.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
@@ -76,6 +80,12 @@ public:
     int revision() const { return _revision; }
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();
+    bool yearView() const { return _yearView; }
+    void setYearView(bool on);
+    // From the first selectable year to the last; ten years either side of today where a bound is open.
+    QVariantList years() const;
+    // The shown month's month in that year (kept inside the range), back in the day view.
+    Q_INVOKABLE void showYear(int year);
 
     // Months count from 0 here too, as the grid's delegates hand them over.
     Q_INVOKABLE bool isSelectable(int year, int month0, int day) const;
@@ -100,6 +110,7 @@ private:
 
     int _revision = 0;
     bool _invoiceRange = false;
+    bool _yearView = false;
     QDate _today;
     QDate _selected;
     DateGridMonths _months;
