@@ -1,8 +1,8 @@
 // The reports' hot paths on the purchasing benchmark's database:
 //   report_bench [--documents N] [--scale F] [--runs R] [--cache DIR]
 // prints, as medians: a GST month pick (GSTR-1 and 3B of a month, GSTR-9 of its financial year)
-// against its floor, one pass over the year's rows of the list's index that reads each document's
-// totals and lines; and a change round of the sales figures with the home screen's figures bound,
+// against its floor, one pass over the year's rows of the list's index that reads once every value
+// the summaries need; and a change round of the sales figures with the home screen's figures bound,
 // against the same round without them.
 #include "../purchases/purchase_data.h"
 
@@ -80,26 +80,30 @@ int main(int argc, char **argv)
         const auto all = GstrService::generateMonthAndYear(in, month);
         sink = sink + all.gstr1.totalInvoices + all.gstr9.gstr3b.netTotal();
     });
-    // The floor: the year's rows found from the index, each document's totals and lines read once.
+    // The floor: the year's rows found from the index, and every value the summaries need read once:
+    // of each document its kind (from the key), customer and six totals, of each line the rate, the
+    // taxable value, the four taxes and the total; of each bill its day and four taxes.
     const DocumentIndex &index = billing->documentIndex();
     const int from = index.rowsDatedFrom(QDate(year + 1, 4, 1).startOfDay().toMSecsSinceEpoch());
     const int to = index.rowsDatedFrom(QDate(year, 4, 1).startOfDay().toMSecsSinceEpoch());
     const double floor = timed(runs, [&] {
         double s = 0;
         for (int r = from; r < to; ++r) {
+            const DocumentKey &k = index.at(r);
             const Invoice &d = billing->invoices().at(r);
-            s += index.at(r).julianDay + d.customerId + d.totalTaxableValue + d.totalCgst + d.totalSgst + d.totalIgst + d.totalCess;
+            s += k.julianDay + int(k.type) + k.cancelled + d.customerId + d.totalTaxableValue + d.totalCgst +
+                 d.totalSgst + d.totalIgst + d.totalCess + d.grandTotal;
             for (const InvoiceItem &l : d.items)
-                s += l.taxRate + l.taxableValue;
+                s += l.taxRate + l.taxableValue + l.cgst + l.sgst + l.igst + l.cess + l.total;
         }
         for (const PurchaseInvoice &pi : purchase->purchaseInvoices())
-            s += pi.invoiceDate.date().toJulianDay();
+            s += pi.invoiceDate.date().toJulianDay() + pi.totalCgst + pi.totalSgst + pi.totalIgst + pi.totalCess;
         sink = sink + s;
     });
     const auto [r1, r3] = GstrService::generateBoth(in, month, month.addMonths(1).addDays(-1));
     std::printf("GST month pick (%s, %d invoices; financial year %d-%d, %d rows):\n", qPrintable(r1.period),
                 r1.totalInvoices, year, year + 1, to - from);
-    std::printf("  floor (one pass over the year's rows):  %8.2f ms\n", floor);
+    std::printf("  floor (one pass reading each value):     %8.2f ms\n", floor);
     std::printf("  GSTR-1 + 3B of the month, GSTR-9:       %8.2f ms  (%.2fx the floor)\n", pick, pick / floor);
 
     // A change round: the figures worked out again after a document changed.

@@ -66,16 +66,23 @@ public:
 
     void addLine(const InvoiceItem &line)
     {
-        // Lines of a document mostly share their rate: the last one found is tried first.
-        auto &rates = r1.taxRateSummary;
-        if (_lastRate >= rates.size() || rates[_lastRate].first != line.taxRate) {
-            _lastRate = 0;
-            while (_lastRate < rates.size() && rates[_lastRate].first != line.taxRate)
-                ++_lastRate;
-            if (_lastRate == rates.size())
-                rates.push_back({line.taxRate, TaxSums{}});
+        // A handful of rates, met in any order: every key is compared, without a branch to mispredict,
+        // in a flat copy of the keys.
+        const double rate = line.taxRate;
+        std::size_t slot = _rateKeys.size();
+        for (std::size_t i = 0; i < _rateKeys.size(); ++i)
+            slot = _rateKeys[i] == rate ? i : slot;
+        if (slot == _rateKeys.size()) {
+            _rateKeys.push_back(rate);
+            r1.taxRateSummary.push_back({rate, TaxSums{}});
         }
-        rates[_lastRate].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
+        TaxSums &t = r1.taxRateSummary[slot].second;
+        t.taxable += line.taxableValue;
+        t.cgst += line.cgst;
+        t.sgst += line.sgst;
+        t.igst += line.igst;
+        t.cess += line.cess;
+        t.total += line.total;
     }
 
     void addDocument(const Invoice &doc, const DocumentFacts &f)
@@ -117,7 +124,7 @@ public:
 
 private:
     qint64 _first, _last;
-    std::size_t _lastRate = 0;
+    std::vector<double> _rateKeys; // the summary's rates, in its order
 };
 
 bool registered(const std::optional<QString> &gstin)
@@ -141,21 +148,58 @@ QHash<qint64, QString> gstinLookup(const QList<Customer> &customers)
     return gstinOf;
 }
 
+bool returnedType(const DocumentKey &k)
+{
+    return !k.cancelled && (k.type == DocumentType::INVOICE || k.type == DocumentType::CREDIT_NOTE ||
+                            k.type == DocumentType::DEBIT_NOTE);
+}
+
+// The registered customers' GSTINs by id, looked up once per invoice: a table indexed by id while the
+// ids are dense (as the database hands them out), else the caller's lookup or a hash.
+class GstinTable {
+public:
+    explicit GstinTable(const Sources &in) : _in(in)
+    {
+        qint64 top = 0;
+        for (const Customer &c : in.customers)
+            if (c.id && *c.id > top)
+                top = *c.id;
+        if (top >= 0 && top <= 4 * qint64(in.customers.size()) + 1024) {
+            _dense.assign(std::size_t(top) + 1, nullptr);
+            // Of two customers of one id the later one decides.
+            for (const Customer &c : in.customers)
+                if (c.id && *c.id >= 0)
+                    _dense[std::size_t(*c.id)] = registered(c.gstin) ? &*c.gstin : nullptr;
+            _useDense = true;
+        } else if (!in.customerById) {
+            _hash = gstinLookup(in.customers);
+        }
+    }
+
+    const QString *of(qint64 id) const
+    {
+        if (_useDense)
+            return id >= 0 && std::size_t(id) < _dense.size() ? _dense[std::size_t(id)] : nullptr;
+        if (_in.customerById) {
+            const Customer *c = _in.customerById(id);
+            return c && registered(c->gstin) ? &*c->gstin : nullptr;
+        }
+        const auto it = _hash.constFind(id);
+        return it == _hash.constEnd() ? nullptr : &*it;
+    }
+
+private:
+    const Sources &_in;
+    bool _useDense = false;
+    std::vector<const QString *> _dense;
+    QHash<qint64, QString> _hash;
+};
+
 // One pass over the rows of the widest span feeds every span: its documents, then the bills.
 void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate first, QDate last)
 {
     Q_ASSERT(spans.size() <= 8);
-    QHash<qint64, QString> built;
-    if (!in.customerById)
-        built = gstinLookup(in.customers);
-    const std::function<const QString *(qint64)> gstinOf = [&](qint64 id) -> const QString * {
-        if (!in.customerById) {
-            const auto it = built.constFind(id);
-            return it == built.constEnd() ? nullptr : &*it;
-        }
-        const Customer *c = in.customerById(id);
-        return c && registered(c->gstin) ? &*c->gstin : nullptr;
-    };
+    const GstinTable gstins(in);
     const bool indexed = in.index && in.index->size() == in.documents.size();
     const auto [from, to] = rowsOf(in, first, last);
     Accumulator *holding[8];
@@ -168,20 +212,21 @@ void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate f
             if (a->holds(jd) && held < 8)
                 holding[held++] = a;
         }
-        if (held == 0 || !returned(doc))
+        // The key says what the document is without reading the record: estimates, challans and
+        // cancelled documents are passed over untouched.
+        if (held == 0 || (indexed && !returnedType(in.index->at(row))) || !returned(doc))
             continue;
         // One walk of the lines serves every span: the nil-rated value and the invoices' rate summary.
         DocumentFacts facts{QDate::fromJulianDay(jd), 0, nullptr};
         const bool invoice = doc.documentType == DocumentType::INVOICE;
         for (const InvoiceItem &line : doc.items) {
-            if (line.taxRate == 0)
-                facts.nilRated += line.taxableValue;
+            facts.nilRated += line.taxRate == 0 ? line.taxableValue : 0.0;
             if (invoice)
                 for (int k = 0; k < held; ++k)
                     holding[k]->addLine(line);
         }
         if (invoice)
-            facts.gstin = gstinOf(doc.customerId);
+            facts.gstin = gstins.of(doc.customerId);
         for (int k = 0; k < held; ++k)
             holding[k]->addDocument(doc, facts);
     }
