@@ -76,13 +76,7 @@ public:
             _rateKeys.push_back(rate);
             r1.taxRateSummary.push_back({rate, TaxSums{}});
         }
-        TaxSums &t = r1.taxRateSummary[slot].second;
-        t.taxable += line.taxableValue;
-        t.cgst += line.cgst;
-        t.sgst += line.sgst;
-        t.igst += line.igst;
-        t.cess += line.cess;
-        t.total += line.total;
+        r1.taxRateSummary[slot].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
     }
 
     void addDocument(const Invoice &doc, const DocumentFacts &f)
