@@ -567,6 +567,14 @@ private slots:
         QVERIFY(app().click(u"gstr.tab3b"_s));
         QVERIFY(app().waitText(u"gstr.net.value0"_s, [](const QString &t) { return t == u"₹-75.00"_s; }));
         shot(u"gst-returns"_s);
+        // The month chip opens the picker on its years; cancelled, the month stays.
+        const QString month = app().text(u"gstr.month"_s);
+        QVERIFY(app().click(u"gstr.month"_s));
+        QVERIFY(app().waitShown(u"datePickerDialog.years"_s));
+        shot(u"gst-month-years"_s);
+        QVERIFY(app().click(u"datePickerDialog.cancel"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"datePickerDialog.years"_s); }));
+        QCOMPARE(app().text(u"gstr.month"_s), month);
     }
 
     // An order file of the sales app imported through the file dialog (its path typed after Ctrl+L):

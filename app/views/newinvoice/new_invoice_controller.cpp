@@ -16,9 +16,9 @@
 
 namespace {
 
-QString plural(int n, const char *unit)
+QString itemCount(int n)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(unit) + (n == 1 ? QString() : QStringLiteral("s"));
+    return n == 1 ? AppTranslations::tr("1 item") : AppTranslations::tr("@count items", {{QStringLiteral("count"), QString::number(n)}});
 }
 
 QString whole(double v) { return NumberText::fixed(v, 0); }
@@ -123,7 +123,7 @@ QString NewInvoiceController::customerMetricText() const
 
 QString NewInvoiceController::itemCountText() const
 {
-    return plural(_billing ? int(_billing->invoiceItems().size()) : 0, "item");
+    return itemCount(_billing ? int(_billing->invoiceItems().size()) : 0);
 }
 
 QString NewInvoiceController::grandTotalText() const { return money(preview().grandTotal); }
