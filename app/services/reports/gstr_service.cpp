@@ -4,6 +4,10 @@
 
 #include <QHash>
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace GstrService {
 
 namespace {
@@ -66,17 +70,8 @@ public:
 
     void addLine(const InvoiceItem &line)
     {
-        // A handful of rates, met in any order: every key is compared, without a branch to mispredict,
-        // in a flat copy of the keys.
-        const double rate = line.taxRate;
-        std::size_t slot = _rateKeys.size();
-        for (std::size_t i = 0; i < _rateKeys.size(); ++i)
-            slot = _rateKeys[i] == rate ? i : slot;
-        if (slot == _rateKeys.size()) {
-            _rateKeys.push_back(rate);
-            r1.taxRateSummary.push_back({rate, TaxSums{}});
-        }
-        r1.taxRateSummary[slot].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
+        r1.taxRateSummary[slotOf(line.taxRate)].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess,
+                                                           line.total);
     }
 
     void addDocument(const Invoice &doc, const DocumentFacts &f)
@@ -117,8 +112,31 @@ public:
     Gstr3b r3;
 
 private:
+    // The summary's entry of a rate. Lines come in any order of a handful of rates, so a search on
+    // every line mispredicts; a small table by rate answers nearly every line at its first look.
+    std::size_t slotOf(double rate)
+    {
+        const double scaled = rate * 8;
+        const std::size_t h = std::fabs(scaled) < 1e15 ? std::size_t(qint64(scaled)) % _cache.size() : 0;
+        Cached &c = _cache[h];
+        if (c.rate == rate)
+            return c.slot;
+        auto &rates = r1.taxRateSummary;
+        std::size_t slot = 0;
+        while (slot < rates.size() && rates[slot].first != rate)
+            ++slot;
+        if (slot == rates.size())
+            rates.push_back({rate, TaxSums{}});
+        c = {rate, slot};
+        return slot;
+    }
+
+    struct Cached {
+        double rate = std::numeric_limits<double>::quiet_NaN(); // equal to no rate: an empty entry
+        std::size_t slot = 0;
+    };
     qint64 _first, _last;
-    std::vector<double> _rateKeys; // the summary's rates, in its order
+    std::array<Cached, 64> _cache;
 };
 
 bool registered(const std::optional<QString> &gstin)
