@@ -106,6 +106,10 @@ private slots:
         const int charged = _f.cloud.fake->chargedSends;
 
         press();
+        // Each row has its own reminder button, for that invoice alone.
+        QQuickItem *rowButton = _f.find(QStringLiteral("home.alerts.overdue.send0"));
+        QVERIFY(rowButton && _f.shown(rowButton));
+        QCOMPARE(rowButton->property("tooltip").toString(), QStringLiteral("Send payment reminder"));
         QVERIFY(_f.window.waitOpened(QStringLiteral("reminderConfirmDialog")));
         QCOMPARE(_f.text(QStringLiteral("reminderConfirmDialog.message")),
                  QStringLiteral("5 overdue invoices will get a reminder on: WhatsApp.\n\nMaximum cost: ₹2.50 from your wallet "
