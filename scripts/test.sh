@@ -33,6 +33,10 @@ fi
 if [ -x "$root/build/bench/catalogue/catalogue_bench" ]; then
   "$root/build/bench/catalogue/catalogue_bench" --documents 10000 --scale 0.1 --runs 1 --cache "$root/build/bench-cache"
 fi
+# The sales screens' models at 10,000 documents.
+if [ -x "$root/build/bench/sales/sales_bench" ]; then
+  "$root/build/bench/sales/sales_bench" --documents 10000 --runs 1 --cache "$root/build/bench-cache"
+fi
 # The reminder run at 1,000 overdue of 10,000 documents, in the tests' keyring; a figure over its limit
 # (exit 2) is for the reader, any other failure fails the run.
 if [ -x "$root/build/bench/messaging/reminder_bench" ]; then

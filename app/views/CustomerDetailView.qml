@@ -230,7 +230,7 @@ Page {
                                 }
                             }
                             Label { text: invoiceRow.modelData.total; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink }
-                            StatusChip {
+                            StatusPill {
                                 objectName: invoiceRow.objectName + ".status"
                                 code: invoiceRow.modelData.tone.toUpperCase()
                                 text: invoiceRow.modelData.status

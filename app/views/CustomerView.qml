@@ -14,6 +14,8 @@ NavScreen {
     title: qsTranslate("AppTranslations", "Customers")
 
     readonly property bool mobile: ResponsiveLayout.mobile
+    // From desktop width the customers are a table, below it cards.
+    readonly property bool tableShown: ResponsiveLayout.desktop
     readonly property alias directory: directory
 
     CustomerDirectoryModel {
@@ -152,19 +154,86 @@ NavScreen {
             Label {
                 objectName: "customers.noResults"
                 anchors.centerIn: parent
-                visible: directory.storeCount > 0 && list.count === 0
+                visible: directory.storeCount > 0 && directory.count === 0
                 text: directory.noResultsText
                 font.pixelSize: 15
                 color: InvoiceColors.muted
+            }
+
+            Rectangle {
+                objectName: "customers.table"
+                anchors.fill: parent
+                visible: root.tableShown && directory.count > 0
+                radius: 12
+                color: "#FFFFFF"
+                border.color: InvoiceColors.border
+                clip: true
+
+                // CUSTOMER takes what the fixed columns leave.
+                readonly property var fixedWidths: [96, 150, 150, 200, 72, 96]
+                readonly property var widths: [Math.max(180, width - 26 - fixedWidths.reduce((a, b) => a + b, 0))]
+                                              .concat(fixedWidths)
+
+                ListView {
+                    id: table
+                    objectName: "customers.tableList"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    model: root.tableShown ? directory : null
+                    boundsBehavior: Flickable.StopAtBounds
+                    headerPositioning: ListView.OverlayHeader
+                    ScrollBar.vertical: ScrollBar {}
+                    header: Rectangle {
+                        z: 2
+                        width: ListView.view.width
+                        height: 40
+                        color: InvoiceColors.fill
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: InvoiceColors.border }
+                        Row {
+                            anchors.fill: parent
+                            anchors.leftMargin: 16
+                            anchors.rightMargin: 8
+                            Repeater {
+                                // Fixed English headings, as printed forms have them.
+                                model: ["CUSTOMER", "ORDERS", "SALES", "PHONE", "GSTIN", "STATE", "ACTIONS"]
+                                Label {
+                                    required property int index
+                                    required property string modelData
+                                    objectName: "customers.heading" + index
+                                    width: table.parent.widths[index]
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    horizontalAlignment: index === 1 || index === 2 ? Text.AlignRight : Text.AlignLeft
+                                    rightPadding: index === 1 || index === 2 ? 16 : 0
+                                    leftPadding: index === 3 ? 8 : 0
+                                    text: modelData
+                                    font.pixelSize: 12
+                                    font.weight: Font.Bold
+                                    font.letterSpacing: 0.6
+                                    color: InvoiceColors.muted
+                                }
+                            }
+                        }
+                    }
+                    delegate: CustomerTableRow {
+                        width: ListView.view.width
+                        widths: table.parent.widths
+                        onOpenRequested: directory.openDetails(customer)
+                        onEditRequested: root.showCustomerDialog(customer)
+                        onDeleteRequested: deleteDialog.openFor(customer)
+                    }
+                }
             }
 
             ListView {
                 id: list
                 objectName: "customers.list"
                 anchors.fill: parent
+                visible: !root.tableShown
                 clip: true
                 spacing: 8
-                model: directory
+                model: root.tableShown ? null : directory
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 delegate: AbstractButton {

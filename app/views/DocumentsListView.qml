@@ -13,6 +13,8 @@ NavScreen {
     // The hub's tab label for its empty text; the type's title otherwise.
     property string emptyLabel: ""
     property color accent: InvoiceColors.navy
+    // Dense wide cards, as the sales hub's display options ask.
+    property bool compactRows: false
 
     screenName: "DocumentsListView"
     currentKey: SidebarController.documentListKey(documentType)
@@ -117,7 +119,7 @@ NavScreen {
                 objectName: "documentsList.list"
                 anchors.fill: parent
                 clip: true
-                spacing: 8
+                spacing: root.mobile ? 8 : root.compactRows ? 6 : 10
                 model: filter
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
@@ -126,6 +128,7 @@ NavScreen {
                     actions: docActions
                     prefix: root.prefix
                     accent: root.accent
+                    dense: root.compactRows
                     iconName: SalesFormat.listIcon(root.documentType)
                     showsTotal: root.documentType !== DocumentType.DELIVERY_CHALLAN
                     offersConvert: root.documentType === DocumentType.ESTIMATE || root.documentType === DocumentType.PROFORMA

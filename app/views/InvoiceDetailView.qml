@@ -185,7 +185,7 @@ Page {
                     spacing: 10
                     RowLayout {
                         Layout.fillWidth: true
-                        StatusChip {
+                        StatusPill {
                             objectName: "review.status"
                             code: review.statusCode
                             partialColor: InvoiceColors.accent

@@ -12,6 +12,11 @@ NavScreen {
     property string initialStatusFilter: "ALL"
     // The sales hub shows its own heading over this list.
     property bool showsHeader: true
+    // The sales hub's wide rows, with its display options, in place of this list's own.
+    property bool hubRows: false
+    property bool compactRows: true
+    property bool showTaxDetails: true
+    property bool showPaymentDetails: true
 
     screenName: "InvoicesListView"
     currentKey: "invoices"
@@ -126,11 +131,11 @@ NavScreen {
                 objectName: "invoicesList.list"
                 anchors.fill: parent
                 clip: true
-                spacing: root.mobile ? 8 : 10
+                spacing: root.mobile ? 8 : root.hubRows && root.compactRows ? 6 : 10
                 model: filter
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                delegate: root.mobile ? cardDelegate : rowDelegate
+                delegate: root.mobile ? cardDelegate : root.hubRows ? hubRowDelegate : rowDelegate
             }
         }
     }
@@ -140,6 +145,17 @@ NavScreen {
         InvoiceListRow {
             width: ListView.view.width
             actions: docActions
+            onMenuChosen: (value, doc) => root.choose(value, doc)
+        }
+    }
+    Component {
+        id: hubRowDelegate
+        HubInvoiceRow {
+            width: ListView.view.width
+            actions: docActions
+            compactRows: root.compactRows
+            showTaxDetails: root.showTaxDetails
+            showPaymentDetails: root.showPaymentDetails
             onMenuChosen: (value, doc) => root.choose(value, doc)
         }
     }

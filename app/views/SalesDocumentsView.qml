@@ -22,6 +22,10 @@ NavScreen {
     ]
     readonly property color accent: tabs[tabBar.currentIndex].accent
     readonly property alias page: pages.item
+    // The display options of the wide rows; they live with the screen and start all on.
+    property bool compactRows: true
+    property bool showTaxDetails: true
+    property bool showPaymentDetails: true
 
     DocumentActions { id: docActions }
 
@@ -38,6 +42,13 @@ NavScreen {
             title: root.mobile ? "" : root.title
             subtitle: root.mobile ? "" : qsTranslate("AppTranslations", "Manage invoices, proforma & delivery challans in one place")
 
+            AppButton {
+                objectName: "salesHub.customize"
+                visible: !root.mobile
+                variant: "outlined"
+                text: qsTranslate("AppTranslations", "Customize")
+                onClicked: options.open()
+            }
             AppMenuButton {
                 id: create
                 objectName: "salesHub.create"
@@ -115,6 +126,10 @@ NavScreen {
         InvoicesListView {
             embedded: true
             showsHeader: false
+            hubRows: true
+            compactRows: root.compactRows
+            showTaxDetails: root.showTaxDetails
+            showPaymentDetails: root.showPaymentDetails
         }
     }
     Component {
@@ -122,6 +137,7 @@ NavScreen {
         DocumentsListView {
             embedded: true
             documentType: DocumentType.PROFORMA
+            compactRows: root.compactRows
             emptyLabel: root.tabs[1].label
         }
     }
@@ -130,7 +146,13 @@ NavScreen {
         DocumentsListView {
             embedded: true
             documentType: DocumentType.DELIVERY_CHALLAN
+            compactRows: root.compactRows
             emptyLabel: root.tabs[2].label
         }
+    }
+
+    HubDisplayOptions {
+        id: options
+        hub: root
     }
 }

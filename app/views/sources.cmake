@@ -36,7 +36,6 @@ list(APPEND APP_QML_FILES
   views/home/SalesChart.qml
   views/home/SalesChartCard.qml
   views/home/RecentInvoicesCard.qml
-  views/home/HomeStatusChip.qml
   views/home/StockMetric.qml
   views/home/StockOverview.qml
   views/home/StockRow.qml

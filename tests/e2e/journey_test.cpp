@@ -676,10 +676,13 @@ private slots:
         QVERIFY(app().wheelUntilShown(u"sidebar.group.reports"_s, u"sidebar.group.customers"_s, -1));
         QVERIFY(app().click(u"sidebar.group.customers"_s));
         QVERIFY(app().waitScreen(u"CustomerView"_s));
-        QVERIFY(app().waitText(u"customers.card0.name"_s, [](const QString &t) { return t == u"Asha Stores"_s; }));
-        QCOMPARE(app().text(u"customers.card0.orders"_s), u"2 orders"_s);
+        // 1366 wide: the customers are a table.
+        QVERIFY(app().waitText(u"customers.row0.name"_s, [](const QString &t) { return t == u"Asha Stores"_s; }));
+        QCOMPARE(app().text(u"customers.row0.orders"_s), u"2"_s);
+        QCOMPARE(app().text(u"customers.row0.sales"_s), u"₹2,625.00"_s);
+        QCOMPARE(app().text(u"customers.row0.state"_s), u"27"_s);
         shot(u"customers"_s);
-        QVERIFY(app().click(u"customers.card0"_s));
+        QVERIFY(app().click(u"customers.row0.open"_s));
         QVERIFY(app().waitScreen(u"CustomerDetailView"_s));
         QVERIFY(app().waitText(u"customerDetail.figure.paid"_s, [](const QString &t) { return t == u"₹1,050.00"_s; }));
         QCOMPARE(app().text(u"customerDetail.figure.balance"_s), u"₹1,575.00"_s);

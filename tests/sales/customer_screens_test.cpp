@@ -53,7 +53,8 @@ private slots:
     void customers_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("wide 1280") << 1280;
+        QTest::newRow("desktop 1280") << 1280;
+        QTest::newRow("tablet 1199") << 1199;
         QTest::newRow("mobile 390") << 390;
     }
     // Asha owes 236 (a cancelled 118 counts for nothing), Ravi paid his 118, Om Sai bought nothing.
@@ -63,6 +64,9 @@ private slots:
     {
         QFETCH(int, width);
         const bool mobile = width < 600;
+        // From 1200 wide a table, below it cards.
+        const bool table = width >= 1200;
+        const QString first = table ? "customers.row0" : "customers.card0";
         seedShop();
         addDocument("INV/2026/0001", "2026-03-01", "INVOICE", 1, 2);
         addDocument("INV/2026/0002", "2026-03-02", "INVOICE", 1, 1, 0, "CANCELLED");
@@ -73,8 +77,26 @@ private slots:
         QVERIFY(m);
         QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(names(), (QStringList{"Asha Stores", "Om Sai", "Ravi Traders"}));
-        QCOMPARE(_w.text("customers.card0.orders"), QStringLiteral("1 orders"));
-        QCOMPARE(_w.text("customers.card0.sales"), QStringLiteral("₹236"));
+        QCOMPARE(_w.shown(QStringLiteral("customers.table")), table);
+        QCOMPARE(_w.shown(QStringLiteral("customers.list")), !table);
+        if (table) {
+            QCOMPARE(_w.text("customers.heading0"), QStringLiteral("CUSTOMER"));
+            QCOMPARE(_w.text("customers.heading6"), QStringLiteral("ACTIONS"));
+            QCOMPARE(_w.text("customers.row0.email"), QStringLiteral("asha@example.in"));
+            QCOMPARE(_w.text("customers.row0.orders"), QStringLiteral("1"));
+            QCOMPARE(_w.text("customers.row0.sales"), QStringLiteral("₹236.00"));
+            QCOMPARE(_w.text("customers.row0.gstin"), QStringLiteral("27ABCDE1234F1Z5"));
+            QCOMPARE(_w.text("customers.row0.state"), QStringLiteral("27"));
+            // Om Sai has no GSTIN, Ravi no phone and an empty e-mail.
+            QCOMPARE(_w.text("customers.row1.gstin"), QStringLiteral("Unregistered"));
+            QCOMPARE(_w.text("customers.row2.phone"), QStringLiteral("—"));
+            QVERIFY(!_w.shown(QStringLiteral("customers.row2.email")));
+            QCOMPARE(_w.text("customers.row2.orders"), QStringLiteral("1"));
+            QCOMPARE(_w.text("customers.row1.sales"), QStringLiteral("₹0.00"));
+        } else {
+            QCOMPARE(_w.text("customers.card0.orders"), QStringLiteral("1 orders"));
+            QCOMPARE(_w.text("customers.card0.sales"), QStringLiteral("₹236"));
+        }
         _w.shot(QStringLiteral("customers-%1").arg(width));
 
         QVERIFY(chooseInMenu(_w, "customers.sort", "2", mobile));
@@ -94,7 +116,7 @@ private slots:
         QCOMPARE(m->rowCount(), 3);
 
         // Asha's details: one invoice that counts, 236 owed.
-        QVERIFY(click("customers.card0"));
+        QVERIFY(click(table ? first + ".open" : first));
         QVERIFY(_w.waitForScreen(QStringLiteral("CustomerDetailView")));
         CustomerDetailController *d = detail();
         QVERIFY(d);
@@ -125,7 +147,10 @@ private slots:
         // Back on the list, Om Sai goes.
         QVERIFY(click("customerDetail.back"));
         QVERIFY(_w.waitForScreen(QStringLiteral("CustomerView")));
-        QVERIFY(chooseInMenu(_w, "customers.card2.menu", "delete", mobile));
+        if (table)
+            QVERIFY(click("customers.row2.delete"));
+        else
+            QVERIFY(chooseInMenu(_w, "customers.card2.menu", "delete", mobile));
         QVERIFY(_w.waitOpened(QStringLiteral("customers.deleteDialog")));
         QCOMPARE(_w.text("customers.deleteDialog.message"), QStringLiteral("Delete \"Om Sai\"? This cannot be undone."));
         QVERIFY(click("customers.deleteDialog.confirm"));

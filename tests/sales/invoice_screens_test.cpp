@@ -357,6 +357,8 @@ private slots:
             QCOMPARE(text("review.line0.cell1.text"), QStringLiteral("2.5"));
         if (!mobile) {
             QCOMPARE(text("review.metric.due.value"), QStringLiteral("Not set"));
+            // A stored document keeps no place of supply of its own: the customer's state gives it.
+            QVERIFY(QTest::qWaitFor([&] { return text("review.metric.place.value") == QStringLiteral("27 - Maharashtra"); }));
             QCOMPARE(text("review.total"), QStringLiteral("₹ 1,000.00"));
         }
         // No tax: Sub Total, Round Off, Grand Total, Paid Amount, Balance Due only.

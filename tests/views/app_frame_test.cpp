@@ -150,6 +150,34 @@ private slots:
         // It leaves after its two seconds.
         QTRY_VERIFY_WITH_TIMEOUT(!_w.shown(u"toastHost.bar"_s), 4000);
     }
+
+    // On a phone a toast stands above an open bottom sheet, never over its rows, and leaves upwards.
+    void toastClearsTheBottomSheet()
+    {
+        exec(u"INSERT INTO customers (name, phone, state_code) VALUES ('Asha Stores', '9876543210', '27')"_s);
+        await(Registry::find<BillingController>()->refreshData());
+        QVERIFY(_w.openScreen(u"CustomerView"_s, {390, 844}));
+        QVERIFY(_w.click(u"customers.card0.menu"_s));
+        QObject *sheet = nullptr;
+        QTRY_VERIFY((sheet = _w.item(u"customers.card0.menu"_s)->property("openMenu").value<QObject *>()) &&
+                    sheet->property("opened").toBool());
+        QTRY_COMPARE(sheet->property("y").toReal() + sheet->property("height").toReal(), 844.0);
+        const qreal sheetTop = sheet->property("y").toReal();
+        QVERIFY(sheetTop > 200);
+        AppToast::showSnackbar(u"Error"_s, u"Customer name is required"_s);
+        QTRY_VERIFY(_w.shown(u"toastHost.bar"_s));
+        QTRY_COMPARE(_w.item(u"toastHost.bar"_s)->property("y").toReal(), 0.0);
+        const QRectF r = AppWindow::sceneRect(_w.item(u"toastHost.bar"_s));
+        QVERIFY2(r.bottom() <= sheetTop && r.top() >= 0, qPrintable(u"%1..%2 over %3"_s.arg(r.top()).arg(r.bottom()).arg(sheetTop)));
+        _w.shot(u"toast-over-sheet"_s);
+        // Once the sheet has gone the next toast is at the bottom again.
+        ToastQueue::instance()->clear();
+        _w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!_w.item(u"customers.card0.menu"_s)->property("openMenu").value<QObject *>());
+        AppToast::showSnackbar(u"Error"_s, u"Customer name is required"_s);
+        QTRY_VERIFY(_w.shown(u"toastHost.bar"_s));
+        QTRY_VERIFY(AppWindow::sceneRect(_w.item(u"toastHost.bar"_s)).bottom() >= 844 - 40);
+    }
 };
 
 QTEST_MAIN(AppFrameTest)

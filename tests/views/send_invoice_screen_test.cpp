@@ -3,7 +3,8 @@
 // way to the wallet screen, a silent send, and a menu entry that waits while its message is on its way.
 #include "controllers/invoice_message_actions.h"
 #include "controllers/invoice_preview_route.h"
-#include "services/messaging/messaging_invoice_sender.h"
+#include "services/sales_seams.h"
+#include "views/sales/sales_routes.h"
 #include "views/messaging_screen_fixture.h"
 
 using Route = FakeCloudServer::Route;
@@ -186,15 +187,68 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!lowBalance());
         QVERIFY(_f.toasts.isEmpty());
-        // The seam the dashboard's bulk reminders use sends silently too.
-        auto *sender = MessagingInvoiceSender::current();
-        QVERIFY(sender);
-        QCOMPARE(sender->currentStatus()->balancePaise, qint64(0));
-        QCOMPARE(await(sender->sendSilently(MessageChannel::whatsapp, _f.addInvoice(QStringLiteral("INV/2026/0002")),
-                                            MessageKind::dueReminder, QStringLiteral("bulk")))
-                     .status,
-                 QStringLiteral("insufficient"));
-        QVERIFY(_f.toasts.isEmpty());
+    }
+
+    // The sales screens send through the seam the messaging service registers: on a phone the invoices
+    // list's row sheet, and the review's send button, with the same rules as every other send; without
+    // a held status both stay disabled with the first rule's reason.
+    void fromTheSalesScreens_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("messaging set up") << true;
+        QTest::newRow("no status yet") << false;
+    }
+    void fromTheSalesScreens()
+    {
+        QFETCH(bool, linked);
+        _f.setUp(linked);
+        _f.open({390, 844});
+        QVERIFY(Registry::find<InvoiceMessageSender>());
+        const Invoice inv = _f.addInvoice();
+        const auto openedMenu = [&](const QString &button) {
+            QObject *menu = nullptr;
+            QTest::qWaitFor([&] {
+                menu = _f.find(button)->property("openMenu").value<QObject *>();
+                return menu && menu->property("opened").toBool();
+            });
+            return menu;
+        };
+        Navigator::instance()->pushScreen(Navigator::screenUrl(QStringLiteral("InvoicesListView.qml")), {},
+                                          QStringLiteral("InvoicesListView"));
+        QVERIFY(_f.click(QStringLiteral("invoicesList.card0.menu")));
+        QVERIFY(openedMenu(QStringLiteral("invoicesList.card0.menu")));
+        QQuickItem *tile = _f.find(QStringLiteral("appMenuSheet.tile.whatsapp"));
+        QVERIFY(tile);
+        QCOMPARE(tile->isEnabled(), linked);
+        QCOMPARE(subtitleOf(tile), linked ? QString() : QStringLiteral("Connect to the internet once to load prices"));
+        _f.shot(QStringLiteral("sales-list-send-") + (linked ? "linked" : "unlinked"));
+        if (linked) {
+            _f.window.click(tile);
+            QTRY_COMPARE(_f.lastToast(), QStringLiteral("WhatsApp Sent | Invoice details sent to Asha Stores (₹0.50 used)."));
+            QTRY_COMPARE(_f.cloud.fake->chargedSends, 1);
+        } else {
+            _f.window.key(Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!_f.find(QStringLiteral("invoicesList.card0.menu"))->property("openMenu").value<QObject *>());
+
+        SalesRoutes::openReview(inv);
+        QTRY_COMPARE(Navigator::instance()->currentName(), QStringLiteral("InvoiceDetailView"));
+        QTRY_VERIFY(_f.window.settled());
+        QVERIFY(_f.click(QStringLiteral("review.send")));
+        QVERIFY(openedMenu(QStringLiteral("review.send")));
+        QQuickItem *row = _f.find(QStringLiteral("appMenuSheet.row.whatsapp"));
+        QVERIFY(row);
+        QCOMPARE(row->property("entry").toMap().value(QStringLiteral("label")).toString(),
+                 linked ? QStringLiteral("WhatsApp — ₹0.50") : QStringLiteral("WhatsApp"));
+        QCOMPARE(row->isEnabled(), linked);
+        if (!linked) {
+            QCOMPARE(subtitleOf(row), QStringLiteral("Connect to the internet once to load prices"));
+            QCOMPARE(_f.cloud.fake->chargedSends, 0);
+            return;
+        }
+        _f.window.click(row);
+        QTRY_COMPARE(_f.cloud.fake->chargedSends, 2);
+        QTRY_COMPARE(_f.toasts.size(), 2);
     }
 
     // While its message is on its way the entry waits; a second tap cannot send it twice.

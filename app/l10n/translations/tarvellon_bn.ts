@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>বছর বাছুন</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>কাস্টমাইজ করুন</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ইনভয়েস তালিকা কাস্টমাইজ করুন</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>ছোট সারি</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>এক স্ক্রিনে প্রায় 5–8টি ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>ট্যাক্সের বিবরণ দেখান</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>করযোগ্য মূল্য ও GST পরিমাণ</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>পেমেন্টের বিবরণ দেখান</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>পরিশোধিত টাকা ও বাকি</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>হয়ে গেছে</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>વર્ષ પસંદ કરો</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>કસ્ટમાઇઝ કરો</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ઇન્વૉઇસ યાદી કસ્ટમાઇઝ કરો</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>નાની હરોળ</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>એક સ્ક્રીન પર આશરે 5–8 ઇન્વૉઇસ દેખાય</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>ટેક્સ વિગતો બતાવો</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>ટેક્સેબલ રકમ અને GST રકમ</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>ચુકવણી વિગતો બતાવો</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>ચૂકવેલ રકમ અને બાકી</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>થઈ ગયું</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>साल चुनें</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>कस्टमाइज़ करें</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>इनवॉइस सूची कस्टमाइज़ करें</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>छोटी पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>एक स्क्रीन पर लगभग 5–8 इनवॉइस दिखें</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>टैक्स विवरण दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>टैक्सेबल मूल्य और GST राशि</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>भुगतान विवरण दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>भुगतान राशि और बकाया</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
 </context>
 </TS>

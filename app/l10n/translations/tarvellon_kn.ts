@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>ವರ್ಷ ಆಯ್ಕೆಮಾಡಿ</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>ಕಸ್ಟಮೈಸ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಪಟ್ಟಿಯನ್ನು ಕಸ್ಟಮೈಸ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>ಚಿಕ್ಕ ಸಾಲುಗಳು</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ಒಂದು ಪರದೆಯಲ್ಲಿ ಸುಮಾರು 5–8 ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>ತೆರಿಗೆ ವಿವರಗಳನ್ನು ತೋರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>ತೆರಿಗೆಗೆ ಒಳಪಡುವ ಮೌಲ್ಯ ಮತ್ತು GST ಮೊತ್ತ</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>ಪಾವತಿ ವಿವರಗಳನ್ನು ತೋರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>ಪಾವತಿಸಿದ ಮೊತ್ತ ಮತ್ತು ಬಾಕಿ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ಮುಗಿದಿದೆ</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>വർഷം തിരഞ്ഞെടുക്കുക</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>ഇഷ്ടാനുസൃതമാക്കുക</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ഇൻവോയ്സ് ലിസ്റ്റ് ഇഷ്ടാനുസൃതമാക്കുക</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>ചെറിയ വരികൾ</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ഒരു സ്ക്രീനിൽ ഏകദേശം 5–8 ഇൻവോയ്സുകൾ</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>നികുതി വിവരങ്ങൾ കാണിക്കുക</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>നികുതി ബാധകമായ തുകയും GST തുകയും</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>പേയ്മെന്റ് വിവരങ്ങൾ കാണിക്കുക</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>അടച്ച തുകയും ബാക്കിയും</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>പൂർത്തിയായി</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>वर्ष निवडा</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>कस्टमाइझ करा</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>इनव्हॉइस यादी कस्टमाइझ करा</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>लहान ओळी</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>एका स्क्रीनवर सुमारे 5–8 इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>कर तपशील दाखवा</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>करपात्र मूल्य आणि GST रक्कम</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>पेमेंट तपशील दाखवा</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>भरलेली रक्कम आणि बाकी</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>झाले</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>ବର୍ଷ ବାଛନ୍ତୁ</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>କଷ୍ଟମାଇଜ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ଇନଭଏସ୍ ତାଲିକା କଷ୍ଟମାଇଜ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>ଛୋଟ ଧାଡ଼ି</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ଗୋଟିଏ ସ୍କ୍ରିନରେ ପ୍ରାୟ 5–8 ଇନଭଏସ୍</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>ଟିକସ ବିବରଣୀ ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>ଟିକସଯୋଗ୍ୟ ମୂଲ୍ୟ ଓ GST ରାଶି</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>ପେମେଣ୍ଟ ବିବରଣୀ ଦେଖାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>ଦେଇଥିବା ରାଶି ଓ ବାକି</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ହୋଇଗଲା</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>ਸਾਲ ਚੁਣੋ</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>ਕਸਟਮਾਈਜ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ਇਨਵੌਇਸ ਸੂਚੀ ਕਸਟਮਾਈਜ਼ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>ਛੋਟੀਆਂ ਕਤਾਰਾਂ</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ਇੱਕ ਸਕ੍ਰੀਨ 'ਤੇ ਲਗਭਗ 5–8 ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>ਟੈਕਸ ਵੇਰਵੇ ਦਿਖਾਓ</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>ਟੈਕਸਯੋਗ ਮੁੱਲ ਅਤੇ GST ਰਕਮ</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>ਭੁਗਤਾਨ ਵੇਰਵੇ ਦਿਖਾਓ</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>ਭੁਗਤਾਨ ਕੀਤੀ ਰਕਮ ਅਤੇ ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ਹੋ ਗਿਆ</translation>
+    </message>
 </context>
 </TS>

@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>ஆண்டைத் தேர்ந்தெடு</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>தனிப்பயனாக்கு</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>இன்வாய்ஸ் பட்டியலைத் தனிப்பயனாக்கு</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>சிறிய வரிசைகள்</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ஒரு திரையில் சுமார் 5–8 இன்வாய்ஸ்கள்</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>வரி விவரங்களைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>வரிக்குரிய மதிப்பு மற்றும் GST தொகை</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>பணம் செலுத்திய விவரங்களைக் காட்டு</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>செலுத்திய தொகை மற்றும் நிலுவை</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>முடிந்தது</translation>
+    </message>
 </context>
 </TS>

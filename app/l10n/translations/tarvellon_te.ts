@@ -5471,5 +5471,41 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Choose year</source>
         <translation>సంవత్సరం ఎంచుకోండి</translation>
     </message>
+    <message>
+        <source>Customize</source>
+        <translation>కస్టమైజ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Customize Invoice List</source>
+        <translation>ఇన్వాయిస్ జాబితాను కస్టమైజ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Compact rows</source>
+        <translation>చిన్న వరుసలు</translation>
+    </message>
+    <message>
+        <source>Fit approximately 5–8 invoices on one screen</source>
+        <translation>ఒక స్క్రీన్‌పై సుమారు 5–8 ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>Show tax details</source>
+        <translation>పన్ను వివరాలు చూపించు</translation>
+    </message>
+    <message>
+        <source>Taxable value and GST amount</source>
+        <translation>పన్ను విధించదగిన విలువ మరియు GST మొత్తం</translation>
+    </message>
+    <message>
+        <source>Show payment details</source>
+        <translation>చెల్లింపు వివరాలు చూపించు</translation>
+    </message>
+    <message>
+        <source>Paid amount and balance due</source>
+        <translation>చెల్లించిన మొత్తం మరియు బాకీ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>పూర్తయింది</translation>
+    </message>
 </context>
 </TS>

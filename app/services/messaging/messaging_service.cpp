@@ -1,17 +1,20 @@
 #include "messaging_service.h"
 
 #include "controllers/billing_controller.h"
+#include "controllers/invoice_message_actions.h"
 #include "device_identity_service.h"
-#include "messaging_invoice_sender.h"
 #include "l10n/app_translations.h"
 #include "services/auth_service.h"
+#include "services/sales_seams.h"
 #include "services/cloud/cloud_account_service.h"
 #include "services/cloud/cloud_errors.h"
 #include "services/cloud/http_client.h"
 #include "services/url_launcher.h"
+#include "utils/currency_format.h"
 #include "utils/preferences.h"
 
 #include <QCoroTimer>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -76,26 +79,40 @@ QCoro::Task<std::optional<QString>> machineIdOrNone()
     }
 }
 
-class SenderHook : public MessagingInvoiceSender {
+// The sales screens' send seam, answered by this service with the rules and feedback of every other
+// send button: the list's and the review's WhatsApp entries work as soon as the service is registered.
+class SalesSender : public InvoiceMessageSender {
 public:
-    explicit SenderHook(MessagingService *service) : _service(service) {}
-    std::optional<WalletStatus> currentStatus() const override { return _service->status(); }
-    QCoro::Task<std::optional<WalletStatus>> refreshStatus() override { return _service->refreshStatus(); }
-    QCoro::Task<SendMessageResult> sendSilently(MessageChannel channel, Invoice invoice, MessageKind kind,
-                                                QString origin) override
+    explicit SalesSender(MessagingService *service) : _service(service)
     {
-        return _service->sendInvoiceMessage(channel, std::move(invoice), kind, std::move(origin));
+        connect(service, &MessagingService::statusChanged, this, &InvoiceMessageSender::stateChanged);
+        connect(service, &MessagingService::sendsChanged, this, &InvoiceMessageSender::stateChanged);
+    }
+    std::optional<QString> whatsappDisabledReason(const Invoice &invoice) const override
+    {
+        return InvoiceMessageActions::menuReason(invoice, MessageChannel::whatsapp, MessageKind::invoice);
+    }
+    QString whatsappLabel() const override
+    {
+        QString label = MessageChannels::label(MessageChannel::whatsapp);
+        if (_service && _service->status())
+            label += QStringLiteral(" — ") + CurrencyFormat::paise(_service->status()->priceFor(MessageChannel::whatsapp));
+        return label;
+    }
+    QCoro::Task<> sendWhatsapp(Invoice invoice) override
+    {
+        auto sending = InvoiceMessageActions::sendInvoiceMessageWithUi(MessageChannel::whatsapp, std::move(invoice),
+                                                                       MessageKind::invoice, QStringLiteral("manual"));
+        co_await std::move(sending);
     }
 
 private:
-    MessagingService *_service;
+    QPointer<MessagingService> _service;
 };
 
 } // namespace
 
-MessagingInvoiceSender *MessagingInvoiceSender::current() { return Registry::find<MessagingInvoiceSender>(); }
-
-void MessagingService::registerHooks(MessagingService *service) { Registry::put<MessagingInvoiceSender>(new SenderHook(service)); }
+void MessagingService::registerHooks(MessagingService *service) { Registry::put<InvoiceMessageSender>(new SalesSender(service)); }
 
 MessagingService::MessagingService(QObject *parent) : MessagingService(Options{}, parent) {}
 

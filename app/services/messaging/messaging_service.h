@@ -81,7 +81,7 @@ public:
     // The account wipe forgets the held status.
     void clearStatus();
 
-    // Registers the send seam (MessagingInvoiceSender) of the registered service.
+    // Registers the sales screens' send seam (InvoiceMessageSender) over the registered service.
     static void registerHooks(MessagingService *service);
 
     // "91" and ten digits for an Indian mobile number however written; 11 to 15 digits as they are;

@@ -6,7 +6,6 @@ include_directories(${CMAKE_CURRENT_LIST_DIR})
 list(APPEND APP_SOURCES
   services/messaging/wallet_status.h services/messaging/wallet_status.cpp
   services/messaging/device_identity_service.h services/messaging/device_identity_service.cpp
-  services/messaging/messaging_invoice_sender.h
   services/messaging/messaging_service.h services/messaging/messaging_service.cpp
   services/messaging/reminder_scheduler_service.h services/messaging/reminder_scheduler_service.cpp
   services/cloud/account_deletion_service.h services/cloud/account_deletion_service.cpp

@@ -15,13 +15,29 @@ Item {
     readonly property real _margin: 16
     readonly property real _areaWidth: parent ? parent.width : 0
     readonly property real _areaHeight: parent ? parent.height : 0
+    // The top of an open bottom sheet (a popup as wide as the window, standing on its bottom edge),
+    // or the window's bottom: the toast stands above it, never over the sheet's rows.
+    readonly property real _floor: {
+        let floor = _areaHeight
+        const kids = parent ? parent.children : []
+        for (let i = 0; i < kids.length; ++i) {
+            const k = kids[i]
+            if (k === root || !k.visible || k.opacity <= 0)
+                continue
+            if (k.y > 0 && k.width >= _areaWidth - 1 && k.y + k.height >= _areaHeight - 1)
+                floor = Math.min(floor, k.y)
+        }
+        return floor
+    }
+    // With a sheet open the toast comes down from the top and goes back up.
+    readonly property bool _overSheet: _floor < _areaHeight
 
     visible: ToastQueue.active
     z: 10000
     width: Math.max(0, Math.min(_areaWidth - 2 * _margin, 640))
     height: bar.height
     x: (_areaWidth - width) / 2
-    y: _areaHeight - height - _margin
+    y: Math.max(_margin, _floor - height - _margin)
 
     Rectangle {
         id: bar
@@ -29,7 +45,7 @@ Item {
         width: root.width
         height: message.implicitHeight + 28
         // Below the window's edge while hidden.
-        y: ToastQueue.shown && !drag.active ? 0 : root._margin + height + 8
+        y: ToastQueue.shown && !drag.active ? 0 : root._overSheet ? -(root.y + height + 8) : root._margin + height + 8
         radius: MyApp.theme.snackBarRadius
         color: ToastQueue.backgroundColor
 

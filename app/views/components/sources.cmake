@@ -18,4 +18,5 @@ list(APPEND APP_QML_FILES
   views/components/ConfirmDialog.qml
   views/components/AddStockDialog.qml
   views/components/ProgressIndicatorDialog.qml
+  views/components/StatusPill.qml
 )

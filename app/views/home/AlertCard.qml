@@ -72,10 +72,10 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
-                HomeStatusChip {
+                StatusPill {
                     objectName: root.objectName + ".pill" + parent.index
                     text: parent.modelData.pill
-                    ink: root.accent
+                    tone: root.accent
                 }
                 SendInvoiceButton {
                     objectName: root.objectName + ".send" + parent.index

@@ -34,11 +34,11 @@ AbstractButton {
             RowLayout {
                 spacing: 6
                 Label { text: root.modelData.number; font: MyApp.theme.bodySmall; color: MyApp.theme.textMuted }
-                HomeStatusChip {
+                StatusPill {
                     objectName: root.objectName + ".overdue"
                     visible: root.modelData.overdue
                     text: qsTranslate("AppTranslations", "Overdue")
-                    ink: "#DC2626"
+                    tone: "#DC2626"
                 }
             }
         }

@@ -72,12 +72,12 @@ AppCard {
                         font.weight: Font.DemiBold
                         color: MyApp.theme.onSurface
                     }
-                    HomeStatusChip {
+                    StatusPill {
                         objectName: "home.recent" + parent.parent.index + ".status"
                         Layout.alignment: Qt.AlignRight
                         text: parent.parent.modelData.paid ? qsTranslate("AppTranslations", "Paid")
                                                            : qsTranslate("AppTranslations", "Unpaid")
-                        ink: parent.parent.modelData.paid ? "#16A34A" : "#EB5C10"
+                        tone: parent.parent.modelData.paid ? "#16A34A" : "#EB5C10"
                         tint: parent.parent.modelData.paid ? "#F0FDF4" : "#FFF7ED"
                     }
                 }

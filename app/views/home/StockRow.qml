@@ -83,12 +83,12 @@ ItemDelegate {
             Layout.fillWidth: true
             Layout.preferredWidth: 3
             implicitHeight: chip.implicitHeight
-            HomeStatusChip {
+            StatusPill {
                 id: chip
                 objectName: root.objectName + ".status"
                 anchors.right: parent.right
                 text: root.statusWord
-                ink: root.ink
+                tone: root.ink
             }
         }
     }

@@ -31,6 +31,5 @@ list(APPEND APP_QML_FILES
   views/purchases/PurchaseOrderFormDialog.qml
   views/purchases/PurchaseSearchField.qml
   views/purchases/StatusBanner.qml
-  views/purchases/StatusPill.qml
 )
 set_source_files_properties(views/purchases/PurchaseColors.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

@@ -22,13 +22,15 @@ AbstractButton {
     property color accent: InvoiceColors.navy
     property bool showsTotal: true
     property bool offersConvert: false
+    // Wide cards only: 4 above and below the content instead of 10.
+    property bool dense: false
     readonly property bool mobile: ResponsiveLayout.mobile
     readonly property bool canConvert: offersConvert && convertible
 
     signal menuChosen(string value, var invoice)
 
     objectName: prefix + ".card" + index
-    implicitHeight: content.implicitHeight + 20
+    implicitHeight: content.implicitHeight + (dense && !mobile ? 8 : 20)
     Accessible.name: invoiceNumber
     onClicked: actions.openReview(invoice)
 

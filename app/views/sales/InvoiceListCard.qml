@@ -55,7 +55,7 @@ AbstractButton {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                StatusChip {
+                StatusPill {
                     objectName: root.objectName + ".status"
                     code: root.statusCode
                     text: root.statusLabel

@@ -82,7 +82,7 @@ AbstractButton {
                 contentItem: NavIcon { name: "pdf_file"; size: 20; color: InvoiceColors.danger }
                 onClicked: root.actions.openPdf(root.invoice)
             }
-            StatusChip {
+            StatusPill {
                 objectName: root.objectName + ".status"
                 code: root.statusCode
                 text: root.statusLabel

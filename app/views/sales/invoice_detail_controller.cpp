@@ -108,6 +108,7 @@ InvoiceDetailController::InvoiceDetailController(QObject *parent)
         connect(_billing, &BillingController::invoicesChanged, this, &InvoiceDetailController::refresh);
         connect(_billing, &BillingController::customersChanged, this, &InvoiceDetailController::refresh);
         connect(_billing, &BillingController::companyProfileChanged, this, &InvoiceDetailController::refresh);
+        connect(_billing, &BillingController::stateCodesChanged, this, &InvoiceDetailController::changed);
     }
     LanguageService::onLanguageChanged(this, [this] { refresh(); });
 }
@@ -175,6 +176,23 @@ bool InvoiceDetailController::canCollect() const
 bool InvoiceDetailController::canConvert() const { return _stored && SalesTexts::isConvertible(_current); }
 
 QString InvoiceDetailController::customerName() const { return billedName(); }
+
+QString InvoiceDetailController::placeText() const
+{
+    QString code = _current.placeOfSupply.trimmed();
+    if (code.isEmpty() && billedCustomer())
+        code = billedCustomer()->stateCode.trimmed();
+    if (code.isEmpty())
+        return T::tr("Not set");
+    if (_billing) {
+        for (const QVariant &v : _billing->stateCodes()) {
+            const QVariantMap state = v.toMap();
+            if (state.value(QStringLiteral("code")).toString() == code)
+                return code + QStringLiteral(" - ") + state.value(QStringLiteral("name")).toString();
+        }
+    }
+    return code;
+}
 
 const Customer *InvoiceDetailController::billedCustomer() const { return _billed ? &*_billed : nullptr; }
 

@@ -113,7 +113,9 @@ public:
     QString grandTotalText() const { return money(_current.grandTotal); }
     QString dueText() const;
     QString supplyText() const;
-    QString placeText() const { return _current.placeOfSupply; }
+    // The place of supply as "27 - Maharashtra": the document's own text when it has one (only a
+    // document built from its lines does), else the billed customer's state; "Not set" without either.
+    QString placeText() const;
     QString itemsText() const { return QString::number(_current.items.size()); }
     QString paidText() const { return money(_current.paidAmount); }
     QString balanceText() const { return money(balance()); }

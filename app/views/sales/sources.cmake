@@ -36,10 +36,13 @@ list(APPEND APP_QML_FILES
   views/sales/ReviewLinesCard.qml
   views/sales/ReviewMetric.qml
   views/sales/ReviewTableRow.qml
+  views/sales/CustomerTableRow.qml
+  views/sales/HubDataCell.qml
+  views/sales/HubInvoiceRow.qml
+  views/sales/HubDisplayOptions.qml
   views/sales/SalesEmptyState.qml
   views/sales/SalesFilterChip.qml
   views/sales/SalesHeader.qml
   views/sales/SalesSearchBox.qml
-  views/sales/StatusChip.qml
   views/sales/TotalsCard.qml
 )
