@@ -267,32 +267,29 @@ Page {
                 }
                 Repeater {
                     model: detail.paymentRows
-                    delegate: Item {
+                    delegate: RowLayout {
                         id: paymentRow
                         required property var modelData
                         required property int index
                         objectName: "customerDetail.payment" + index
+                        // A row of the panel's own layout, so the amount ends where the invoices' chips do.
                         Layout.fillWidth: true
-                        implicitHeight: paymentLine.implicitHeight + 8
-                        RowLayout {
-                        id: paymentLine
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
+                        Layout.topMargin: 4
+                        Layout.bottomMargin: 4
                         spacing: 8
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Label { text: paymentRow.modelData.title; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink }
-                            Label { text: paymentRow.modelData.line; font.pixelSize: 12; color: InvoiceColors.muted }
+                            Label { Layout.fillWidth: true; text: paymentRow.modelData.title; elide: Text.ElideRight; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink }
+                            Label { Layout.fillWidth: true; text: paymentRow.modelData.line; elide: Text.ElideRight; font.pixelSize: 12; color: InvoiceColors.muted }
                         }
                         Label {
                             objectName: "customerDetail.payment" + paymentRow.index + ".amount"
+                            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                             text: paymentRow.modelData.amount
                             font.pixelSize: 14
                             font.weight: Font.Bold
                             color: InvoiceColors.green
-                        }
                         }
                     }
                 }

@@ -142,6 +142,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return _w.text("customerDetail.figure.balance") == QStringLiteral("₹136.00"); }));
         QVERIFY(QTest::qWaitFor([&] { return _w.shown(QStringLiteral("customerDetail.payment0")); }));
         QCOMPARE(_w.text("customerDetail.payment0.amount"), QStringLiteral("₹100.00"));
+        // The payment's amount ends at the panel's edge, as the invoices' chips do.
+        const qreal amountRight = AppWindow::sceneRect(_w.item(QStringLiteral("customerDetail.payment0.amount"))).right();
+        const qreal chipRight = AppWindow::sceneRect(_w.item(QStringLiteral("customerDetail.invoice0.status"))).right();
+        QVERIFY2(qAbs(amountRight - chipRight) <= 2, qPrintable(QStringLiteral("%1 vs %2").arg(amountRight).arg(chipRight)));
         _w.shot(QStringLiteral("customer-paid-%1").arg(width));
 
         // Back on the list, Om Sai goes.

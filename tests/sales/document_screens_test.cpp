@@ -164,6 +164,51 @@ private slots:
         _w.shot(QStringLiteral("form-challan-%1").arg(width));
     }
 
+    // The hub's wide rows: the cells by hand (1,180 with 236 paid owes ₹944.00; a paid one shows its paid
+    // amount compact); "Customize" takes the tax and payment cells away and back, compact rows off makes
+    // the rows taller, Reset turns all on again; a phone has no "Customize".
+    void hubDisplayOptions()
+    {
+        seedShop();
+        addDocument("INV/2026/0001", "2026-03-01", "INVOICE", 1, 10, 236); // 1,180, 236 paid
+        addDocument("INV/2026/0002", "2026-03-02", "INVOICE", 2, 1, 118);  // paid
+        _billing = startBilling();
+        QVERIFY(_w.openScreen(QStringLiteral("SalesDocumentsView"), {1280, 820}));
+        QVERIFY(QTest::qWaitFor([&] { return shown("invoicesList.row1"); }));
+        QCOMPARE(_w.text("invoicesList.row1.number.value"), QStringLiteral("INV/2026/0001"));
+        QCOMPARE(_w.text("invoicesList.row1.number.caption"), QStringLiteral("01 Mar 2026"));
+        QCOMPARE(_w.text("invoicesList.row1.customer.caption"), QStringLiteral("27ABCDE1234F1Z5"));
+        QCOMPARE(_w.text("invoicesList.row1.taxable.value"), QStringLiteral("₹1.0K"));
+        QCOMPARE(_w.text("invoicesList.row1.tax.value"), QStringLiteral("₹180.00"));
+        QCOMPARE(_w.text("invoicesList.row1.payment.value"), QStringLiteral("₹944.00"));
+        QCOMPARE(_w.text("invoicesList.row1.payment.caption"), QStringLiteral("Balance due"));
+        QCOMPARE(_w.text("invoicesList.row0.payment.value"), QStringLiteral("₹118.00"));
+        QCOMPARE(_w.text("invoicesList.row0.payment.caption"), QStringLiteral("Paid"));
+        QQuickItem *row = _w.find<QQuickItem>(QStringLiteral("invoicesList.row0"));
+        const qreal compactHeight = row->height();
+
+        QVERIFY(click("salesHub.customize"));
+        QVERIFY(_w.waitOpened(QStringLiteral("salesHub.options")));
+        QVERIFY(click("salesHub.options.tax"));
+        QVERIFY(click("salesHub.options.payment"));
+        QVERIFY(click("salesHub.options.compact"));
+        QVERIFY(QTest::qWaitFor([&] { return !shown("invoicesList.row0.taxable") && !shown("invoicesList.row0.payment"); }));
+        QVERIFY(!shown("invoicesList.row0.tax"));
+        QVERIFY(shown("invoicesList.row0.total"));
+        QVERIFY(row->height() > compactHeight);
+        _w.shot(QStringLiteral("hub-options"));
+        QVERIFY(click("salesHub.options.reset"));
+        QVERIFY(QTest::qWaitFor([&] { return shown("invoicesList.row0.taxable") && shown("invoicesList.row0.payment"); }));
+        QCOMPARE(row->height(), compactHeight);
+        QVERIFY(click("salesHub.options.done"));
+        QVERIFY(_w.waitGone(QStringLiteral("salesHub.options")));
+        _w.close();
+
+        QVERIFY(_w.openScreen(QStringLiteral("SalesDocumentsView"), {390, 820}));
+        QVERIFY(QTest::qWaitFor([&] { return shown("invoicesList.card0"); }));
+        QVERIFY(!shown("salesHub.customize"));
+    }
+
     void estimateForm_data()
     {
         QTest::addColumn<int>("width");

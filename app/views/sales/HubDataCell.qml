@@ -12,6 +12,8 @@ ColumnLayout {
     property bool emphasised: false
     property bool alert: false
 
+    // The row gives each cell its share; a cell does not grab what is left.
+    Layout.fillWidth: false
     spacing: 2
     Label {
         objectName: root.objectName !== "" ? root.objectName + ".value" : ""

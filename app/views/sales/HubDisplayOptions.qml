@@ -20,8 +20,8 @@ AppDialog {
         property string line: ""
         Layout.fillWidth: true
         spacing: 2
-        Label { Layout.fillWidth: true; text: parent.heading; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink; wrapMode: Text.WordWrap }
-        Label { Layout.fillWidth: true; text: parent.line; font.pixelSize: 12; color: InvoiceColors.muted; wrapMode: Text.WordWrap }
+        Label { Layout.fillWidth: true; text: parent.heading; font.pixelSize: 14; font.weight: Font.DemiBold; color: InvoiceColors.ink; elide: Text.ElideRight }
+        Label { Layout.fillWidth: true; text: parent.line; font.pixelSize: 12; color: InvoiceColors.muted; elide: Text.ElideRight }
     }
 
     ColumnLayout {

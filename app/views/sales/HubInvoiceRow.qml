@@ -53,8 +53,11 @@ AbstractButton {
             // The cells share what the fixed parts leave, by their flex.
             readonly property int flexSum: 2 + 3 + 1 + (root.showTaxDetails ? 4 : 0) + 2 + (root.showPaymentDetails ? 2 : 0)
             readonly property real fixedWidth: badge.width + status.width + pdf.width + menu.width
-                                               + (root.showTaxDetails ? 10 : 8) * spacing
+                                               + (7 + (root.showTaxDetails ? 2 : 0) + (root.showPaymentDetails ? 1 : 0)) * spacing
             readonly property real unit: Math.max(0, width - fixedWidth) / flexSum
+            // A document number is never cut short: the customer's cell gives up what it needs.
+            readonly property real numberWidth: Math.max(2 * unit, 124)
+            readonly property real customerWidth: Math.max(60, 3 * unit - (numberWidth - 2 * unit))
 
             PositionBadge {
                 id: badge
@@ -63,14 +66,14 @@ AbstractButton {
             }
             HubDataCell {
                 objectName: root.objectName + ".number"
-                Layout.preferredWidth: 2 * content.unit
+                Layout.preferredWidth: content.numberWidth
                 value: root.invoiceNumber
                 caption: root.dateText
                 emphasised: true
             }
             HubDataCell {
                 objectName: root.objectName + ".customer"
-                Layout.preferredWidth: 3 * content.unit
+                Layout.preferredWidth: content.customerWidth
                 value: root.customerLabel
                 caption: root.gstinLabel
             }
