@@ -328,8 +328,11 @@ QList<Invoice> ExcelExportService::filterInvoices(const QList<Invoice> &invoices
                                                   QDate today)
 {
     const auto range = resolveDateRange(preset, start, end, today);
+    const std::vector<const Invoice *> chosen = inRangeSorted(invoices, range);
+    // Sized once: growing a list of 100,000 documents moves every one of them at each step.
     QList<Invoice> out;
-    for (const Invoice *doc : inRangeSorted(invoices, range))
+    out.reserve(qsizetype(chosen.size()));
+    for (const Invoice *doc : chosen)
         out.append(*doc);
     return out;
 }
