@@ -638,13 +638,25 @@ private slots:
         QVERIFY(app().wheelUntilShown(u"sidebar.group.bills"_s, u"sidebar.item.sales_documents"_s, -1));
         QVERIFY(app().click(u"sidebar.item.sales_documents"_s));
         QVERIFY(app().waitScreen(u"SalesDocumentsView"_s));
-        QVERIFY(app().waitText(u"invoicesList.row1.number"_s, [&](const QString &t) { return t == _firstNumber; }));
+        QVERIFY(app().waitText(u"invoicesList.row1.number.value"_s, [&](const QString &t) { return t == _firstNumber; }));
         QCOMPARE(app().text(u"invoicesList.row1.status.text"_s), u"PARTIAL"_s);
         QCOMPARE(app().text(u"invoicesList.row0.status.text"_s), u"DUE"_s);
         shot(u"sales-hub"_s);
+        // The hub's display options: the tax cells go and come back with Reset.
+        QVERIFY(app().click(u"salesHub.customize"_s));
+        QVERIFY(app().waitShown(u"salesHub.options.tax"_s));
+        QVERIFY(app().click(u"salesHub.options.tax"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"invoicesList.row1.taxable"_s); }));
+        shot(u"sales-hub-options"_s);
+        QVERIFY(app().click(u"salesHub.options.reset"_s));
+        QVERIFY(waitFor([&] { return app().shown(u"invoicesList.row1.taxable"_s); }));
+        QVERIFY(app().click(u"salesHub.options.done"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"salesHub.options.done"_s); }));
         QVERIFY(app().click(u"invoicesList.row1"_s));
         QVERIFY(app().waitScreen(u"InvoiceDetailView"_s));
         QVERIFY(app().waitText(u"review.status.text"_s, [](const QString &t) { return t == u"PARTIAL"_s; }));
+        // A stored invoice's place of supply is its customer's state.
+        QCOMPARE(app().text(u"review.metric.place.value"_s), u"27 - Maharashtra"_s);
         shot(u"invoice-review"_s);
         QVERIFY(app().click(u"review.record"_s));
         QVERIFY(app().waitShown(u"collectPaymentDialog.amount"_s));
