@@ -18,14 +18,9 @@
 #include "views/sales/document_form_controller.h"
 #include "views/sales/ledger_model.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <functional>
@@ -59,28 +54,15 @@ int main(int argc, char **argv)
 {
     pinLocalTimeZone();
     QCoreApplication app(argc, argv);
-    QCommandLineParser args;
-    args.addHelpOption();
-    args.addOption({QStringLiteral("documents"), QStringLiteral("Number of documents."), QStringLiteral("n"),
-                    QStringLiteral("100000")});
-    args.addOption({QStringLiteral("runs"), QStringLiteral("Runs per figure (the median is shown)."),
-                    QStringLiteral("n"), QStringLiteral("7")});
-    args.addOption({QStringLiteral("cache"), QStringLiteral("Folder of the generated databases."),
-                    QStringLiteral("dir"),
-                    QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvellon-bench")});
-    args.process(app);
+    Bench::Options args;
+    args.withDocuments().withRuns(7).withCache().parse(app);
     BillingData::Size size;
-    size.documents = args.value(QStringLiteral("documents")).toInt();
-    const int runs = std::max(1, args.value(QStringLiteral("runs")).toInt());
+    size.documents = args.documents();
+    const int runs = args.runs();
 
-    const QString cached = BillingData::ensureDatabase(size, args.value(QStringLiteral("cache")));
+    const QString cached = BillingData::ensureDatabase(size, args.cache());
     // A copy: the document change below writes.
-    const QString path = QFileInfo(cached).dir().filePath(
-        QStringLiteral("sales_bench_%1.db").arg(QCoreApplication::applicationPid()));
-    QFile::remove(path);
-    QFile::copy(cached, path);
-    qputenv("ZUB_DATABASE_PATH", path.toLocal8Bit());
+    const QString path = Bench::workingCopy(cached, "sales_bench");
     run(DatabaseService::instance().connect());
 
     const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
@@ -206,6 +188,7 @@ int main(int argc, char **argv)
     std::printf("filterInvoices (all):        %7.2f ms\n", median(filterMs));
 
     Registry::clear();
-    QFile::remove(path);
+    run(DatabaseService::instance().close());
+    Bench::removeDatabaseFiles(path);
     return 0;
 }
