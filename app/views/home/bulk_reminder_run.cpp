@@ -3,7 +3,7 @@
 #include "controllers/billing_controller.h"
 #include "controllers/shared_completion.h"
 #include "l10n/app_translations.h"
-#include "services/messaging/messaging_invoice_sender.h"
+#include "services/messaging/messaging_service.h"
 #include "utils/app_toast.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
@@ -62,7 +62,7 @@ BulkReminderRun *BulkReminderRun::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-bool BulkReminderRun::available() const { return MessagingInvoiceSender::current() != nullptr; }
+bool BulkReminderRun::available() const { return Registry::find<MessagingService>() != nullptr; }
 
 QString BulkReminderRun::progressText() const
 {
@@ -158,9 +158,9 @@ QCoro::Task<> BulkReminderRun::run()
 
 QCoro::Task<> BulkReminderRun::_run()
 {
-    MessagingInvoiceSender *sender = MessagingInvoiceSender::current();
+    MessagingService *messaging = Registry::find<MessagingService>();
     BillingController *billing = Registry::find<BillingController>();
-    if (!sender || !billing) {
+    if (!messaging || !billing) {
         emit finished({});
         co_return;
     }
@@ -171,10 +171,10 @@ QCoro::Task<> BulkReminderRun::_run()
         if (doc.id)
             ids.append(*doc.id);
 
-    std::optional<WalletStatus> status = sender->currentStatus();
+    std::optional<WalletStatus> status = messaging->status();
     bool refreshed = false;
     if (!status) {
-        auto refreshing = sender->refreshStatus();
+        auto refreshing = messaging->refreshStatus();
         status = co_await std::move(refreshing);
         refreshed = true;
     }
@@ -186,9 +186,9 @@ QCoro::Task<> BulkReminderRun::_run()
     QList<MessageChannel> channels = usableChannels(*status);
     if (!channels.isEmpty() && !priced(*status, channels) && !refreshed) {
         // A status without a price cannot state the cost: ask the server once more.
-        sender = MessagingInvoiceSender::current();
-        if (sender) {
-            auto refreshing = sender->refreshStatus();
+        messaging = Registry::find<MessagingService>();
+        if (messaging) {
+            auto refreshing = messaging->refreshStatus();
             status = co_await std::move(refreshing);
         } else {
             status.reset();
@@ -289,13 +289,13 @@ void BulkReminderRun::answerConfirmation(bool send)
 
 QCoro::Task<SendMessageResult> BulkReminderRun::_sendInTime(MessageChannel channel, Invoice invoice)
 {
-    MessagingInvoiceSender *sender = MessagingInvoiceSender::current();
-    if (!sender)
+    MessagingService *messaging = Registry::find<MessagingService>();
+    if (!messaging)
         co_return offline();
     auto out = std::make_shared<std::optional<SendMessageResult>>();
     // The send may outlive the wait; it then writes into its own copy of the slot, which nobody reads.
     const SharedCompletion done = SharedCompletion::start(
-        keepResult(sender->sendSilently(channel, std::move(invoice), MessageKind::dueReminder, QString::fromLatin1(kOrigin)), out));
+        keepResult(messaging->sendInvoiceMessage(channel, std::move(invoice), MessageKind::dueReminder, QString::fromLatin1(kOrigin)), out));
     QTimer::singleShot(_sendTimeout, this, [done] { done.complete(); });
     try {
         auto waiting = done.wait();
