@@ -8,6 +8,7 @@
 #include "controllers/update_controller.h"
 #include "l10n/language_service.h"
 #include "services/auth_service.h"
+#include "services/backup/drive_auto_backup_service.h"
 #include "services/cloud/activity_heartbeat_service.h"
 #include "services/cloud/business_profile_sync_service.h"
 #include "services/cloud/cloud_account_service.h"
@@ -194,11 +195,13 @@ QCoro::Task<> appMain(StartupContext ctx)
         // DriveAutoBackupService, ActivityHeartbeatService, MessagingService, ReminderSchedulerService:
         // each registered and its init started, in this order; the four awaited together.
         StartupStep s("services");
+        auto backups = Registry::put(new DriveAutoBackupService())->init();
         auto heartbeat = Registry::put(new ActivityHeartbeatService())->init();
         auto *messaging = Registry::put(new MessagingService());
         MessagingService::registerHooks(messaging);
         auto messages = messaging->init();
         auto reminders = Registry::put(new ReminderSchedulerService())->init();
+        co_await std::move(backups);
         co_await std::move(heartbeat);
         co_await std::move(messages);
         co_await std::move(reminders);

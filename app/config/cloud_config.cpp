@@ -58,6 +58,11 @@ QUrl oauthTokenUrl()
     return QUrl(setting("oauth_token_url", "TARVELLON_OAUTH_TOKEN_URL", "https://oauth2.googleapis.com/token"));
 }
 
+QUrl driveApiUrl(const QString &path)
+{
+    return QUrl(base("drive_api_url", "TARVELLON_DRIVE_API_URL", "https://www.googleapis.com") + path);
+}
+
 QUrl firestoreDocumentUrl(const QStringList &documentPath)
 {
     QByteArray url = base("firestore_url", "TARVELLON_FIRESTORE_URL", "https://firestore.googleapis.com").toUtf8();

@@ -17,6 +17,9 @@ QUrl tokenRefreshUrl(); // …/v1/token?key=<web API key>
 QUrl oauthAuthorizeUrl();
 // "oauth_token_url" / TARVELLON_OAUTH_TOKEN_URL: Google's code exchange.
 QUrl oauthTokenUrl();
+// "drive_api_url" / TARVELLON_DRIVE_API_URL: Google Drive's API origin, https://www.googleapis.com; the
+// path ("/drive/v3/files", "/upload/drive/v3/files") is appended as given.
+QUrl driveApiUrl(const QString &path);
 // "firestore_url" / TARVELLON_FIRESTORE_URL: the document database, https://firestore.googleapis.com;
 // "cloud_project_id" / TARVELLON_CLOUD_PROJECT_ID: "tarvellon".
 // The document's URL: …/v1/projects/<project>/databases/(default)/documents/<segment>/<segment>…, each

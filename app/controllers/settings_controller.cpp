@@ -7,6 +7,8 @@
 #include "services/auth_service.h"
 #include "services/cloud/business_profile_sync_service.h"
 #include "services/backup/backup_container.h"
+#include "services/backup/drive_auto_backup_service.h"
+#include "services/cloud/cloud_account_service.h"
 #include "services/database_service.h"
 #include "utils/app_toast.h"
 #include "utils/error_text.h"
@@ -22,8 +24,11 @@ namespace {
 const ToastOptions kSuccess{.backgroundColor = QColor(0xDC, 0xFC, 0xE7), .colorText = QColor(0x14, 0x53, 0x2D)};
 const ToastOptions kError{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0x7F, 0x1D, 0x1D)};
 
-// The text users see for a failure: ours translated, the database's own as it is.
-QString failureText(std::exception_ptr error)
+QString localPath(const QUrl &url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
+
+} // namespace
+
+QString SettingsController::failureText(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -37,12 +42,9 @@ QString failureText(std::exception_ptr error)
     return errorText(error);
 }
 
-QString localPath(const QUrl &url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
-
-} // namespace
-
 SettingsController::SettingsController(DatabaseService &db, QObject *parent)
-    : QObject(parent), _backups(db), _now([] { return QDateTime::currentDateTime(); })
+    : QObject(parent), _backups(db), _now([] { return QDateTime::currentDateTime(); }),
+      _drive(std::make_unique<GoogleDriveService>())
 {
 }
 
@@ -93,6 +95,12 @@ void SettingsController::onInit()
 {
     if (auto *sync = Registry::find<BusinessProfileSyncService>())
         connect(sync, &BusinessProfileSyncService::statusChanged, this, &SettingsController::profileSyncChanged);
+    if (auto *service = Registry::find<DriveAutoBackupService>())
+        connect(service, &DriveAutoBackupService::stateChanged, this, &SettingsController::driveChanged);
+    if (auto *cloud = Registry::find<CloudAccountService>())
+        connect(cloud, &CloudAccountService::accountChanged, this, &SettingsController::accountChanged);
+    auto refreshing = refreshDriveState();
+    Q_UNUSED(refreshing)
 }
 
 QString SettingsController::businessDetailsStatus() const
@@ -172,7 +180,7 @@ void SettingsController::openBackup(const QUrl &file, const QString &password)
 QCoro::Task<bool> SettingsController::open(QString path, QString password)
 {
     password = password.trimmed();
-    if (_isRestoring || password.isEmpty() || path.isEmpty())
+    if (_isRestoring || _isRestoringFromDrive || password.isEmpty() || path.isEmpty())
         co_return false;
     setRestoring(true);
     const auto alive = _alive;
@@ -198,6 +206,7 @@ QCoro::Task<bool> SettingsController::open(QString path, QString password)
         co_return false;
     }
     _pending = std::move(backup);
+    _pendingFromDrive = false;
     emit previewChanged();
     emit previewReady();
     co_return true;
@@ -209,8 +218,19 @@ void SettingsController::cancelRestore()
         return;
     _pending.reset();
     emit previewChanged();
+    finishRestore(false);
+}
+
+void SettingsController::finishRestore(bool restored)
+{
     setRestoring(false);
-    emit restoreFinished(false);
+    if (std::exchange(_pendingFromDrive, false)) {
+        setFlag(_isRestoringFromDrive, false);
+        auto refreshing = refreshDriveState();
+        Q_UNUSED(refreshing)
+        emit driveOperationFinished();
+    }
+    emit restoreFinished(restored);
 }
 
 void SettingsController::confirmRestore()
@@ -237,9 +257,9 @@ QCoro::Task<> SettingsController::restorePending()
     if (!*alive)
         co_return;
     if (failure) {
-        AppToast::showSnackbar(QStringLiteral("Restore Failed"), failureText(failure), kError);
-        setRestoring(false);
-        emit restoreFinished(false);
+        AppToast::showSnackbar(_pendingFromDrive ? QStringLiteral("Drive Restore Failed") : QStringLiteral("Restore Failed"),
+                               failureText(failure), kError);
+        finishRestore(false);
         co_return;
     }
     // Committed: this stands whatever the reload does.
@@ -248,8 +268,7 @@ QCoro::Task<> SettingsController::restorePending()
     co_await std::move(reloading);
     if (!*alive)
         co_return;
-    setRestoring(false);
-    emit restoreFinished(true);
+    finishRestore(true);
     Navigator::instance()->replaceAll(QStringLiteral("/home"));
 }
 

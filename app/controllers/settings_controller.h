@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/backup/backup_service.h"
+#include "services/backup/google_drive_service.h"
 #include "utils/registry.h"
 
 #include <QCoroTask>
@@ -8,14 +9,18 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
 
 // The backups a user makes by hand: the encrypted export to a file and the restore from one, with its
-// preview. The screen asks for the file and the password in its own dialogs and hands them over; every
-// outcome is a toast. One export and one restore at a time.
+// preview; Google Drive's connection, its backups and their restore, the automatic backup's switch,
+// frequency and password; and the change of the linked Google account. The screen asks for the file
+// and the export's password in its own dialogs and hands them over; questions in the middle of a Drive
+// operation go out as promptRequested(kind) and come back through answerPrompt. Every outcome is a
+// toast. One export, one restore and one Drive connection at a time.
 class SettingsController : public QObject, public Registrable {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +34,26 @@ class SettingsController : public QObject, public Registrable {
     Q_PROPERTY(QStringList previewCounts READ previewCounts NOTIFY previewChanged)
     // The end of the business details card's subtitle: where the profile stands in the Google account.
     Q_PROPERTY(QString businessDetailsStatus READ businessDetailsStatus NOTIFY profileSyncChanged)
+    Q_PROPERTY(bool isConnectingDrive READ isConnectingDrive NOTIFY stateChanged)
+    Q_PROPERTY(bool isBackingUpToDrive READ isBackingUpToDrive NOTIFY stateChanged)
+    Q_PROPERTY(bool isRestoringFromDrive READ isRestoringFromDrive NOTIFY stateChanged)
+    Q_PROPERTY(bool isDriveConnected READ isDriveConnected NOTIFY stateChanged)
+    Q_PROPERTY(bool isChangingGoogleAccount READ isChangingGoogleAccount NOTIFY stateChanged)
+    // The Drive cards' texts and state, following the automatic backup service.
+    Q_PROPERTY(bool driveReady READ driveReady NOTIFY driveChanged)
+    Q_PROPERTY(bool driveRunning READ driveRunning NOTIFY driveChanged)
+    Q_PROPERTY(bool autoBackupEnabled READ autoBackupEnabled NOTIFY driveChanged)
+    Q_PROPERTY(QString backupFrequency READ backupFrequency NOTIFY driveChanged)
+    Q_PROPERTY(QString backupFrequencyLabel READ backupFrequencyLabel NOTIFY driveChanged)
+    Q_PROPERTY(QString driveStatusTitle READ driveStatusTitle NOTIFY driveChanged)
+    Q_PROPERTY(QString driveStatusSubtitle READ driveStatusSubtitle NOTIFY driveChanged)
+    Q_PROPERTY(QString autoBackupSubtitle READ autoBackupSubtitle NOTIFY driveChanged)
+    Q_PROPERTY(QString frequencySubtitle READ frequencySubtitle NOTIFY driveChanged)
+    // The Google account card's line.
+    Q_PROPERTY(QString googleAccountSubtitle READ googleAccountSubtitle NOTIFY accountChanged)
+    // The open question ("" for none) and, for "chooseDriveBackup", its rows {title, subtitle, auto}.
+    Q_PROPERTY(QString promptKind READ promptKind NOTIFY promptChanged)
+    Q_PROPERTY(QVariantList driveBackups READ driveBackups NOTIFY promptChanged)
 
 public:
     explicit SettingsController(DatabaseService &db, QObject *parent = nullptr);
@@ -46,6 +71,54 @@ public:
     QStringList previewCounts() const;
     QString businessDetailsStatus() const;
     void onInit() override;
+
+    bool isConnectingDrive() const { return _isConnectingDrive; }
+    bool isBackingUpToDrive() const { return _isBackingUpToDrive; }
+    bool isRestoringFromDrive() const { return _isRestoringFromDrive; }
+    bool isDriveConnected() const { return _isDriveConnected; }
+    bool isChangingGoogleAccount() const { return _isChangingGoogleAccount; }
+    bool driveReady() const;
+    bool driveRunning() const;
+    bool autoBackupEnabled() const;
+    QString backupFrequency() const;
+    QString backupFrequencyLabel() const;
+    QString driveStatusTitle() const;
+    QString driveStatusSubtitle() const;
+    QString autoBackupSubtitle() const;
+    QString frequencySubtitle() const;
+    QString googleAccountSubtitle() const;
+    QString promptKind() const { return _promptKind; }
+    QVariantList driveBackups() const { return _driveBackupRows; }
+
+    // The answer to the open question: {password, confirmation} for a password, true or false for a
+    // confirmation, a row's index for the backup list; anything else (undefined) is a cancel.
+    Q_INVOKABLE void answerPrompt(const QVariant &answer);
+
+    Q_INVOKABLE void connectDrive(bool enableAutoBackup = true);
+    QCoro::Task<> connectDriveTask(bool enableAutoBackup);
+    Q_INVOKABLE void disconnectDrive();
+    QCoro::Task<> disconnectDriveTask();
+    Q_INVOKABLE void backupToDrive();
+    QCoro::Task<> backupToDriveTask();
+    Q_INVOKABLE void restoreFromDrive();
+    QCoro::Task<> restoreFromDriveTask();
+    Q_INVOKABLE void toggleAutoBackup(bool enabled);
+    QCoro::Task<> toggleAutoBackupTask(bool enabled);
+    // "daily", "weekly" or "monthly".
+    Q_INVOKABLE void setBackupFrequency(const QString &frequency);
+    QCoro::Task<> setBackupFrequencyTask(QString frequency);
+    Q_INVOKABLE void changeDriveBackupPassword();
+    QCoro::Task<> changeDriveBackupPasswordTask();
+    Q_INVOKABLE void changeGoogleAccount();
+    QCoro::Task<> changeGoogleAccountTask();
+    QCoro::Task<> refreshDriveState();
+
+    // The Drive client of the controller's own operations; tests point it at their fake.
+    void setDriveOptions(GoogleDriveService::Options options);
+    // The text users see for a failure: a backup's refusal translated, anything else as it is.
+    static QString failureText(std::exception_ptr error);
+    // "Auto" or "Manual".
+    static QString backupTypeLabel(const DriveBackupFile &file);
 
     // "zub_backup_<milliseconds since the epoch>.zubbak".
     Q_INVOKABLE QString suggestedBackupName() const;
@@ -76,16 +149,38 @@ signals:
     void previewReady();
     void exportFinished(const QString &path);
     void restoreFinished(bool restored);
+    void driveChanged();
+    void accountChanged();
+    void promptChanged();
+    void promptRequested(const QString &kind);
+    void promptAnswered(const QVariant &answer);
+    // A Drive operation started from the screen has ended, whatever its outcome.
+    void driveOperationFinished();
 
 private:
     void setExporting(bool on);
     void setRestoring(bool on);
     QCoro::Task<> reloadAfterRestore();
+    void setFlag(bool &flag, bool on);
+    void finishRestore(bool restored);
+    QCoro::Task<QVariant> ask(QString kind);
+    // A new password typed twice; none when cancelled, blank or the two differ (that one said so).
+    QCoro::Task<std::optional<QString>> askNewPassword(QString kind);
+    QCoro::Task<bool> ensureDriveBackupPassword();
 
     BackupService _backups;
     std::shared_ptr<const DecryptedBackup> _pending;
+    bool _pendingFromDrive = false;
     bool _isExporting = false;
     bool _isRestoring = false;
+    bool _isConnectingDrive = false;
+    bool _isBackingUpToDrive = false;
+    bool _isRestoringFromDrive = false;
+    bool _isDriveConnected = false;
+    bool _isChangingGoogleAccount = false;
+    QString _promptKind;
+    QVariantList _driveBackupRows;
+    std::unique_ptr<GoogleDriveService> _drive;
     std::function<QDateTime()> _now;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

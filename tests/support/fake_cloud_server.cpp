@@ -57,6 +57,17 @@ FakeCloudServer::Reply identityError(int status, const char *message)
     return FakeCloudServer::Reply::json(status, body);
 }
 
+// The sign-in's three scopes, or Drive's.
+bool isKnownScopeSet(const QString &scope)
+{
+    if (scope == QLatin1String("openid email profile"))
+        return true;
+    const QStringList scopes = scope.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !scopes.isEmpty() && std::all_of(scopes.cbegin(), scopes.cend(), [](const QString &s) {
+        return s.startsWith(QLatin1String("https://www.googleapis.com/auth/drive."));
+    });
+}
+
 QString bearerOf(const FakeCloudServer::Request &request)
 {
     const QByteArray auth = request.header("Authorization");
@@ -149,6 +160,7 @@ void FakeCloudServer::configureEnvironment() const
     qputenv("TARVELLON_SECURE_TOKEN_URL", base);
     qputenv("TARVELLON_FIRESTORE_URL", base);
     qputenv("TARVELLON_CLOUD_FUNCTIONS_URL", base);
+    qputenv("TARVELLON_DRIVE_API_URL", base);
     qputenv("TARVELLON_WEB_API_KEY", apiKey.toUtf8());
     qputenv("TARVELLON_OAUTH_CLIENT_ID", clientId.toUtf8());
     qputenv("TARVELLON_OAUTH_CLIENT_SECRET", clientSecret.toUtf8());
@@ -158,7 +170,7 @@ void FakeCloudServer::clearEnvironment()
 {
     for (const char *name : {"TARVELLON_OAUTH_AUTHORIZE_URL", "TARVELLON_OAUTH_TOKEN_URL", "TARVELLON_IDENTITY_URL",
                              "TARVELLON_SECURE_TOKEN_URL", "TARVELLON_FIRESTORE_URL", "TARVELLON_CLOUD_FUNCTIONS_URL",
-                             "TARVELLON_WEB_API_KEY", "TARVELLON_OAUTH_CLIENT_ID", "TARVELLON_OAUTH_CLIENT_SECRET"})
+                             "TARVELLON_DRIVE_API_URL", "TARVELLON_WEB_API_KEY", "TARVELLON_OAUTH_CLIENT_ID", "TARVELLON_OAUTH_CLIENT_SECRET"})
         qunsetenv(name);
 }
 
@@ -272,6 +284,8 @@ void FakeCloudServer::readFrom(QTcpSocket *socket)
                         : p == QLatin1String("/v1/token")              ? Route::refresh
                         : p.startsWith(QLatin1String("/v1/projects/")) ? Route::firestore
                         : p.startsWith(QLatin1String("/files/"))       ? Route::download
+                        : p.startsWith(QLatin1String("/drive/v3/")) || p.startsWith(QLatin1String("/upload/drive/v3/"))
+                            ? Route::drive
                                                                        : Route::functions;
 
         bool streaming = false;
@@ -321,6 +335,10 @@ void FakeCloudServer::send(QTcpSocket *socket, const Reply &reply, bool close)
 {
     if (reply.delivery == Delivery::noReply)
         return;
+    if (reply.delivery == Delivery::dropConnection) {
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
@@ -361,6 +379,10 @@ void FakeCloudServer::send(QTcpSocket *socket, const Reply &reply, bool close)
     }
     case Delivery::noReply:
         return;
+    case Delivery::dropConnection:
+        // Later: the reading loop still holds this socket's buffer.
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        return;
     }
 }
 
@@ -372,6 +394,7 @@ FakeCloudServer::Reply FakeCloudServer::handle(Request &request)
     case Route::signIn: return signInWithIdp(request);
     case Route::refresh: return refreshToken(request);
     case Route::firestore: return firestore(request);
+    case Route::drive: return drive(request);
     default: return functions(request);
     }
 }
@@ -386,7 +409,7 @@ FakeCloudServer::Reply FakeCloudServer::consentPage(const Request &request)
     const bool ok = request.method == "GET" && q("client_id") == clientId && q("response_type") == QLatin1String("code") &&
                     redirectUrl.scheme() == QLatin1String("http") && redirectUrl.host() == QLatin1String("127.0.0.1") &&
                     redirectUrl.port() > 0 && redirectUrl.path().isEmpty() &&
-                    q("scope") == QLatin1String("openid email profile") && q("code_challenge_method") == QLatin1String("S256") &&
+                    isKnownScopeSet(q("scope")) && q("code_challenge_method") == QLatin1String("S256") &&
                     q("code_challenge").size() == 43 && !q("state").isEmpty();
     if (!ok) {
         Reply r;
@@ -399,7 +422,8 @@ FakeCloudServer::Reply FakeCloudServer::consentPage(const Request &request)
     switch (consent) {
     case Consent::grant: {
         const QString code = nextToken("fake-auth-code");
-        _codes.insert(code, Grant{q("code_challenge"), redirect, false});
+        _codes.insert(code, Grant{q("code_challenge"), redirect, false, q("scope").split(QLatin1Char(' ')),
+                                  q("access_type") == QLatin1String("offline")});
         back.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(q("state"))));
         back.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(code)));
         back.addQueryItem(QStringLiteral("scope"), QStringLiteral("email%20profile%20openid"));
@@ -429,6 +453,8 @@ FakeCloudServer::Reply FakeCloudServer::codeExchange(const Request &request)
         return googleError(400, "invalid_request");
     const QUrlQuery form = request.form();
     const auto f = [&](const char *key) { return form.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded); };
+    if (f("grant_type") == QLatin1String("refresh_token"))
+        return driveRefresh(form);
     _secrets << f("code_verifier") << f("code");
     if (f("client_id") != clientId || f("client_secret") != clientSecret)
         return googleError(401, "invalid_client");
@@ -442,10 +468,15 @@ FakeCloudServer::Reply FakeCloudServer::codeExchange(const Request &request)
         return googleError(400, "invalid_grant");
     grant->used = true;
     OrderedJson body = OrderedJson::object();
-    body["access_token"] = nextToken("fake-google-access").toStdString();
+    const bool forDrive = !grant->scopes.contains(QStringLiteral("openid"));
+    const QStringList granted = forDrive && !driveGrantedScopes.isEmpty() ? driveGrantedScopes : grant->scopes;
+    body["access_token"] = (forDrive ? issueGoogleAccessToken(granted) : nextToken("fake-google-access")).toStdString();
     body["expires_in"] = 3599;
-    body["scope"] = "openid https://www.googleapis.com/auth/userinfo.email https://www.googleapis.com/auth/userinfo.profile";
+    body["scope"] = forDrive ? granted.join(QLatin1Char(' ')).toStdString()
+                             : "openid https://www.googleapis.com/auth/userinfo.email https://www.googleapis.com/auth/userinfo.profile";
     body["token_type"] = "Bearer";
+    if (grant->offline)
+        body["refresh_token"] = issueGoogleRefreshToken(granted).toStdString();
     if (exchangeIncludesIdToken) {
         const QString googleId = nextToken("fake-google-id");
         _googleIdTokens.insert(googleId);

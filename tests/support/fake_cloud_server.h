@@ -3,6 +3,7 @@
 #include "services/cloud/json_body.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
@@ -24,7 +25,10 @@ class QTcpSocket;
 // A stand-in for every online service of the program, on 127.0.0.1 only, speaking their HTTP/1.1 and
 // JSON: Google's consent page and code exchange (PKCE checked), the identity service (sign-in with a
 // Google ID token, token refresh, rotating refresh tokens if asked), the document database (PATCH with
-// an update mask, GET), the cloud functions (bearer ID token, the ok/error envelope) and file downloads.
+// an update mask, GET), the cloud functions (bearer ID token, the ok/error envelope), file downloads and
+// Google Drive v3 (files list with q, spaces, orderBy, fields and pageSize; create with metadata alone,
+// multipart or resumable; delete; get alt=media; permissions; bearer access tokens with their scopes and
+// the token endpoint's refresh grant).
 // It logs every request, and each route can be given scripted faults: a status, 5xx a number of times,
 // a body that is not JSON or is an array, no reply at all, a trickling reply, a close mid-body.
 //
@@ -38,7 +42,7 @@ class FakeCloudServer : public QObject {
     Q_OBJECT
 
 public:
-    enum class Route { consent, codeExchange, signIn, refresh, firestore, functions, download, other };
+    enum class Route { consent, codeExchange, signIn, refresh, firestore, functions, download, drive, other };
 
     struct Request {
         Route route = Route::other;
@@ -57,7 +61,8 @@ public:
     };
 
     // How a reply travels.
-    enum class Delivery { normal, noReply, trickle, closeMidBody, noLength };
+    // dropConnection: the connection closes without a reply.
+    enum class Delivery { normal, noReply, trickle, closeMidBody, noLength, dropConnection };
 
     struct Reply {
         int status = 200;
@@ -119,6 +124,38 @@ public:
     void addFile(const QString &name, const QByteArray &bytes, bool declareLength = true);
     void addDiskFile(const QString &name, const QString &path);
     std::chrono::milliseconds trickleInterval{100};
+
+    // ---- Google Drive. ----
+    struct DriveFile {
+        QString id;
+        QString name;
+        QString mimeType;
+        QStringList parents;
+        QMap<QString, QString> appProperties;
+        QByteArray content;
+        QString createdTime; // as Drive writes it; empty leaves it out of listings
+        bool trashed = false;
+        QList<OrderedJson> permissions; // each with the request's emailMessage and sendNotificationEmail
+    };
+    QList<DriveFile> driveFiles;
+    // Adds a file as if made earlier; its id is returned. createdTime "" leaves it out of listings.
+    QString addDriveFile(DriveFile file);
+    const DriveFile *driveFile(const QString &id) const;
+    // Each new file is created one second after the one before, from this moment on.
+    QDateTime driveClock = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    // Scopes the consent grants instead of those asked for (empty: those asked for).
+    QStringList driveGrantedScopes;
+    // The refresh grant of the token endpoint answers invalid_grant to every refresh token so far.
+    void revokeGoogleRefreshTokens() { _googleRefreshTokens.clear(); }
+    // Every Google access token so far stops working (401).
+    void expireGoogleAccessTokens() { _googleAccessTokens.clear(); }
+    // The next resumable chunk is cut off after half its bytes have arrived, without a reply.
+    bool dropNextUploadChunk = false;
+    // Drive answers files create without an id.
+    bool driveCreateWithoutId = false;
+    // Issues a refresh token for these scopes, as an earlier consent would have (for stored credentials).
+    QString issueGoogleRefreshToken(const QStringList &scopes);
+    QString issueGoogleAccessToken(const QStringList &scopes);
 
     // ---- What happened. ----
     QList<Request> requests;
@@ -192,6 +229,13 @@ private:
     Reply sendMessage(const OrderedJson &body);
     void addLedger(const char *type, qint64 amount, OrderedJson ref);
     Reply download(const Request &request, QTcpSocket *socket, bool *streaming);
+    Reply drive(const Request &request);
+    Reply driveList(const Request &request, const QStringList &scopes);
+    Reply driveCreate(const Request &request, const QStringList &scopes);
+    Reply driveUploadChunk(const Request &request);
+    Reply driveRefresh(const QUrlQuery &form);
+    OrderedJson driveFileJson(const DriveFile &file, const QString &fields) const;
+    QString createDriveFile(const OrderedJson &metadata, const QByteArray &content);
     void send(QTcpSocket *socket, const Reply &reply, bool close);
     void stream(QTcpSocket *socket);
     QString issueIdToken();
@@ -210,9 +254,21 @@ private:
         QString challenge;
         QString redirectUri;
         bool used = false;
+        QStringList scopes;
+        bool offline = false;
     };
     QHash<QString, Grant> _codes;
     QSet<QString> _googleIdTokens;
+    QHash<QString, QStringList> _googleAccessTokens;  // token → scopes
+    QHash<QString, QStringList> _googleRefreshTokens; // token → scopes
+    struct UploadSession {
+        OrderedJson metadata;
+        qint64 total = 0;
+        QByteArray received;
+        QString fields;
+    };
+    QHash<QString, UploadSession> _uploads;
+    int _driveCounter = 0;
     struct File {
         QByteArray bytes;
         QString diskPath;

@@ -8,6 +8,7 @@
 #include "controllers/database_backup_export.h"
 #include "local_secret_store.h"
 #include "services/auth_service.h"
+#include "services/backup/drive_auto_backup_service.h"
 #include "services/database_service.h"
 #include "services/messaging/messaging_service.h"
 #include "utils/preferences.h"
@@ -88,7 +89,11 @@ QCoro::Task<QStringList> AccountDeletionService::wipeThisDevice()
     const Reload reloadPayroll = _options.reloadPayroll;
     const QList<QPair<QString, Step>> steps = {
         {step(QT_TRANSLATE_NOOP("AppTranslations", "auto backup")), []() -> QCoro::Task<> {
-             // The automatic backup's switch goes with the preferences below; its password is a secret.
+             // The switch goes off first, so no backup starts while the rest is wiped.
+             if (auto *backups = Registry::find<DriveAutoBackupService>()) {
+                 auto disabling = backups->setAutoBackupEnabled(false);
+                 co_await std::move(disabling);
+             }
              auto removing = removeSecret(kDriveBackupPasswordKey);
              co_await std::move(removing);
          }},

@@ -106,6 +106,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
                        : _manager->sendCustomRequest(req, request.method, request.body));
 
     bool timedOut = false;
+    bool tooLarge = false;
     QTimer deadline;
     deadline.setSingleShot(true);
     QNetworkReply *raw = reply.get();
@@ -113,15 +114,34 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
         timedOut = true;
         raw->abort();
     });
-    deadline.start(_deadline);
+    const std::chrono::milliseconds limit = request.stall.value_or(_deadline);
+    if (request.stall) {
+        auto moved = [&deadline, limit] { deadline.start(limit); };
+        QObject::connect(raw, &QNetworkReply::uploadProgress, &deadline, moved);
+        QObject::connect(raw, &QNetworkReply::downloadProgress, &deadline, moved);
+    }
+    if (request.maxResponseBytes > 0) {
+        const qint64 most = request.maxResponseBytes;
+        QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, most, &tooLarge](qint64 received, qint64 total) {
+            if (!tooLarge && (received > most || total > most)) {
+                tooLarge = true;
+                QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+            }
+        });
+    }
+    deadline.start(limit);
     if (!reply->isFinished()) {
         auto finished = qCoro(raw, &QNetworkReply::finished);
         co_await std::move(finished);
     }
     deadline.stop();
+    QObject::disconnect(raw, &QNetworkReply::uploadProgress, nullptr, nullptr);
+    QObject::disconnect(raw, &QNetworkReply::downloadProgress, nullptr, nullptr);
 
     if (timedOut)
         throw HttpTimeoutError(hostOf(request.url));
+    if (tooLarge)
+        throw HttpTransportError(QStringLiteral("The download is larger than allowed."));
     if (isTransportFailure(reply->error()) || statusOf(raw) == 0)
         throw HttpTransportError(transportMessage(raw, request.url));
 

@@ -25,6 +25,11 @@ struct HttpRequest {
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // A transfer: the deadline restarts whenever bytes move either way, so it limits a stall, not the
+    // whole transfer.
+    std::optional<std::chrono::milliseconds> stall;
+    // A reply body larger than this fails with HttpTransportError; 0 for no limit.
+    qint64 maxResponseBytes = 0;
 };
 
 struct HttpResponse {
