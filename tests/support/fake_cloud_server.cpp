@@ -291,7 +291,7 @@ void FakeCloudServer::readFrom(QTcpSocket *socket)
         bool streaming = false;
         Reply reply = request.route == Route::download ? download(request, socket, &streaming) : handle(request);
         requests.append(request);
-        if (applyFault(request.route, &reply))
+        if (applyFault(request, &reply))
             streaming = false;
         const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
         if (streaming)
@@ -303,10 +303,11 @@ void FakeCloudServer::readFrom(QTcpSocket *socket)
     }
 }
 
-bool FakeCloudServer::applyFault(Route route, Reply *reply)
+bool FakeCloudServer::applyFault(const Request &request, Reply *reply)
 {
     for (qsizetype i = 0; i < _faults.size(); ++i) {
-        if (_faults[i].first != route)
+        if (_faults[i].first != request.route ||
+            (!_faults[i].second.method.isEmpty() && _faults[i].second.method != request.method))
             continue;
         Fault &f = _faults[i].second;
         if (f.status)

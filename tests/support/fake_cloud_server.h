@@ -83,6 +83,7 @@ public:
         Delivery delivery = Delivery::normal;
         std::chrono::milliseconds delay{0}; // the reply waits this long
         int times = 1;
+        QByteArray method{};   // only requests of this method when set
     };
 
     // What the consent page does with a request that passes its checks.
@@ -149,8 +150,8 @@ public:
     void revokeGoogleRefreshTokens() { _googleRefreshTokens.clear(); }
     // Every Google access token so far stops working (401).
     void expireGoogleAccessTokens() { _googleAccessTokens.clear(); }
-    // The next resumable chunk is cut off after half its bytes have arrived, without a reply.
-    bool dropNextUploadChunk = false;
+    // The next resumable chunk requests are cut off without a reply; the first keeps half its bytes.
+    int dropUploadChunks = 0;
     // Drive answers files create without an id.
     bool driveCreateWithoutId = false;
     // Issues a refresh token for these scopes, as an earlier consent would have (for stored credentials).
@@ -240,7 +241,7 @@ private:
     void stream(QTcpSocket *socket);
     QString issueIdToken();
     QString nextToken(const char *prefix);
-    bool applyFault(Route route, Reply *reply);
+    bool applyFault(const Request &request, Reply *reply);
 
     QTcpServer *_server = nullptr;
     bool _tls = false;

@@ -329,15 +329,19 @@ FakeCloudServer::Reply FakeCloudServer::driveUploadChunk(const Request &request)
     };
     if (!m.captured(1).isEmpty()) {
         const qint64 from = m.captured(1).toLongLong(), to = m.captured(2).toLongLong();
-        if (from != s.received.size() || to - from + 1 != request.body.size())
+        if (to - from + 1 != request.body.size() || from > s.received.size())
             return driveError(400, "badContentRange", QStringLiteral("The chunk does not follow what was received."));
-        if (dropNextUploadChunk) {
-            dropNextUploadChunk = false;
-            s.received += request.body.left(request.body.size() / 2);
+        if (dropUploadChunks > 0) {
+            --dropUploadChunks;
+            if (from == s.received.size())
+                s.received += request.body.left(request.body.size() / 2);
             Reply r;
             r.delivery = Delivery::dropConnection;
             return r;
         }
+        // A resent chunk overlapping what arrived: Drive says where it stands.
+        if (from != s.received.size())
+            return incomplete();
         s.received += request.body;
     }
     if (s.received.size() < s.total)
