@@ -4,6 +4,7 @@
 #include "controllers/purchase_controller.h"
 #include "controllers/salary_controller.h"
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 #include "services/auth_service.h"
 #include "services/cloud/business_profile_sync_service.h"
 #include "services/backup/backup_container.h"
@@ -99,6 +100,13 @@ void SettingsController::onInit()
         connect(service, &DriveAutoBackupService::stateChanged, this, &SettingsController::driveChanged);
     if (auto *cloud = Registry::find<CloudAccountService>())
         connect(cloud, &CloudAccountService::accountChanged, this, &SettingsController::accountChanged);
+    // The texts made here follow the language.
+    connect(LanguageService::instance(), &LanguageService::currentLanguageChanged, this, [this] {
+        emit driveChanged();
+        emit accountChanged();
+        emit profileSyncChanged();
+        emit previewChanged();
+    });
     auto refreshing = refreshDriveState();
     Q_UNUSED(refreshing)
 }

@@ -215,7 +215,7 @@ QCoro::Task<> SettingsController::connectDriveTask(bool enableAutoBackup)
         }
         const QString message = havePassword
             ? AppTranslations::tr("@frequency encrypted backup is ready.",
-                                  {{"frequency", service ? DriveBackupFrequencies::label(service->frequency()) : QStringLiteral("Daily")}})
+                                  {{"frequency", backupFrequencyLabel()}})
             : AppTranslations::tr("Set a backup password to enable automatic backup.");
         if (*alive)
             AppToast::showSnackbar(QStringLiteral("Google Drive Connected"), message);
@@ -424,7 +424,7 @@ QCoro::Task<> SettingsController::toggleAutoBackupTask(bool enabled)
             const QString label = DriveBackupFrequencies::label(service->frequency());
             if (enabled)
                 AppToast::showSnackbar(
-                    AppTranslations::tr("@frequencyLabel Backup Enabled", {{"frequencyLabel", AppTranslations::translate(label)}}),
+                    label + QStringLiteral(" Backup Enabled"),
                     AppTranslations::tr("ZUB will back up to Google Drive @frequencyLabel while the app runs.",
                                         {{"frequencyLabel", lowerLabel(label)}}));
             else

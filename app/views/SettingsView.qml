@@ -24,6 +24,31 @@ NavScreen {
     Connections {
         target: root.settings
         function onPreviewReady() { previewDialog.open() }
+        function onPromptRequested(kind) { root._ask(kind) }
+    }
+    // A question the controller waits for goes unanswered no longer once the screen is gone.
+    Component.onDestruction: if (SettingsController.promptKind !== "") SettingsController.answerPrompt(undefined)
+
+    function _ask(kind) {
+        if (kind === "setDrivePassword" || kind === "changeDrivePassword" || kind === "restorePassword") {
+            drivePassword.kind = kind
+            drivePassword.open()
+        } else if (kind === "chooseDriveBackup") {
+            driveList.rows = root.settings.driveBackups
+            driveList.open()
+        } else if (kind === "disconnectDrive") {
+            confirmDialog.title = qsTranslate("AppTranslations", "Disconnect Google Account")
+            confirmDialog.message = qsTranslate("AppTranslations", "This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.")
+            confirmDialog.confirmText = qsTranslate("AppTranslations", "Disconnect")
+            confirmDialog.confirmColor = "#EB5C10"
+            confirmDialog.open()
+        } else if (kind === "changeAccount") {
+            confirmDialog.title = qsTranslate("AppTranslations", "Change Google Account?")
+            confirmDialog.message = qsTranslate("AppTranslations", "This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account's wallet. Your ZUB data on this device is not changed.")
+            confirmDialog.confirmText = qsTranslate("AppTranslations", "Change Account")
+            confirmDialog.confirmColor = ""
+            confirmDialog.open()
+        }
     }
 
     Flickable {
@@ -128,6 +153,7 @@ NavScreen {
                         busy: root.updates !== null && root.updates.isChecking
                         onClicked: root.updates.checkForUpdate()
                     }
+                    GoogleAccountCard { Layout.fillWidth: true }
                     SettingCard {
                         objectName: "settings.terms"
                         Layout.fillWidth: true
@@ -163,6 +189,7 @@ NavScreen {
                         busy: root.settings.isRestoring
                         onClicked: if (!root.settings.isRestoring) openDialog.open()
                     }
+                    DriveBackupCards { Layout.fillWidth: true; Layout.topMargin: 8 }
                     SettingCard {
                         objectName: "SettingsView.deleteAccount"
                         Layout.fillWidth: true
@@ -226,6 +253,29 @@ NavScreen {
             if (result !== undefined)
                 root.settings.openBackup(root._restoreFile, result.password)
         }
+    }
+    BackupPasswordDialog {
+        id: drivePassword
+        objectName: "settings.drivePassword"
+        property string kind: ""
+        title: kind === "setDrivePassword" ? qsTranslate("AppTranslations", "Set Drive Backup Password")
+             : kind === "changeDrivePassword" ? qsTranslate("AppTranslations", "Change Drive Backup Password")
+             : qsTranslate("AppTranslations", "Restore Password")
+        message: kind === "setDrivePassword"
+                 ? qsTranslate("AppTranslations", "Set one password for Google Drive backups. Keep it safe because it is required to restore backups.")
+                 : kind === "changeDrivePassword"
+                   ? qsTranslate("AppTranslations", "This password will be used for new Google Drive backups. Older backups still need the password used when they were created.")
+                   : qsTranslate("AppTranslations", "Enter the password used to encrypt this backup.")
+        confirmNeeded: kind !== "restorePassword"
+        onFinished: (result) => root.settings.answerPrompt(result)
+    }
+    DriveBackupListDialog {
+        id: driveList
+        onFinished: (result) => root.settings.answerPrompt(result)
+    }
+    SettingsConfirmDialog {
+        id: confirmDialog
+        onFinished: (result) => root.settings.answerPrompt(result === true)
     }
     RestorePreviewDialog {
         id: previewDialog

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>হয়ে গেছে</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive প্রস্তুত</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive যুক্ত আছে</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive যুক্ত নেই</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>স্বয়ংক্রিয় এনক্রিপ্টেড ব্যাকআপের জন্য Google Drive যুক্ত করুন</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  শেষ: @last  পরের: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>পুরনো ব্যাকআপ Google Drive থেকে সরানো গেল না।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB খোলা থাকলে @autoBackupFrequency চলে</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>স্বয়ংক্রিয় ব্যাকআপ @autoBackupFrequency হয়</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>অনলাইন ব্যাকআপ ও WhatsApp মেসেজের জন্য আপনার Google অ্যাকাউন্ট যুক্ত করুন</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email দিয়ে যুক্ত — বদলাতে ট্যাপ করুন</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency এনক্রিপ্টেড ব্যাকআপ প্রস্তুত।</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>স্বয়ংক্রিয় ব্যাকআপের জন্য ব্যাকআপ পাসওয়ার্ড সেট করুন।</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google অ্যাকাউন্টের তথ্য এই ডিভাইস থেকে সরানো হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>এনক্রিপ্টেড ব্যাকআপ Google Drive-এ আপলোড হয়েছে।</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>একটি Google Drive ব্যাকআপ আগে থেকেই চলছে।</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>আপনার Google Drive-এ কোনো ব্যাকআপ ফাইল পাওয়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>ব্যাকআপ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type ব্যাকআপ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>অ্যাপ চলার সময় ZUB @frequencyLabel Google Drive-এ ব্যাকআপ নেবে।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>স্বয়ংক্রিয় Google Drive ব্যাকআপ বন্ধ।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>স্বয়ংক্রিয় Google Drive ব্যাকআপ এখন @frequency হবে।</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>এরপরের Google Drive ব্যাকআপ নতুন পাসওয়ার্ডে হবে।</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>প্রতিদিন</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>সেট করা নেই</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive ব্যাকআপ আপলোড হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>দৈনিক Google Drive ব্যাকআপ চলছে...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>সাপ্তাহিক Google Drive ব্যাকআপ চলছে...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>মাসিক Google Drive ব্যাকআপ চলছে...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>দৈনিক Google Drive ব্যাকআপ সম্পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>সাপ্তাহিক Google Drive ব্যাকআপ সম্পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>মাসিক Google Drive ব্যাকআপ সম্পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive ব্যাকআপ সম্পূর্ণ।</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>দৈনিক Google Drive ব্যাকআপ হয়নি।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>সাপ্তাহিক Google Drive ব্যাকআপ হয়নি।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>মাসিক Google Drive ব্যাকআপ হয়নি।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive ব্যাকআপ হয়নি।</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive ব্যাকআপ</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>অটো ব্যাকআপ</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>ব্যাকআপ কতবার</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>ব্যাকআপ কতবার</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google অ্যাকাউন্ট সরান</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google অ্যাকাউন্ট যুক্ত করুন</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>সেভ করা Drive তথ্য এই ডিভাইস থেকে সরান</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>লুকানো অ্যাপ ব্যাকআপের জন্য Google Drive-এ সাইন ইন করুন</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>এখনই ব্যাকআপ নিন</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>এনক্রিপ্টেড ব্যাকআপ সরাসরি Google Drive-এ আপলোড করুন</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive থেকে রিস্টোর করুন</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>লুকানো Drive ব্যাকআপ ডাউনলোড করে রিস্টোর করুন</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>ব্যাকআপ পাসওয়ার্ড বদলান</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>এরপরের Drive ব্যাকআপের জন্য নতুন পাসওয়ার্ড দিন</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>রিস্টোরের জন্য ব্যাকআপ বাছুন</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google অ্যাকাউন্ট</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>এতে সেভ করা Google তথ্য ও Drive ব্যাকআপ পাসওয়ার্ড এই ডিভাইস থেকে সরে যাবে। Google Drive-এ রাখা ব্যাকআপ মুছবে না।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>সরান</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google অ্যাকাউন্ট বদলাবেন?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>এতে এই ডিভাইস যুক্ত Google অ্যাকাউন্ট থেকে সাইন আউট হবে। মেসেজ ওয়ালেট Google অ্যাকাউন্টের, তাই অন্য অ্যাকাউন্ট যুক্ত করলে সেই অ্যাকাউন্টের ওয়ালেট আসবে। এই ডিভাইসের ZUB ডেটা বদলাবে না।</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>অ্যাকাউন্ট বদলান</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive ব্যাকআপ পাসওয়ার্ড সেট করুন</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive ব্যাকআপ পাসওয়ার্ড বদলান</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive ব্যাকআপের জন্য একটি পাসওয়ার্ড রাখুন। এটি যত্নে রাখুন, ব্যাকআপ রিস্টোর করতে এটাই লাগবে।</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>নতুন Google Drive ব্যাকআপ এই পাসওয়ার্ডে হবে। পুরনো ব্যাকআপের জন্য যে পাসওয়ার্ডে সেগুলো তৈরি, সেটাই লাগবে।</translation>
+    </message>
 </context>
 </TS>

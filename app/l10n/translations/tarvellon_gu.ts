@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>થઈ ગયું</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive તૈયાર</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive જોડાયેલું છે</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive જોડાયેલું નથી</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>આપમેળે એન્ક્રિપ્ટેડ બેકઅપ માટે Google Drive જોડો</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  છેલ્લું: @last  આગળનું: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>જૂના બેકઅપ Google Drive માંથી કાઢી શકાયા નહીં.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>બંધ</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB ખુલ્લું હોય ત્યારે @autoBackupFrequency ચાલે છે</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>આપમેળે બેકઅપ @autoBackupFrequency થાય છે</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ઓનલાઇન બેકઅપ અને WhatsApp મેસેજ માટે તમારું Google ખાતું જોડો</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email સાથે જોડાયેલું — બદલવા ટૅપ કરો</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency એન્ક્રિપ્ટેડ બેકઅપ તૈયાર છે.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>આપમેળે બેકઅપ માટે બેકઅપ પાસવર્ડ સેટ કરો.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google ખાતાની માહિતી આ ડિવાઇસમાંથી કાઢી નાખી.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ Google Drive પર અપલોડ થયો.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>Google Drive બેકઅપ પહેલેથી ચાલુ છે.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>તમારા Google Drive માં કોઈ બેકઅપ ફાઇલ મળી નહીં.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>બેકઅપ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type બેકઅપ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>એપ ચાલુ હોય ત્યારે ZUB @frequencyLabel Google Drive પર બેકઅપ લેશે.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>આપમેળે Google Drive બેકઅપ બંધ છે.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>આપમેળે Google Drive બેકઅપ હવે @frequency થશે.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>આગળના Google Drive બેકઅપ નવા પાસવર્ડથી બનશે.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>રોજ</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>સેટ નથી</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive બેકઅપ અપલોડ થઈ રહ્યો છે...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>રોજનો Google Drive બેકઅપ ચાલી રહ્યો છે...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>અઠવાડિક Google Drive બેકઅપ ચાલી રહ્યો છે...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>માસિક Google Drive બેકઅપ ચાલી રહ્યો છે...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>રોજનો Google Drive બેકઅપ પૂરો થયો.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>અઠવાડિક Google Drive બેકઅપ પૂરો થયો.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>માસિક Google Drive બેકઅપ પૂરો થયો.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive બેકઅપ પૂરો થયો.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>રોજનો Google Drive બેકઅપ થઈ શક્યો નહીં.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>અઠવાડિક Google Drive બેકઅપ થઈ શક્યો નહીં.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>માસિક Google Drive બેકઅપ થઈ શક્યો નહીં.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive બેકઅપ થઈ શક્યો નહીં.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive બેકઅપ</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ઓટો બેકઅપ</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>બેકઅપ કેટલી વાર</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>બેકઅપ કેટલી વાર</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google ખાતું દૂર કરો</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google ખાતું જોડો</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>સાચવેલી Drive માહિતી આ ડિવાઇસમાંથી કાઢો</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>છુપા એપ બેકઅપ માટે Google Drive માં સાઇન ઇન કરો</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>હમણાં બેકઅપ લો</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>એન્ક્રિપ્ટેડ બેકઅપ સીધો Google Drive પર અપલોડ કરો</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive માંથી રિસ્ટોર કરો</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>છુપો Drive બેકઅપ ડાઉનલોડ કરી રિસ્ટોર કરો</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>બેકઅપ પાસવર્ડ બદલો</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>આગળના Drive બેકઅપ માટે નવો પાસવર્ડ વાપરો</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>રિસ્ટોર માટે બેકઅપ પસંદ કરો</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google ખાતું</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>આનાથી સાચવેલી Google માહિતી અને Drive બેકઅપ પાસવર્ડ આ ડિવાઇસમાંથી કાઢી નખાશે. Google Drive માંના બેકઅપ કાઢાશે નહીં.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>દૂર કરો</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google ખાતું બદલવું છે?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>આનાથી આ ડિવાઇસ જોડેલા Google ખાતામાંથી સાઇન આઉટ થશે. મેસેજ વૉલેટ Google ખાતાનું હોય છે, તેથી બીજું ખાતું જોડતાં તે ખાતાનું વૉલેટ આવશે. આ ડિવાઇસ પરનો ZUB ડેટા બદલાશે નહીં.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>ખાતું બદલો</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive બેકઅપ પાસવર્ડ સેટ કરો</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive બેકઅપ પાસવર્ડ બદલો</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive બેકઅપ માટે એક પાસવર્ડ રાખો. તેને સાચવીને રાખો, બેકઅપ રિસ્ટોર કરવા તે જ જોઈશે.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>નવા Google Drive બેકઅપ આ પાસવર્ડથી બનશે. જૂના બેકઅપ માટે જે પાસવર્ડથી બન્યા હતા તે જ જોઈશે.</translation>
+    </message>
 </context>
 </TS>

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>हो गया</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive तैयार</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive जुड़ा है</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive जुड़ा नहीं है</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>अपने-आप एन्क्रिप्टेड बैकअप के लिए Google Drive जोड़ें</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  पिछला: @last  अगला: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>पुराने बैकअप Google Drive से हटाए नहीं जा सके।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB खुला रहने पर @autoBackupFrequency चलता है</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>अपने-आप बैकअप @autoBackupFrequency होता है</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ऑनलाइन बैकअप और WhatsApp मैसेज के लिए अपना Google खाता जोड़ें</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email से जुड़ा है — बदलने के लिए टैप करें</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency एन्क्रिप्टेड बैकअप तैयार है।</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>अपने-आप बैकअप के लिए बैकअप पासवर्ड सेट करें।</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google खाते की जानकारी इस डिवाइस से हटा दी गई।</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>एन्क्रिप्टेड बैकअप Google Drive पर अपलोड हो गया।</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>Google Drive बैकअप पहले से चल रहा है।</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>आपके Google Drive में कोई बैकअप फ़ाइल नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>बैकअप @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type बैकअप - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ऐप चलने पर ZUB @frequencyLabel Google Drive पर बैकअप लेगा।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>अपने-आप Google Drive बैकअप बंद हैं।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>अपने-आप Google Drive बैकअप अब @frequency होगा।</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>आगे के Google Drive बैकअप नए पासवर्ड से बनेंगे।</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>रोज़ाना</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive बैकअप अपलोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>रोज़ाना Google Drive बैकअप चल रहा है...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>साप्ताहिक Google Drive बैकअप चल रहा है...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>मासिक Google Drive बैकअप चल रहा है...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>रोज़ाना Google Drive बैकअप पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>साप्ताहिक Google Drive बैकअप पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>मासिक Google Drive बैकअप पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive बैकअप पूरा हुआ।</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>रोज़ाना Google Drive बैकअप नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>साप्ताहिक Google Drive बैकअप नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>मासिक Google Drive बैकअप नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive बैकअप नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive बैकअप</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ऑटो बैकअप</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>बैकअप कितनी बार</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>बैकअप कितनी बार</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google खाता हटाएँ</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google खाता जोड़ें</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>सेव की गई Drive जानकारी इस डिवाइस से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>छिपे ऐप बैकअप के लिए Google Drive में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>अभी बैकअप लें</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>एन्क्रिप्टेड बैकअप सीधे Google Drive पर अपलोड करें</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive से रीस्टोर करें</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>छिपा Drive बैकअप डाउनलोड करके रीस्टोर करें</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>बैकअप पासवर्ड बदलें</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>आगे के Drive बैकअप के लिए नया पासवर्ड रखें</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>रीस्टोर के लिए बैकअप चुनें</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google खाता</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>इससे सेव की गई Google जानकारी और Drive बैकअप पासवर्ड इस डिवाइस से हट जाएँगे। Google Drive में रखे बैकअप नहीं हटेंगे।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google खाता बदलें?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>इससे यह डिवाइस जुड़े Google खाते से साइन आउट हो जाएगा। मैसेज वॉलेट Google खाते का होता है, इसलिए दूसरा खाता जोड़ने पर उसी खाते का वॉलेट आएगा। इस डिवाइस का ZUB डेटा नहीं बदलेगा।</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>खाता बदलें</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive बैकअप पासवर्ड सेट करें</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive बैकअप पासवर्ड बदलें</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive बैकअप के लिए एक पासवर्ड रखें। इसे संभालकर रखें, बैकअप रीस्टोर करने में यही लगेगा।</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>नए Google Drive बैकअप इसी पासवर्ड से बनेंगे। पुराने बैकअप के लिए वही पासवर्ड लगेगा जिससे वे बने थे।</translation>
+    </message>
 </context>
 </TS>

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>ಮುಗಿದಿದೆ</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive ಸಿದ್ಧ</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive ಸಂಪರ್ಕಗೊಂಡಿದೆ</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive ಸಂಪರ್ಕಗೊಂಡಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>ಸ್ವಯಂ ಎನ್‌ಕ್ರಿಪ್ಟೆಡ್ ಬ್ಯಾಕಪ್‌ಗಾಗಿ Google Drive ಸಂಪರ್ಕಿಸಿ</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  ಕೊನೆಯದು: @last  ಮುಂದಿನದು: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>ಹಳೆಯ ಬ್ಯಾಕಪ್‌ಗಳನ್ನು Google Drive ನಿಂದ ತೆಗೆಯಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ಆಫ್</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB ತೆರೆದಿರುವಾಗ @autoBackupFrequency ನಡೆಯುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>ಸ್ವಯಂ ಬ್ಯಾಕಪ್ @autoBackupFrequency ಆಗುತ್ತದೆ</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ಆನ್‌ಲೈನ್ ಬ್ಯಾಕಪ್ ಮತ್ತು WhatsApp ಮೆಸೇಜ್‌ಗಾಗಿ ನಿಮ್ಮ Google ಖಾತೆ ಲಿಂಕ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email ಗೆ ಲಿಂಕ್ ಆಗಿದೆ — ಬದಲಿಸಲು ಟ್ಯಾಪ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency ಎನ್‌ಕ್ರಿಪ್ಟೆಡ್ ಬ್ಯಾಕಪ್ ಸಿದ್ಧ.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>ಸ್ವಯಂ ಬ್ಯಾಕಪ್‌ಗಾಗಿ ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್ ಹೊಂದಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google ಖಾತೆಯ ವಿವರಗಳನ್ನು ಈ ಸಾಧನದಿಂದ ತೆಗೆಯಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟೆಡ್ ಬ್ಯಾಕಪ್ Google Drive ಗೆ ಅಪ್‌ಲೋಡ್ ಆಯಿತು.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>ಒಂದು Google Drive ಬ್ಯಾಕಪ್ ಈಗಾಗಲೇ ನಡೆಯುತ್ತಿದೆ.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>ನಿಮ್ಮ Google Drive ನಲ್ಲಿ ಯಾವುದೇ ಬ್ಯಾಕಪ್ ಫೈಲ್ ಸಿಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>ಬ್ಯಾಕಪ್ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type ಬ್ಯಾಕಪ್ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ಆ್ಯಪ್ ನಡೆಯುವಾಗ ZUB @frequencyLabel Google Drive ಗೆ ಬ್ಯಾಕಪ್ ಮಾಡುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>ಸ್ವಯಂ Google Drive ಬ್ಯಾಕಪ್‌ಗಳು ಆಫ್ ಆಗಿವೆ.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>ಸ್ವಯಂ Google Drive ಬ್ಯಾಕಪ್ ಈಗ @frequency ಆಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>ಮುಂದಿನ Google Drive ಬ್ಯಾಕಪ್‌ಗಳು ಹೊಸ ಪಾಸ್‌ವರ್ಡ್‌ನಲ್ಲಿ ಆಗುತ್ತವೆ.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>ಪ್ರತಿದಿನ</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>ಹೊಂದಿಸಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive ಬ್ಯಾಕಪ್ ಅಪ್‌ಲೋಡ್ ಆಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>ದೈನಂದಿನ Google Drive ಬ್ಯಾಕಪ್ ನಡೆಯುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>ವಾರದ Google Drive ಬ್ಯಾಕಪ್ ನಡೆಯುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>ಮಾಸಿಕ Google Drive ಬ್ಯಾಕಪ್ ನಡೆಯುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>ದೈನಂದಿನ Google Drive ಬ್ಯಾಕಪ್ ಮುಗಿಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>ವಾರದ Google Drive ಬ್ಯಾಕಪ್ ಮುಗಿಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>ಮಾಸಿಕ Google Drive ಬ್ಯಾಕಪ್ ಮುಗಿಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive ಬ್ಯಾಕಪ್ ಮುಗಿಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>ದೈನಂದಿನ Google Drive ಬ್ಯಾಕಪ್ ವಿಫಲವಾಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>ವಾರದ Google Drive ಬ್ಯಾಕಪ್ ವಿಫಲವಾಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>ಮಾಸಿಕ Google Drive ಬ್ಯಾಕಪ್ ವಿಫಲವಾಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive ಬ್ಯಾಕಪ್ ವಿಫಲವಾಯಿತು.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive ಬ್ಯಾಕಪ್</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ಆಟೋ ಬ್ಯಾಕಪ್</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>ಬ್ಯಾಕಪ್ ಎಷ್ಟು ಬಾರಿ</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>ಬ್ಯಾಕಪ್ ಎಷ್ಟು ಬಾರಿ</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google ಖಾತೆ ತೆಗೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google ಖಾತೆ ಸಂಪರ್ಕಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>ಉಳಿಸಿದ Drive ವಿವರಗಳನ್ನು ಈ ಸಾಧನದಿಂದ ತೆಗೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>ಮರೆಮಾಡಿದ ಆ್ಯಪ್ ಬ್ಯಾಕಪ್‌ಗಾಗಿ Google Drive ಗೆ ಸೈನ್ ಇನ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>ಈಗಲೇ ಬ್ಯಾಕಪ್</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>ಎನ್‌ಕ್ರಿಪ್ಟೆಡ್ ಬ್ಯಾಕಪ್ ಅನ್ನು ನೇರವಾಗಿ Google Drive ಗೆ ಅಪ್‌ಲೋಡ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive ನಿಂದ ರಿಸ್ಟೋರ್</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>ಮರೆಮಾಡಿದ Drive ಬ್ಯಾಕಪ್ ಡೌನ್‌ಲೋಡ್ ಮಾಡಿ ರಿಸ್ಟೋರ್ ಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>ಮುಂದಿನ Drive ಬ್ಯಾಕಪ್‌ಗಳಿಗೆ ಹೊಸ ಪಾಸ್‌ವರ್ಡ್ ಬಳಸಿ</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>ರಿಸ್ಟೋರ್‌ಗೆ ಬ್ಯಾಕಪ್ ಆಯ್ಕೆಮಾಡಿ</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google ಖಾತೆ</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>ಇದು ಉಳಿಸಿದ Google ವಿವರಗಳು ಮತ್ತು Drive ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್ ಅನ್ನು ಈ ಸಾಧನದಿಂದ ತೆಗೆಯುತ್ತದೆ. Google Drive ನಲ್ಲಿರುವ ಬ್ಯಾಕಪ್‌ಗಳು ಅಳಿಸಲ್ಪಡುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ತೆಗೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google ಖಾತೆ ಬದಲಿಸಬೇಕೆ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>ಇದು ಈ ಸಾಧನವನ್ನು ಲಿಂಕ್ ಆದ Google ಖಾತೆಯಿಂದ ಸೈನ್ ಔಟ್ ಮಾಡುತ್ತದೆ. ಮೆಸೇಜ್ ವಾಲೆಟ್ Google ಖಾತೆಗೆ ಸೇರಿದ್ದು, ಆದ್ದರಿಂದ ಬೇರೆ ಖಾತೆ ಲಿಂಕ್ ಮಾಡಿದರೆ ಆ ಖಾತೆಯ ವಾಲೆಟ್ ಬರುತ್ತದೆ. ಈ ಸಾಧನದ ZUB ಡೇಟಾ ಬದಲಾಗುವುದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>ಖಾತೆ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್ ಹೊಂದಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive ಬ್ಯಾಕಪ್ ಪಾಸ್‌ವರ್ಡ್ ಬದಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive ಬ್ಯಾಕಪ್‌ಗಳಿಗೆ ಒಂದು ಪಾಸ್‌ವರ್ಡ್ ಇಡಿ. ಅದನ್ನು ಜೋಪಾನವಾಗಿಡಿ, ಬ್ಯಾಕಪ್ ರಿಸ್ಟೋರ್ ಮಾಡಲು ಅದೇ ಬೇಕು.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>ಹೊಸ Google Drive ಬ್ಯಾಕಪ್‌ಗಳು ಈ ಪಾಸ್‌ವರ್ಡ್‌ನಲ್ಲಿ ಆಗುತ್ತವೆ. ಹಳೆಯ ಬ್ಯಾಕಪ್‌ಗಳಿಗೆ ಅವು ಮಾಡಿದ ಪಾಸ್‌ವರ್ಡೇ ಬೇಕು.</translation>
+    </message>
 </context>
 </TS>

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>പൂർത്തിയായി</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive തയ്യാർ</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive കണക്റ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive കണക്റ്റ് ചെയ്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>ഓട്ടോമാറ്റിക് എൻക്രിപ്റ്റഡ് ബാക്കപ്പിന് Google Drive കണക്റ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  അവസാനം: @last  അടുത്തത്: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>പഴയ ബാക്കപ്പുകൾ Google Drive-ൽ നിന്ന് നീക്കാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ഓഫ്</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB തുറന്നിരിക്കുമ്പോൾ @autoBackupFrequency നടക്കും</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>ഓട്ടോമാറ്റിക് ബാക്കപ്പ് @autoBackupFrequency നടക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ഓൺലൈൻ ബാക്കപ്പിനും WhatsApp മെസേജിനും നിങ്ങളുടെ Google അക്കൗണ്ട് ലിങ്ക് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email-മായി ലിങ്ക് ചെയ്തു — മാറ്റാൻ ടാപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency എൻക്രിപ്റ്റഡ് ബാക്കപ്പ് തയ്യാർ.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>ഓട്ടോമാറ്റിക് ബാക്കപ്പിന് ബാക്കപ്പ് പാസ്‌വേഡ് സെറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google അക്കൗണ്ട് വിവരങ്ങൾ ഈ ഉപകരണത്തിൽ നിന്ന് നീക്കി.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>എൻക്രിപ്റ്റഡ് ബാക്കപ്പ് Google Drive-ലേക്ക് അപ്‌ലോഡ് ചെയ്തു.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>ഒരു Google Drive ബാക്കപ്പ് ഇപ്പോൾത്തന്നെ നടക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>നിങ്ങളുടെ Google Drive-ൽ ബാക്കപ്പ് ഫയലുകൾ ഒന്നും കണ്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>ബാക്കപ്പ് @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type ബാക്കപ്പ് - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ആപ്പ് പ്രവർത്തിക്കുമ്പോൾ ZUB @frequencyLabel Google Drive-ലേക്ക് ബാക്കപ്പ് എടുക്കും.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>ഓട്ടോമാറ്റിക് Google Drive ബാക്കപ്പുകൾ ഓഫാണ്.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>ഓട്ടോമാറ്റിക് Google Drive ബാക്കപ്പ് ഇനി @frequency നടക്കും.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>ഇനിയുള്ള Google Drive ബാക്കപ്പുകൾ പുതിയ പാസ്‌വേഡിൽ നടക്കും.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>ദിവസവും</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>സെറ്റ് ചെയ്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive ബാക്കപ്പ് അപ്‌ലോഡ് ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>ദിവസേനയുള്ള Google Drive ബാക്കപ്പ് നടക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>ആഴ്ചതോറുമുള്ള Google Drive ബാക്കപ്പ് നടക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>മാസംതോറുമുള്ള Google Drive ബാക്കപ്പ് നടക്കുന്നു...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>ദിവസേനയുള്ള Google Drive ബാക്കപ്പ് പൂർത്തിയായി.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>ആഴ്ചതോറുമുള്ള Google Drive ബാക്കപ്പ് പൂർത്തിയായി.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>മാസംതോറുമുള്ള Google Drive ബാക്കപ്പ് പൂർത്തിയായി.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive ബാക്കപ്പ് പൂർത്തിയായി.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>ദിവസേനയുള്ള Google Drive ബാക്കപ്പ് പരാജയപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>ആഴ്ചതോറുമുള്ള Google Drive ബാക്കപ്പ് പരാജയപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>മാസംതോറുമുള്ള Google Drive ബാക്കപ്പ് പരാജയപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive ബാക്കപ്പ് പരാജയപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive ബാക്കപ്പ്</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ഓട്ടോ ബാക്കപ്പ്</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>ബാക്കപ്പ് എത്ര തവണ</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>ബാക്കപ്പ് എത്ര തവണ</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google അക്കൗണ്ട് നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google അക്കൗണ്ട് കണക്റ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>സേവ് ചെയ്ത Drive വിവരങ്ങൾ ഈ ഉപകരണത്തിൽ നിന്ന് നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>മറഞ്ഞ ആപ്പ് ബാക്കപ്പുകൾക്കായി Google Drive-ൽ സൈൻ ഇൻ ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>ഇപ്പോൾ ബാക്കപ്പ്</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>എൻക്രിപ്റ്റഡ് ബാക്കപ്പ് നേരിട്ട് Google Drive-ലേക്ക് അപ്‌ലോഡ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive-ൽ നിന്ന് റീസ്റ്റോർ</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>മറഞ്ഞ Drive ബാക്കപ്പ് ഡൗൺലോഡ് ചെയ്ത് റീസ്റ്റോർ ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>ബാക്കപ്പ് പാസ്‌വേഡ് മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>ഇനിയുള്ള Drive ബാക്കപ്പുകൾക്ക് പുതിയ പാസ്‌വേഡ്</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>റീസ്റ്റോർ ചെയ്യാൻ ബാക്കപ്പ് തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google അക്കൗണ്ട്</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>ഇത് സേവ് ചെയ്ത Google വിവരങ്ങളും Drive ബാക്കപ്പ് പാസ്‌വേഡും ഈ ഉപകരണത്തിൽ നിന്ന് നീക്കും. Google Drive-ലെ ബാക്കപ്പുകൾ നീക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>നീക്കുക</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google അക്കൗണ്ട് മാറ്റണോ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>ഇത് ഈ ഉപകരണത്തെ ലിങ്ക് ചെയ്ത Google അക്കൗണ്ടിൽ നിന്ന് സൈൻ ഔട്ട് ചെയ്യും. മെസേജ് വാലറ്റ് Google അക്കൗണ്ടിന്റേതാണ്, അതിനാൽ മറ്റൊരു അക്കൗണ്ട് ലിങ്ക് ചെയ്താൽ ആ അക്കൗണ്ടിന്റെ വാലറ്റ് വരും. ഈ ഉപകരണത്തിലെ ZUB ഡാറ്റ മാറില്ല.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>അക്കൗണ്ട് മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive ബാക്കപ്പ് പാസ്‌വേഡ് സെറ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive ബാക്കപ്പ് പാസ്‌വേഡ് മാറ്റുക</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive ബാക്കപ്പുകൾക്ക് ഒരു പാസ്‌വേഡ് വെക്കുക. അത് സൂക്ഷിച്ചുവെക്കുക, ബാക്കപ്പ് റീസ്റ്റോർ ചെയ്യാൻ അത് വേണം.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>പുതിയ Google Drive ബാക്കപ്പുകൾ ഈ പാസ്‌വേഡിൽ നടക്കും. പഴയ ബാക്കപ്പുകൾക്ക് അവ ഉണ്ടാക്കിയ പാസ്‌വേഡ് തന്നെ വേണം.</translation>
+    </message>
 </context>
 </TS>

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>झाले</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive तयार</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive जोडले आहे</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive जोडलेले नाही</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>आपोआप एन्क्रिप्टेड बॅकअपसाठी Google Drive जोडा</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  मागील: @last  पुढील: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>जुने बॅकअप Google Drive मधून काढता आले नाहीत.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB उघडे असताना @autoBackupFrequency चालते</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>आपोआप बॅकअप @autoBackupFrequency होतो</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ऑनलाइन बॅकअप आणि WhatsApp मेसेजसाठी तुमचे Google खाते जोडा</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email शी जोडलेले — बदलण्यासाठी टॅप करा</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency एन्क्रिप्टेड बॅकअप तयार आहे.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>आपोआप बॅकअपसाठी बॅकअप पासवर्ड सेट करा.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google खात्याची माहिती या डिव्हाइसवरून काढली.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>एन्क्रिप्टेड बॅकअप Google Drive वर अपलोड झाला.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>Google Drive बॅकअप आधीच चालू आहे.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>तुमच्या Google Drive मध्ये बॅकअप फाइल सापडली नाही.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>बॅकअप @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type बॅकअप - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>अ‍ॅप चालू असताना ZUB @frequencyLabel Google Drive वर बॅकअप घेईल.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>आपोआप Google Drive बॅकअप बंद आहेत.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>आपोआप Google Drive बॅकअप आता @frequency होईल.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>पुढील Google Drive बॅकअप नवीन पासवर्डने होतील.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>रोज</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>सेट केलेले नाही</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive बॅकअप अपलोड होत आहे...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>रोजचा Google Drive बॅकअप चालू आहे...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>साप्ताहिक Google Drive बॅकअप चालू आहे...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>मासिक Google Drive बॅकअप चालू आहे...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>रोजचा Google Drive बॅकअप पूर्ण झाला.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>साप्ताहिक Google Drive बॅकअप पूर्ण झाला.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>मासिक Google Drive बॅकअप पूर्ण झाला.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive बॅकअप पूर्ण झाला.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>रोजचा Google Drive बॅकअप होऊ शकला नाही.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>साप्ताहिक Google Drive बॅकअप होऊ शकला नाही.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>मासिक Google Drive बॅकअप होऊ शकला नाही.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive बॅकअप होऊ शकला नाही.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive बॅकअप</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ऑटो बॅकअप</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>बॅकअप किती वेळा</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>बॅकअप किती वेळा</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google खाते काढा</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google खाते जोडा</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>जतन केलेली Drive माहिती या डिव्हाइसवरून काढा</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>लपवलेल्या अ‍ॅप बॅकअपसाठी Google Drive मध्ये साइन इन करा</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>आता बॅकअप घ्या</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>एन्क्रिप्टेड बॅकअप थेट Google Drive वर अपलोड करा</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive मधून रिस्टोअर करा</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>लपवलेला Drive बॅकअप डाउनलोड करून रिस्टोअर करा</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>बॅकअप पासवर्ड बदला</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>पुढील Drive बॅकअपसाठी नवीन पासवर्ड वापरा</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>रिस्टोअरसाठी बॅकअप निवडा</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google खाते</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>यामुळे जतन केलेली Google माहिती आणि Drive बॅकअप पासवर्ड या डिव्हाइसवरून काढले जातील. Google Drive मधील बॅकअप काढले जाणार नाहीत.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>काढा</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google खाते बदलायचे?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>यामुळे हे डिव्हाइस जोडलेल्या Google खात्यातून साइन आउट होईल. मेसेज वॉलेट Google खात्याचे असते, त्यामुळे दुसरे खाते जोडल्यास त्या खात्याचे वॉलेट येईल. या डिव्हाइसवरील ZUB डेटा बदलणार नाही.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>खाते बदला</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive बॅकअप पासवर्ड सेट करा</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive बॅकअप पासवर्ड बदला</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive बॅकअपसाठी एक पासवर्ड ठेवा. तो जपून ठेवा, बॅकअप रिस्टोअर करताना तोच लागेल.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>नवीन Google Drive बॅकअप या पासवर्डने होतील. जुन्या बॅकअपसाठी ते बनवताना वापरलेला पासवर्डच लागेल.</translation>
+    </message>
 </context>
 </TS>

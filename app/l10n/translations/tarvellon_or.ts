@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>ହୋଇଗଲା</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive ପ୍ରସ୍ତୁତ</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive ଯୋଡ଼ା ହୋଇଛି</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive ଯୋଡ଼ା ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ପାଇଁ Google Drive ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  ଶେଷ: @last  ପରବର୍ତ୍ତୀ: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>ପୁରୁଣା ବ୍ୟାକଅପ Google Drive ରୁ ହଟାଯାଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ବନ୍ଦ</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB ଖୋଲା ଥିବାବେଳେ @autoBackupFrequency ଚାଲେ</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ ବ୍ୟାକଅପ @autoBackupFrequency ହୁଏ</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ଅନଲାଇନ ବ୍ୟାକଅପ ଓ WhatsApp ମେସେଜ ପାଇଁ ଆପଣଙ୍କ Google ଖାତା ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email ସହ ଯୋଡ଼ା — ବଦଳାଇବାକୁ ଟ୍ୟାପ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ପ୍ରସ୍ତୁତ।</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ ବ୍ୟାକଅପ ପାଇଁ ବ୍ୟାକଅପ ପାସୱାର୍ଡ ସେଟ କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google ଖାତା ସୂଚନା ଏହି ଡିଭାଇସରୁ ହଟାଗଲା।</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ Google Drive କୁ ଅପଲୋଡ ହେଲା।</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>ଗୋଟିଏ Google Drive ବ୍ୟାକଅପ ଆଗରୁ ଚାଲିଛି।</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>ଆପଣଙ୍କ Google Drive ରେ କୌଣସି ବ୍ୟାକଅପ ଫାଇଲ ମିଳିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>ବ୍ୟାକଅପ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type ବ୍ୟାକଅପ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ଆପ ଚାଲୁଥିବାବେଳେ ZUB @frequencyLabel Google Drive ରେ ବ୍ୟାକଅପ ନେବ।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ Google Drive ବ୍ୟାକଅପ ବନ୍ଦ ଅଛି।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>ସ୍ୱୟଂଚାଳିତ Google Drive ବ୍ୟାକଅପ ଏବେ @frequency ହେବ।</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>ପରବର୍ତ୍ତୀ Google Drive ବ୍ୟାକଅପ ନୂଆ ପାସୱାର୍ଡରେ ହେବ।</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>ପ୍ରତିଦିନ</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>ସେଟ ହୋଇନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive ବ୍ୟାକଅପ ଅପଲୋଡ ହେଉଛି...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>ଦୈନିକ Google Drive ବ୍ୟାକଅପ ଚାଲିଛି...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>ସାପ୍ତାହିକ Google Drive ବ୍ୟାକଅପ ଚାଲିଛି...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>ମାସିକ Google Drive ବ୍ୟାକଅପ ଚାଲିଛି...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>ଦୈନିକ Google Drive ବ୍ୟାକଅପ ସମ୍ପୂର୍ଣ୍ଣ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>ସାପ୍ତାହିକ Google Drive ବ୍ୟାକଅପ ସମ୍ପୂର୍ଣ୍ଣ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>ମାସିକ Google Drive ବ୍ୟାକଅପ ସମ୍ପୂର୍ଣ୍ଣ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive ବ୍ୟାକଅପ ସମ୍ପୂର୍ଣ୍ଣ।</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>ଦୈନିକ Google Drive ବ୍ୟାକଅପ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>ସାପ୍ତାହିକ Google Drive ବ୍ୟାକଅପ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>ମାସିକ Google Drive ବ୍ୟାକଅପ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive ବ୍ୟାକଅପ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive ବ୍ୟାକଅପ</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ଅଟୋ ବ୍ୟାକଅପ</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>ବ୍ୟାକଅପ କେତେଥର</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>ବ୍ୟାକଅପ କେତେଥର</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google ଖାତା ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google ଖାତା ଯୋଡ଼ନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>ସେଭ ହୋଇଥିବା Drive ସୂଚନା ଏହି ଡିଭାଇସରୁ ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>ଲୁଚା ଆପ ବ୍ୟାକଅପ ପାଇଁ Google Drive ରେ ସାଇନ ଇନ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>ଏବେ ବ୍ୟାକଅପ ନିଅନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>ଏନକ୍ରିପ୍ଟେଡ ବ୍ୟାକଅପ ସିଧା Google Drive କୁ ଅପଲୋଡ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive ରୁ ରିଷ୍ଟୋର କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>ଲୁଚା Drive ବ୍ୟାକଅପ ଡାଉନଲୋଡ କରି ରିଷ୍ଟୋର କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>ବ୍ୟାକଅପ ପାସୱାର୍ଡ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>ପରବର୍ତ୍ତୀ Drive ବ୍ୟାକଅପ ପାଇଁ ନୂଆ ପାସୱାର୍ଡ ବ୍ୟବହାର କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>ରିଷ୍ଟୋର ପାଇଁ ବ୍ୟାକଅପ ବାଛନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google ଖାତା</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>ଏହା ସେଭ ହୋଇଥିବା Google ସୂଚନା ଓ Drive ବ୍ୟାକଅପ ପାସୱାର୍ଡ ଏହି ଡିଭାଇସରୁ ହଟାଇବ। Google Drive ରେ ଥିବା ବ୍ୟାକଅପ ହଟିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ହଟାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google ଖାତା ବଦଳାଇବେ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>ଏହା ଏହି ଡିଭାଇସକୁ ଯୋଡ଼ା Google ଖାତାରୁ ସାଇନ ଆଉଟ କରିବ। ମେସେଜ ୱାଲେଟ Google ଖାତାର, ତେଣୁ ଅନ୍ୟ ଖାତା ଯୋଡ଼ିଲେ ସେହି ଖାତାର ୱାଲେଟ ଆସିବ। ଏହି ଡିଭାଇସର ZUB ଡାଟା ବଦଳିବ ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>ଖାତା ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive ବ୍ୟାକଅପ ପାସୱାର୍ଡ ସେଟ କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive ବ୍ୟାକଅପ ପାସୱାର୍ଡ ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive ବ୍ୟାକଅପ ପାଇଁ ଗୋଟିଏ ପାସୱାର୍ଡ ରଖନ୍ତୁ। ଏହାକୁ ସାବଧାନରେ ରଖନ୍ତୁ, ବ୍ୟାକଅପ ରିଷ୍ଟୋର କରିବାକୁ ଏହା ଦରକାର।</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>ନୂଆ Google Drive ବ୍ୟାକଅପ ଏହି ପାସୱାର୍ଡରେ ହେବ। ପୁରୁଣା ବ୍ୟାକଅପ ପାଇଁ ଯେଉଁ ପାସୱାର୍ଡରେ ସେଗୁଡ଼ିକ ତିଆରି ହୋଇଥିଲା ତାହା ଦରକାର।</translation>
+    </message>
 </context>
 </TS>

@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>ਹੋ ਗਿਆ</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive ਤਿਆਰ</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive ਜੁੜਿਆ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive ਜੁੜਿਆ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>ਆਪਣੇ-ਆਪ ਇਨਕ੍ਰਿਪਟਡ ਬੈਕਅੱਪ ਲਈ Google Drive ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  ਪਿਛਲਾ: @last  ਅਗਲਾ: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>ਪੁਰਾਣੇ ਬੈਕਅੱਪ Google Drive ਤੋਂ ਹਟਾਏ ਨਹੀਂ ਜਾ ਸਕੇ।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB ਖੁੱਲ੍ਹਾ ਹੋਣ ਤੇ @autoBackupFrequency ਚੱਲਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>ਆਪਣੇ-ਆਪ ਬੈਕਅੱਪ @autoBackupFrequency ਹੁੰਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ਆਨਲਾਈਨ ਬੈਕਅੱਪ ਅਤੇ WhatsApp ਮੈਸੇਜ ਲਈ ਆਪਣਾ Google ਖਾਤਾ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email ਨਾਲ ਜੁੜਿਆ — ਬਦਲਣ ਲਈ ਟੈਪ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency ਇਨਕ੍ਰਿਪਟਡ ਬੈਕਅੱਪ ਤਿਆਰ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>ਆਪਣੇ-ਆਪ ਬੈਕਅੱਪ ਲਈ ਬੈਕਅੱਪ ਪਾਸਵਰਡ ਸੈੱਟ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google ਖਾਤੇ ਦੀ ਜਾਣਕਾਰੀ ਇਸ ਡਿਵਾਈਸ ਤੋਂ ਹਟਾ ਦਿੱਤੀ।</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>ਇਨਕ੍ਰਿਪਟਡ ਬੈਕਅੱਪ Google Drive ਤੇ ਅੱਪਲੋਡ ਹੋ ਗਿਆ।</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>Google Drive ਬੈਕਅੱਪ ਪਹਿਲਾਂ ਹੀ ਚੱਲ ਰਿਹਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>ਤੁਹਾਡੇ Google Drive ਵਿੱਚ ਕੋਈ ਬੈਕਅੱਪ ਫ਼ਾਈਲ ਨਹੀਂ ਮਿਲੀ।</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>ਬੈਕਅੱਪ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type ਬੈਕਅੱਪ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ਐਪ ਚੱਲਣ ਤੇ ZUB @frequencyLabel Google Drive ਤੇ ਬੈਕਅੱਪ ਲਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>ਆਪਣੇ-ਆਪ Google Drive ਬੈਕਅੱਪ ਬੰਦ ਹਨ।</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>ਆਪਣੇ-ਆਪ Google Drive ਬੈਕਅੱਪ ਹੁਣ @frequency ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>ਅਗਲੇ Google Drive ਬੈਕਅੱਪ ਨਵੇਂ ਪਾਸਵਰਡ ਨਾਲ ਬਣਨਗੇ।</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>ਰੋਜ਼ਾਨਾ</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>ਸੈੱਟ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive ਬੈਕਅੱਪ ਅੱਪਲੋਡ ਹੋ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>ਰੋਜ਼ਾਨਾ Google Drive ਬੈਕਅੱਪ ਚੱਲ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ Google Drive ਬੈਕਅੱਪ ਚੱਲ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>ਮਹੀਨਾਵਾਰ Google Drive ਬੈਕਅੱਪ ਚੱਲ ਰਿਹਾ ਹੈ...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>ਰੋਜ਼ਾਨਾ Google Drive ਬੈਕਅੱਪ ਪੂਰਾ ਹੋਇਆ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ Google Drive ਬੈਕਅੱਪ ਪੂਰਾ ਹੋਇਆ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>ਮਹੀਨਾਵਾਰ Google Drive ਬੈਕਅੱਪ ਪੂਰਾ ਹੋਇਆ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive ਬੈਕਅੱਪ ਪੂਰਾ ਹੋਇਆ।</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>ਰੋਜ਼ਾਨਾ Google Drive ਬੈਕਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ Google Drive ਬੈਕਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>ਮਹੀਨਾਵਾਰ Google Drive ਬੈਕਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive ਬੈਕਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive ਬੈਕਅੱਪ</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ਆਟੋ ਬੈਕਅੱਪ</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>ਬੈਕਅੱਪ ਕਿੰਨੀ ਵਾਰ</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>ਬੈਕਅੱਪ ਕਿੰਨੀ ਵਾਰ</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google ਖਾਤਾ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google ਖਾਤਾ ਜੋੜੋ</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>ਸੰਭਾਲੀ Drive ਜਾਣਕਾਰੀ ਇਸ ਡਿਵਾਈਸ ਤੋਂ ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>ਲੁਕਵੇਂ ਐਪ ਬੈਕਅੱਪ ਲਈ Google Drive ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>ਹੁਣੇ ਬੈਕਅੱਪ ਲਓ</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>ਇਨਕ੍ਰਿਪਟਡ ਬੈਕਅੱਪ ਸਿੱਧਾ Google Drive ਤੇ ਅੱਪਲੋਡ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive ਤੋਂ ਰੀਸਟੋਰ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>ਲੁਕਵਾਂ Drive ਬੈਕਅੱਪ ਡਾਊਨਲੋਡ ਕਰਕੇ ਰੀਸਟੋਰ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>ਬੈਕਅੱਪ ਪਾਸਵਰਡ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>ਅਗਲੇ Drive ਬੈਕਅੱਪ ਲਈ ਨਵਾਂ ਪਾਸਵਰਡ ਵਰਤੋ</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>ਰੀਸਟੋਰ ਲਈ ਬੈਕਅੱਪ ਚੁਣੋ</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google ਖਾਤਾ</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>ਇਸ ਨਾਲ ਸੰਭਾਲੀ Google ਜਾਣਕਾਰੀ ਅਤੇ Drive ਬੈਕਅੱਪ ਪਾਸਵਰਡ ਇਸ ਡਿਵਾਈਸ ਤੋਂ ਹਟ ਜਾਣਗੇ। Google Drive ਵਿਚਲੇ ਬੈਕਅੱਪ ਨਹੀਂ ਹਟਣਗੇ।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ਹਟਾਓ</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google ਖਾਤਾ ਬਦਲਣਾ ਹੈ?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>ਇਸ ਨਾਲ ਇਹ ਡਿਵਾਈਸ ਜੁੜੇ Google ਖਾਤੇ ਤੋਂ ਸਾਈਨ ਆਊਟ ਹੋ ਜਾਵੇਗਾ। ਮੈਸੇਜ ਵਾਲਿਟ Google ਖਾਤੇ ਦਾ ਹੁੰਦਾ ਹੈ, ਇਸ ਲਈ ਹੋਰ ਖਾਤਾ ਜੋੜਨ ਤੇ ਉਸ ਖਾਤੇ ਦਾ ਵਾਲਿਟ ਆਵੇਗਾ। ਇਸ ਡਿਵਾਈਸ ਦਾ ZUB ਡਾਟਾ ਨਹੀਂ ਬਦਲੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>ਖਾਤਾ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive ਬੈਕਅੱਪ ਪਾਸਵਰਡ ਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive ਬੈਕਅੱਪ ਪਾਸਵਰਡ ਬਦਲੋ</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive ਬੈਕਅੱਪ ਲਈ ਇੱਕ ਪਾਸਵਰਡ ਰੱਖੋ। ਇਸਨੂੰ ਸੰਭਾਲ ਕੇ ਰੱਖੋ, ਬੈਕਅੱਪ ਰੀਸਟੋਰ ਕਰਨ ਲਈ ਇਹੀ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>ਨਵੇਂ Google Drive ਬੈਕਅੱਪ ਇਸ ਪਾਸਵਰਡ ਨਾਲ ਬਣਨਗੇ। ਪੁਰਾਣੇ ਬੈਕਅੱਪ ਲਈ ਉਹੀ ਪਾਸਵਰਡ ਲੱਗੇਗਾ ਜਿਸ ਨਾਲ ਉਹ ਬਣੇ ਸਨ।</translation>
+    </message>
 </context>
 </TS>

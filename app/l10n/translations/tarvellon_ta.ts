@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>முடிந்தது</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive தயார்</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive இணைக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive இணைக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>தானியங்கி என்க்ரிப்ட் பேக்கப்புக்கு Google Drive-ஐ இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  கடைசி: @last  அடுத்து: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>பழைய பேக்கப்புகளை Google Drive-இலிருந்து நீக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ஆஃப்</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB திறந்திருக்கும்போது @autoBackupFrequency இயங்கும்</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>தானியங்கி பேக்கப் @autoBackupFrequency நடக்கும்</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ஆன்லைன் பேக்கப், WhatsApp மெசேஜுக்கு உங்கள் Google கணக்கை இணைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email உடன் இணைந்துள்ளது — மாற்ற தட்டவும்</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency என்க்ரிப்ட் பேக்கப் தயார்.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>தானியங்கி பேக்கப்புக்கு பேக்கப் கடவுச்சொல்லை அமைக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google கணக்கு விவரங்கள் இந்த சாதனத்திலிருந்து நீக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>என்க்ரிப்ட் பேக்கப் Google Drive-இல் பதிவேற்றப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>ஒரு Google Drive பேக்கப் ஏற்கனவே நடக்கிறது.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>உங்கள் Google Drive-இல் பேக்கப் கோப்பு எதுவும் இல்லை.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>பேக்கப் @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type பேக்கப் - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>ஆப் இயங்கும்போது ZUB @frequencyLabel Google Drive-இல் பேக்கப் எடுக்கும்.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>தானியங்கி Google Drive பேக்கப்புகள் அணைக்கப்பட்டன.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>தானியங்கி Google Drive பேக்கப் இனி @frequency நடக்கும்.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>இனி Google Drive பேக்கப்புகள் புதிய கடவுச்சொல்லில் நடக்கும்.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>தினமும்</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>அமைக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive பேக்கப் பதிவேறுகிறது...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>தினசரி Google Drive பேக்கப் நடக்கிறது...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>வாராந்திர Google Drive பேக்கப் நடக்கிறது...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>மாதாந்திர Google Drive பேக்கப் நடக்கிறது...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>தினசரி Google Drive பேக்கப் முடிந்தது.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>வாராந்திர Google Drive பேக்கப் முடிந்தது.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>மாதாந்திர Google Drive பேக்கப் முடிந்தது.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive பேக்கப் முடிந்தது.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>தினசரி Google Drive பேக்கப் தோல்வி.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>வாராந்திர Google Drive பேக்கப் தோல்வி.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>மாதாந்திர Google Drive பேக்கப் தோல்வி.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive பேக்கப் தோல்வி.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive பேக்கப்</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ஆட்டோ பேக்கப்</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>பேக்கப் எத்தனை முறை</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>பேக்கப் எத்தனை முறை</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google கணக்கை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google கணக்கை இணை</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>சேமித்த Drive விவரங்களை இந்த சாதனத்திலிருந்து நீக்கவும்</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>மறைந்த ஆப் பேக்கப்புகளுக்கு Google Drive-இல் உள்நுழையவும்</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>இப்போதே பேக்கப்</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>என்க்ரிப்ட் பேக்கப்பை நேரடியாக Google Drive-இல் பதிவேற்றவும்</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive-இலிருந்து மீட்டமை</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>மறைந்த Drive பேக்கப்பை பதிவிறக்கி மீட்டமைக்கவும்</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>பேக்கப் கடவுச்சொல்லை மாற்று</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>இனி வரும் Drive பேக்கப்புகளுக்கு புதிய கடவுச்சொல்</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>மீட்டமைக்க பேக்கப்பைத் தேர்ந்தெடுக்கவும்</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google கணக்கு</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>இது சேமித்த Google விவரங்களையும் Drive பேக்கப் கடவுச்சொல்லையும் இந்த சாதனத்திலிருந்து நீக்கும். Google Drive-இல் உள்ள பேக்கப்புகள் நீக்கப்படாது.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>நீக்கு</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google கணக்கை மாற்றவா?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>இது இந்த சாதனத்தை இணைத்த Google கணக்கிலிருந்து வெளியேற்றும். மெசேஜ் வாலட் Google கணக்குக்குச் சொந்தமானது, எனவே வேறு கணக்கை இணைத்தால் அந்தக் கணக்கின் வாலட் வரும். இந்த சாதனத்தின் ZUB தரவு மாறாது.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>கணக்கை மாற்று</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive பேக்கப் கடவுச்சொல்லை அமை</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive பேக்கப் கடவுச்சொல்லை மாற்று</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive பேக்கப்புகளுக்கு ஒரு கடவுச்சொல் வையுங்கள். அதைப் பத்திரமாக வையுங்கள், பேக்கப்பை மீட்டமைக்க அது தேவை.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>புதிய Google Drive பேக்கப்புகள் இந்தக் கடவுச்சொல்லில் நடக்கும். பழைய பேக்கப்புகளுக்கு அவை உருவான கடவுச்சொல்லே தேவை.</translation>
+    </message>
 </context>
 </TS>

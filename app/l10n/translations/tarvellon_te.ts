@@ -5507,5 +5507,253 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Done</source>
         <translation>పూర్తయింది</translation>
     </message>
+    <message>
+        <source>Google Drive Ready</source>
+        <translation>Google Drive సిద్ధం</translation>
+    </message>
+    <message>
+        <source>Google Drive Connected</source>
+        <translation>Google Drive కనెక్ట్ అయింది</translation>
+    </message>
+    <message>
+        <source>Google Drive Not Connected</source>
+        <translation>Google Drive కనెక్ట్ కాలేదు</translation>
+    </message>
+    <message>
+        <source>Connect Google Drive to enable automatic encrypted backup</source>
+        <translation>ఆటోమేటిక్ ఎన్‌క్రిప్టెడ్ బ్యాకప్ కోసం Google Drive కనెక్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>@driveBackupStatus  Last: @last  Next: @next</source>
+        <translation>@driveBackupStatus  చివరిది: @last  తదుపరి: @next</translation>
+    </message>
+    <message>
+        <source>Older backups could not be removed from Google Drive.</source>
+        <translation>పాత బ్యాకప్‌లను Google Drive నుండి తీసివేయలేకపోయాం.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ఆఫ్</translation>
+    </message>
+    <message>
+        <source>Runs @autoBackupFrequency while ZUB is open</source>
+        <translation>ZUB తెరిచి ఉన్నప్పుడు @autoBackupFrequency నడుస్తుంది</translation>
+    </message>
+    <message>
+        <source>Automatic backup repeats @autoBackupFrequency</source>
+        <translation>ఆటోమేటిక్ బ్యాకప్ @autoBackupFrequency జరుగుతుంది</translation>
+    </message>
+    <message>
+        <source>Link your Google account for online backups and WhatsApp messages</source>
+        <translation>ఆన్‌లైన్ బ్యాకప్, WhatsApp మెసేజ్‌ల కోసం మీ Google ఖాతాను లింక్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Linked as @email — tap to change</source>
+        <translation>@email తో లింక్ అయింది — మార్చడానికి ట్యాప్ చేయండి</translation>
+    </message>
+    <message>
+        <source>@frequency encrypted backup is ready.</source>
+        <translation>@frequency ఎన్‌క్రిప్టెడ్ బ్యాకప్ సిద్ధం.</translation>
+    </message>
+    <message>
+        <source>Set a backup password to enable automatic backup.</source>
+        <translation>ఆటోమేటిక్ బ్యాకప్ కోసం బ్యాకప్ పాస్‌వర్డ్ సెట్ చేయండి.</translation>
+    </message>
+    <message>
+        <source>Google account credentials removed from this device.</source>
+        <translation>Google ఖాతా వివరాలు ఈ డివైస్ నుండి తీసివేయబడ్డాయి.</translation>
+    </message>
+    <message>
+        <source>Encrypted backup uploaded to Google Drive.</source>
+        <translation>ఎన్‌క్రిప్టెడ్ బ్యాకప్ Google Drive కు అప్‌లోడ్ అయింది.</translation>
+    </message>
+    <message>
+        <source>A Google Drive backup is already running.</source>
+        <translation>ఒక Google Drive బ్యాకప్ ఇప్పటికే నడుస్తోంది.</translation>
+    </message>
+    <message>
+        <source>No backup files were found in your Google Drive.</source>
+        <translation>మీ Google Drive లో బ్యాకప్ ఫైల్‌లు ఏవీ దొరకలేదు.</translation>
+    </message>
+    <message>
+        <source>Backup @value</source>
+        <translation>బ్యాకప్ @value</translation>
+    </message>
+    <message>
+        <source>@type backup - @dateStr</source>
+        <translation>@type బ్యాకప్ - @dateStr</translation>
+    </message>
+    <message>
+        <source>ZUB will back up to Google Drive @frequencyLabel while the app runs.</source>
+        <translation>యాప్ నడుస్తున్నప్పుడు ZUB @frequencyLabel Google Drive కు బ్యాకప్ చేస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backups are turned off.</source>
+        <translation>ఆటోమేటిక్ Google Drive బ్యాకప్‌లు ఆఫ్ అయ్యాయి.</translation>
+    </message>
+    <message>
+        <source>Automatic Google Drive backup is now @frequency.</source>
+        <translation>ఆటోమేటిక్ Google Drive బ్యాకప్ ఇప్పుడు @frequency జరుగుతుంది.</translation>
+    </message>
+    <message>
+        <source>Future Google Drive backups will use the new password.</source>
+        <translation>ఇకపై Google Drive బ్యాకప్‌లు కొత్త పాస్‌వర్డ్‌తో జరుగుతాయి.</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>రోజూ</translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation>సెట్ చేయలేదు</translation>
+    </message>
+    <message>
+        <source>Uploading Google Drive backup...</source>
+        <translation>Google Drive బ్యాకప్ అప్‌లోడ్ అవుతోంది...</translation>
+    </message>
+    <message>
+        <source>Running daily Google Drive backup...</source>
+        <translation>రోజువారీ Google Drive బ్యాకప్ నడుస్తోంది...</translation>
+    </message>
+    <message>
+        <source>Running weekly Google Drive backup...</source>
+        <translation>వారపు Google Drive బ్యాకప్ నడుస్తోంది...</translation>
+    </message>
+    <message>
+        <source>Running monthly Google Drive backup...</source>
+        <translation>నెలవారీ Google Drive బ్యాకప్ నడుస్తోంది...</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup completed.</source>
+        <translation>రోజువారీ Google Drive బ్యాకప్ పూర్తయింది.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup completed.</source>
+        <translation>వారపు Google Drive బ్యాకప్ పూర్తయింది.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup completed.</source>
+        <translation>నెలవారీ Google Drive బ్యాకప్ పూర్తయింది.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup completed.</source>
+        <translation>Google Drive బ్యాకప్ పూర్తయింది.</translation>
+    </message>
+    <message>
+        <source>Daily Google Drive backup failed.</source>
+        <translation>రోజువారీ Google Drive బ్యాకప్ విఫలమైంది.</translation>
+    </message>
+    <message>
+        <source>Weekly Google Drive backup failed.</source>
+        <translation>వారపు Google Drive బ్యాకప్ విఫలమైంది.</translation>
+    </message>
+    <message>
+        <source>Monthly Google Drive backup failed.</source>
+        <translation>నెలవారీ Google Drive బ్యాకప్ విఫలమైంది.</translation>
+    </message>
+    <message>
+        <source>Google Drive backup failed.</source>
+        <translation>Google Drive బ్యాకప్ విఫలమైంది.</translation>
+    </message>
+    <message>
+        <source>Google Drive Backup</source>
+        <translation>Google Drive బ్యాకప్</translation>
+    </message>
+    <message>
+        <source>Auto Backup</source>
+        <translation>ఆటో బ్యాకప్</translation>
+    </message>
+    <message>
+        <source>Backup Frequency</source>
+        <translation>బ్యాకప్ ఎంత తరచుగా</translation>
+    </message>
+    <message>
+        <source>Backup frequency</source>
+        <translation>బ్యాకప్ ఎంత తరచుగా</translation>
+    </message>
+    <message>
+        <source>Disconnect Google Account</source>
+        <translation>Google ఖాతాను తీసివేయండి</translation>
+    </message>
+    <message>
+        <source>Connect Google Account</source>
+        <translation>Google ఖాతాను కనెక్ట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Remove saved Drive credentials from this device</source>
+        <translation>సేవ్ చేసిన Drive వివరాలను ఈ డివైస్ నుండి తీసివేయండి</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Drive for hidden app backups</source>
+        <translation>దాచిన యాప్ బ్యాకప్‌ల కోసం Google Drive లో సైన్ ఇన్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>ఇప్పుడే బ్యాకప్</translation>
+    </message>
+    <message>
+        <source>Upload an encrypted backup directly to Google Drive</source>
+        <translation>ఎన్‌క్రిప్టెడ్ బ్యాకప్‌ను నేరుగా Google Drive కు అప్‌లోడ్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Restore from Google Drive</source>
+        <translation>Google Drive నుండి రీస్టోర్</translation>
+    </message>
+    <message>
+        <source>Download and restore a hidden Drive backup</source>
+        <translation>దాచిన Drive బ్యాకప్‌ను డౌన్‌లోడ్ చేసి రీస్టోర్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Change Backup Password</source>
+        <translation>బ్యాకప్ పాస్‌వర్డ్ మార్చండి</translation>
+    </message>
+    <message>
+        <source>Use a new password for future Drive backups</source>
+        <translation>తదుపరి Drive బ్యాకప్‌లకు కొత్త పాస్‌వర్డ్ వాడండి</translation>
+    </message>
+    <message>
+        <source>Select Backup to Restore</source>
+        <translation>రీస్టోర్ చేయడానికి బ్యాకప్ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Google Account</source>
+        <translation>Google ఖాతా</translation>
+    </message>
+    <message>
+        <source>This removes saved Google credentials and the local Drive backup password from this device. Backups already in Google Drive are not deleted.</source>
+        <translation>ఇది సేవ్ చేసిన Google వివరాలను, Drive బ్యాకప్ పాస్‌వర్డ్‌ను ఈ డివైస్ నుండి తీసివేస్తుంది. Google Drive లో ఉన్న బ్యాకప్‌లు తొలగించబడవు.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>తీసివేయండి</translation>
+    </message>
+    <message>
+        <source>Change Google Account?</source>
+        <translation>Google ఖాతా మార్చాలా?</translation>
+    </message>
+    <message>
+        <source>This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account&apos;s wallet. Your ZUB data on this device is not changed.</source>
+        <translation>ఇది ఈ డివైస్‌ను లింక్ చేసిన Google ఖాతా నుండి సైన్ అవుట్ చేస్తుంది. మెసేజ్ వాలెట్ Google ఖాతాకు చెందినది, కాబట్టి వేరే ఖాతా లింక్ చేస్తే ఆ ఖాతా వాలెట్ వస్తుంది. ఈ డివైస్‌లోని ZUB డేటా మారదు.</translation>
+    </message>
+    <message>
+        <source>Change Account</source>
+        <translation>ఖాతా మార్చండి</translation>
+    </message>
+    <message>
+        <source>Set Drive Backup Password</source>
+        <translation>Drive బ్యాకప్ పాస్‌వర్డ్ సెట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Change Drive Backup Password</source>
+        <translation>Drive బ్యాకప్ పాస్‌వర్డ్ మార్చండి</translation>
+    </message>
+    <message>
+        <source>Set one password for Google Drive backups. Keep it safe because it is required to restore backups.</source>
+        <translation>Google Drive బ్యాకప్‌లకు ఒక పాస్‌వర్డ్ పెట్టండి. దాన్ని జాగ్రత్తగా ఉంచండి, బ్యాకప్ రీస్టోర్ చేయడానికి అదే కావాలి.</translation>
+    </message>
+    <message>
+        <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
+        <translation>కొత్త Google Drive బ్యాకప్‌లు ఈ పాస్‌వర్డ్‌తో జరుగుతాయి. పాత బ్యాకప్‌లకు అవి చేసినప్పటి పాస్‌వర్డే కావాలి.</translation>
+    </message>
 </context>
 </TS>

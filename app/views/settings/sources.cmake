@@ -4,4 +4,8 @@ list(APPEND APP_QML_FILES
   views/settings/SettingCard.qml
   views/settings/BackupPasswordDialog.qml
   views/settings/RestorePreviewDialog.qml
+  views/settings/DriveBackupCards.qml
+  views/settings/DriveBackupListDialog.qml
+  views/settings/SettingsConfirmDialog.qml
+  views/settings/GoogleAccountCard.qml
 )
