@@ -45,7 +45,7 @@ QString SettingsController::failureText(std::exception_ptr error)
 
 SettingsController::SettingsController(DatabaseService &db, QObject *parent)
     : QObject(parent), _backups(db), _now([] { return QDateTime::currentDateTime(); }),
-      _drive(std::make_unique<GoogleDriveService>())
+      _drive(std::make_shared<GoogleDriveService>())
 {
 }
 

@@ -180,7 +180,8 @@ private:
     bool _isChangingGoogleAccount = false;
     QString _promptKind;
     QVariantList _driveBackupRows;
-    std::unique_ptr<GoogleDriveService> _drive;
+    // Shared with the operations under way, so replacing it never pulls it from under one.
+    std::shared_ptr<GoogleDriveService> _drive;
     std::function<QDateTime()> _now;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -38,7 +38,7 @@ void SettingsController::setFlag(bool &flag, bool on)
 
 void SettingsController::setDriveOptions(GoogleDriveService::Options options)
 {
-    _drive = std::make_unique<GoogleDriveService>(std::move(options));
+    _drive = std::make_shared<GoogleDriveService>(std::move(options));
 }
 
 QString SettingsController::backupTypeLabel(const DriveBackupFile &file)
@@ -174,8 +174,9 @@ QCoro::Task<bool> SettingsController::ensureDriveBackupPassword()
 
 QCoro::Task<> SettingsController::refreshDriveState()
 {
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     const auto alive = _alive;
-    auto asking = _drive->isConnected();
+    auto asking = drive->isConnected();
     const bool connected = co_await std::move(asking);
     if (!*alive)
         co_return;
@@ -194,13 +195,14 @@ void SettingsController::connectDrive(bool enableAutoBackup)
 
 QCoro::Task<> SettingsController::connectDriveTask(bool enableAutoBackup)
 {
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     if (_isConnectingDrive)
         co_return;
     setFlag(_isConnectingDrive, true);
     const auto alive = _alive;
     std::exception_ptr failure;
     try {
-        auto connecting = _drive->connect();
+        auto connecting = drive->connect();
         co_await std::move(connecting);
         setFlag(_isDriveConnected, true);
         auto ensuring = ensureDriveBackupPassword();
@@ -240,6 +242,7 @@ void SettingsController::disconnectDrive()
 
 QCoro::Task<> SettingsController::disconnectDriveTask()
 {
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     auto asking = ask(QStringLiteral("disconnectDrive"));
     const QVariant confirmed = co_await std::move(asking);
     if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool())
@@ -253,7 +256,7 @@ QCoro::Task<> SettingsController::disconnectDriveTask()
             auto clearing = service->clearBackupPassword();
             co_await std::move(clearing);
         }
-        auto forgetting = _drive->disconnect();
+        auto forgetting = drive->disconnect();
         co_await std::move(forgetting);
         setFlag(_isDriveConnected, false);
         auto refreshing = refreshDriveState();
@@ -324,6 +327,7 @@ void SettingsController::restoreFromDrive()
 
 QCoro::Task<> SettingsController::restoreFromDriveTask()
 {
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     if (_isRestoringFromDrive || _isRestoring)
         co_return;
     const auto alive = _alive;
@@ -331,7 +335,7 @@ QCoro::Task<> SettingsController::restoreFromDriveTask()
     std::exception_ptr failure;
     bool previewing = false;
     try {
-        auto listing = _drive->listBackups();
+        auto listing = drive->listBackups();
         const QList<DriveBackupFile> files = co_await std::move(listing);
         if (!*alive)
             co_return;
@@ -358,7 +362,7 @@ QCoro::Task<> SettingsController::restoreFromDriveTask()
             const int row = chosen.toInt(&isIndex);
             const bool picked = chosen.isValid() && isIndex && row >= 0 && row < files.size() && !files[row].id.isEmpty();
             if (picked) {
-                auto downloading = _drive->downloadBackup(files[row].id);
+                auto downloading = drive->downloadBackup(files[row].id);
                 QByteArray container = co_await std::move(downloading);
                 if (!*alive)
                     co_return;

@@ -6,6 +6,8 @@
 #include "support/test_env.h"
 
 #include "controllers/settings_controller.h"
+#include "services/backup/drive_auto_backup_service.h"
+#include "support/fake_cloud_server.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/splash_controller.h"
 #include "services/auth_service.h"
@@ -45,6 +47,29 @@ class SettingsScreenTest : public QObject {
     }
     QString db(const QString &sql) const { return sqliteShell(_env->databasePath(), sql); }
 
+    std::unique_ptr<FakeCloudServer> _fake;
+    TestBrowser _browser;
+
+    // The fake's Drive behind the automatic backup and the controller, the consent played by the browser.
+    void useFakeDrive()
+    {
+        _fake = std::make_unique<FakeCloudServer>();
+        QVERIFY(_fake->listen());
+        _fake->configureEnvironment();
+        LocalSecretStore secrets;
+        for (const char *key : {GoogleDriveService::kCredentialsKey, DriveAutoBackupService::kPasswordKey})
+            await(secrets.remove(QString::fromLatin1(key)));
+        _browser = TestBrowser{};
+        GoogleDriveService::Options drive;
+        drive.openBrowser = _browser.opener();
+        drive.legacyCredentialsFile = _env->path(u"drive_credentials.json"_s);
+        drive.consentWait = std::chrono::seconds(20);
+        DriveAutoBackupService::Options o;
+        o.drive = drive;
+        await(Registry::put(new DriveAutoBackupService(o))->init());
+        SettingsController::instance()->setDriveOptions(drive);
+    }
+
     void openSettings(QSize size = {1280, 860})
     {
         auto *billing = Registry::put(new BillingController([] { return at(2026, 12, 19); }));
@@ -60,7 +85,7 @@ class SettingsScreenTest : public QObject {
     void enterPassword(const QString &password, const QString &confirmation = {})
     {
         QTRY_VERIFY(_frame.opened(u"backupPasswordDialog"_s) || _frame.opened(u"settings.exportPassword"_s)
-                    || _frame.opened(u"settings.restorePassword"_s));
+                    || _frame.opened(u"settings.restorePassword"_s) || _frame.opened(u"settings.drivePassword"_s));
         QVERIFY(_frame.type(u"backupPasswordDialog.password"_s, password));
         if (!confirmation.isNull())
             QVERIFY(_frame.type(u"backupPasswordDialog.confirmation"_s, confirmation));
@@ -122,6 +147,8 @@ private slots:
     void cleanup()
     {
         _frame.close();
+        _fake.reset();
+        FakeCloudServer::clearEnvironment();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Registry::clear();
         _toasts.reset();
@@ -203,6 +230,79 @@ private slots:
         QTRY_VERIFY(toasts().contains(u"Error | Passwords do not match"_s));
         QVERIFY(!QFile::exists(proposed));
         QVERIFY(!SettingsController::instance()->isExporting());
+    }
+
+    // Google Drive from its cards: connected through the consent with the password typed twice (the
+    // switch then makes the first backup), a backup at once, a Drive backup restored after its preview,
+    // and the disconnection that forgets credentials and password.
+    void driveBackupAndRestore()
+    {
+        useFakeDrive();
+        openSettings();
+        QCOMPARE(_frame.text(u"settings.driveStatus.title"_s), u"Google Drive Not Connected"_s);
+        QCOMPARE(_frame.text(u"settings.autoBackup.subtitle"_s), u"Off"_s);
+        QVERIFY(click(u"settings.driveConnection"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(_frame.opened(u"settings.drivePassword"_s), 20000);
+        QCOMPARE(_frame.text(u"appDialog.title"_s), u"Set Drive Backup Password"_s);
+        enterPassword(u"drive pw"_s, u"drive pw"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().contains(u"Google Drive Connected | Daily encrypted backup is ready."_s), 20000);
+        // Switched on, the first automatic backup runs at once.
+        QTRY_COMPARE_WITH_TIMEOUT(_fake->driveFiles.size(), 1, 20000);
+        QTRY_COMPARE(_frame.text(u"settings.driveStatus.title"_s), u"Google Drive Ready"_s);
+        QTRY_VERIFY(_frame.text(u"settings.driveStatus.subtitle"_s).startsWith(u"Daily Google Drive backup completed.  Last: "_s));
+        QCOMPARE(_frame.text(u"settings.autoBackup.subtitle"_s), u"Runs daily while ZUB is open"_s);
+        QCOMPARE(_frame.text(u"settings.driveConnection.title"_s), u"Disconnect Google Account"_s);
+        QVERIFY(_fake->driveFiles.first().name.startsWith(u"zub_backup_auto_"_s));
+        _frame.shot(u"settings-drive-ready"_s);
+
+        QVERIFY(click(u"settings.backupNow"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().contains(u"Drive Backup Successful | Encrypted backup uploaded to Google Drive."_s), 20000);
+        QCOMPARE(_fake->driveFiles.size(), 2);
+        QVERIFY(_fake->driveFiles.last().name.startsWith(u"zub_backup_manual_"_s));
+
+        addCustomer(u"Later"_s);
+        QVERIFY(click(u"settings.restoreFromDrive"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(_frame.opened(u"driveBackupList"_s), 20000);
+        _frame.shot(u"settings-drive-list"_s);
+        QVERIFY(click(u"driveBackupList.row0"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(_frame.opened(u"settings.drivePassword"_s), 20000);
+        QVERIFY(!_frame.shown(u"backupPasswordDialog.confirmation"_s));
+        enterPassword(u"drive pw"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(_frame.opened(u"settings.preview"_s), qPrintable(toasts()), 20000);
+        QVERIFY(click(u"restorePreviewDialog.proceed"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().contains(u"Restore Complete | Database has been restored successfully."_s), 20000);
+        QTRY_COMPARE(Navigator::instance()->currentName(), u"/home"_s);
+        QCOMPARE(db(u"SELECT group_concat(name) FROM customers"_s), u"Asha"_s);
+        QTRY_VERIFY(!SettingsController::instance()->isRestoringFromDrive());
+
+        Registry::find<SidebarController>()->openItem(u"settings"_s);
+        QTRY_COMPARE(Navigator::instance()->currentName(), u"SettingsView"_s);
+        QTRY_VERIFY(_frame.settled());
+        QVERIFY(click(u"settings.driveConnection"_s));
+        QTRY_VERIFY(_frame.opened(u"settingsConfirm"_s));
+        QVERIFY(click(u"settingsConfirm.confirm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().contains(u"Disconnected | Google account credentials removed from this device."_s), 20000);
+        QTRY_COMPARE(_frame.text(u"settings.driveStatus.title"_s), u"Google Drive Not Connected"_s);
+        LocalSecretStore secrets;
+        QVERIFY(!await(secrets.read(QString::fromLatin1(GoogleDriveService::kCredentialsKey))));
+        QVERIFY(!await(secrets.read(QString::fromLatin1(DriveAutoBackupService::kPasswordKey))));
+        QVERIFY(!Registry::find<DriveAutoBackupService>()->enabled());
+    }
+
+    // The switch turned on while Drive is not connected runs the sign-in first; when that fails, it
+    // ends there: no password question, still off.
+    void switchAfterFailedConnection()
+    {
+        useFakeDrive();
+        _fake->consent = FakeCloudServer::Consent::refuse;
+        openSettings();
+        QVERIFY(click(u"settings.autoBackup.switch"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts().contains(u"Drive Connection Failed | Google sign-in was refused: access_denied"_s), 20000);
+        QTRY_VERIFY(!SettingsController::instance()->isConnectingDrive());
+        QTest::qWait(300);
+        QVERIFY(!_frame.opened(u"settings.drivePassword"_s));
+        QVERIFY(!toasts().contains(u"Backup Enabled"_s));
+        QVERIFY(!_frame.find<QQuickItem>(u"settings.autoBackup.switch"_s)->property("checked").toBool());
     }
 
     // Side by side at 1280, one column above the other at 390.

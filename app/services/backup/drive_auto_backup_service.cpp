@@ -83,8 +83,8 @@ DriveAutoBackupService::DriveAutoBackupService(Options options) : _options(std::
         _options.clock = [] { return QDateTime::currentDateTime(); };
     if (!_options.drive.clock)
         _options.drive.clock = _options.clock;
-    _backups = std::make_unique<BackupService>(DatabaseService::instance(), _options.random);
-    _drive = std::make_unique<GoogleDriveService>(_options.drive);
+    _backups = std::make_shared<BackupService>(DatabaseService::instance(), _options.random);
+    _drive = std::make_shared<GoogleDriveService>(_options.drive);
     _startup.setSingleShot(true);
     connect(&_periodic, &QTimer::timeout, this, [this] {
         auto checking = runIfDue(QStringLiteral("timer"));
@@ -164,7 +164,8 @@ QCoro::Task<> DriveAutoBackupService::refreshState()
     auto asking = hasBackupPassword();
     bool ready = co_await std::move(asking);
     if (ready) {
-        auto connecting = _drive->isConnected();
+        const std::shared_ptr<GoogleDriveService> drive = _drive;
+        auto connecting = drive->isConnected();
         ready = co_await std::move(connecting);
     }
     if (!*alive)
@@ -318,12 +319,14 @@ QCoro::Task<bool> DriveAutoBackupService::backupNow(bool interactive, QString ba
     emit stateChanged();
 
     std::optional<DriveUploadResult> uploaded;
+    const std::shared_ptr<BackupService> backups = _backups;
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     try {
-        auto making = _backups->createEncryptedBackup(*password, backupType);
+        auto making = backups->createEncryptedBackup(*password, backupType);
         QByteArray container = co_await std::move(making);
         if (!*alive)
             co_return false;
-        auto uploading = _drive->uploadBackup(std::move(container), interactive, backupType);
+        auto uploading = drive->uploadBackup(std::move(container), interactive, backupType);
         uploaded = co_await std::move(uploading);
     } catch (...) {
         failure = std::current_exception();

@@ -122,8 +122,9 @@ private:
     QCoro::Task<std::optional<QString>> readPassword();
 
     Options _options;
-    std::unique_ptr<BackupService> _backups;
-    std::unique_ptr<GoogleDriveService> _drive;
+    // Shared with a backup under way: it outlives the service when the program ends during one.
+    std::shared_ptr<BackupService> _backups;
+    std::shared_ptr<GoogleDriveService> _drive;
     LocalSecretStore _secrets;
     bool _initialized = false;
     QTimer _periodic;
