@@ -70,7 +70,7 @@ class JourneyTest : public QObject {
         for (const QString &name : {u"TARVELLON_OAUTH_AUTHORIZE_URL"_s, u"TARVELLON_OAUTH_TOKEN_URL"_s,
                                     u"TARVELLON_IDENTITY_URL"_s, u"TARVELLON_SECURE_TOKEN_URL"_s,
                                     u"TARVELLON_FIRESTORE_URL"_s, u"TARVELLON_CLOUD_FUNCTIONS_URL"_s,
-                                    u"TARVELLON_TOPUP_PAGE_URL"_s})
+                                    u"TARVELLON_TOPUP_PAGE_URL"_s, u"TARVELLON_DRIVE_API_URL"_s})
             env.insert(name, u"http://127.0.0.1:9"_s);
         // Addresses and folders the program asks the URL plugin to open are written here instead.
         env.insert(u"TARVELLON_URL_LAUNCH_LOG"_s, _dir.filePath(u"urls.log"_s));
@@ -759,10 +759,11 @@ private slots:
         shot(u"wallet-sign-in-needed"_s);
     }
 
-    // Settings from the sidebar: the backup's password typed twice, then the save dialog with its proposed
-    // name; cancelled there, nothing is written. (The save itself is driven in the screen test: the
-    // dialog's own controls carry no names the probe can find.)
-    void backupFromSettings()
+    // Settings from the sidebar: the backup's password typed twice, then the save dialog, where the
+    // file's path is typed after Ctrl+L; the container is written. Then Restore Data: the open dialog
+    // takes the same path, the password opens it, the preview counts its rows, and "Proceed to Restore"
+    // brings the data back and lands on Home.
+    void backupAndRestoreFromSettings()
     {
         // Settings is the sidebar's last group, below the wallet's Messages.
         if (!app().fullyVisible(app().item(u"sidebar.group.settings"_s)))
@@ -774,6 +775,7 @@ private slots:
         QVERIFY(app().click(u"sidebar.item.settings"_s));
         QVERIFY(app().waitScreen(u"SettingsView"_s));
         QVERIFY(app().waitShown(u"settings.restoreData"_s));
+        QVERIFY(app().waitText(u"settings.driveStatus.title"_s, [](const QString &t) { return t == u"Google Drive Not Connected"_s; }));
         shot(u"settings"_s);
         QVERIFY(app().click(u"settings.backupData"_s));
         QVERIFY(app().type(u"backupPasswordDialog.password"_s, u"journey secret"_s));
@@ -781,12 +783,39 @@ private slots:
         shot(u"backup-password"_s);
         QVERIFY(app().click(u"backupPasswordDialog.confirm"_s));
         QVERIFY(waitFor([&] { return !app().shown(u"backupPasswordDialog.confirm"_s); }));
-        QTest::qWait(1000);
+        QTest::qWait(1000); // the dialog names none of its parts: give it time to open
         shot(u"backup-save-dialog"_s);
-        QVERIFY(app().key(u"Escape"_s));
+        const QString path = _dir.filePath(u"journey.zubbak"_s);
+        QVERIFY(app().key(u"ctrl+l"_s));
+        QTest::qWait(300);
+        QVERIFY(app().typeText(path));
+        QVERIFY(app().key(u"Return"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [&](const QString &t) { return t == u"Encrypted backup saved to "_s + path; }));
+        QVERIFY(QFileInfo(path).size() > 1000);
+        const QString customers = db().value(u"SELECT count(*) FROM customers"_s);
+        const QString invoices = db().value(u"SELECT count(*) FROM invoices"_s);
+
+        QVERIFY(waitFor([&] { return !app().shown(u"toastHost.message"_s); }));
+        QVERIFY(app().click(u"settings.restoreData"_s));
         QTest::qWait(1000);
-        QVERIFY(app().shown(u"settings.backupData"_s));
-        QVERIFY(QDir(_dir.filePath(u"home/Documents"_s)).entryList({u"*.zubbak"_s}, QDir::Files).isEmpty());
+        shot(u"restore-open-dialog"_s);
+        QVERIFY(app().key(u"ctrl+l"_s));
+        QTest::qWait(300);
+        QVERIFY(app().typeText(path));
+        QVERIFY(app().key(u"Return"_s));
+        QVERIFY(app().type(u"backupPasswordDialog.password"_s, u"journey secret"_s));
+        QVERIFY(app().click(u"backupPasswordDialog.confirm"_s));
+        QVERIFY(app().waitShown(u"restorePreviewDialog.proceed"_s));
+        QVERIFY(app().waitText(u"restorePreviewDialog.company"_s, [](const QString &t) { return t.startsWith(u"Company: "_s); }));
+        shot(u"restore-preview"_s);
+        QVERIFY(app().click(u"restorePreviewDialog.proceed"_s));
+        QVERIFY(app().waitText(u"toastHost.message"_s,
+                               [](const QString &t) { return t == u"Database has been restored successfully."_s; }));
+        QVERIFY(app().waitScreen(u"/home"_s));
+        QCOMPARE(db().value(u"SELECT count(*) FROM customers"_s), customers);
+        QCOMPARE(db().value(u"SELECT count(*) FROM invoices"_s), invoices);
+        shot(u"restored-home"_s);
     }
 
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the
