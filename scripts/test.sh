@@ -43,6 +43,11 @@ if [ -x "$root/build/bench/messaging/reminder_bench" ]; then
   bash "$root/tests/support/with_secret_service.sh" "$root/build/bench/messaging/reminder_bench" \
     --documents 10000 --overdue 1000 --cache "$root/build/bench-cache" || [ $? -eq 2 ]
 fi
+# A 16 MiB container up to the fake's Drive and back (346 MiB is run by hand).
+if [ -x "$root/build/bench/backup/drive_transfer_bench" ]; then
+  bash "$root/tests/support/with_secret_service.sh" "$root/build/bench/backup/drive_transfer_bench" \
+    --mib 16 --runs 1 || [ $? -eq 2 ]
+fi
 
 if [ "${TARVELLON_SKIP_SANITIZERS:-0}" != "1" ]; then
   BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DTARVELLON_SANITIZE=ON -DTARVELLON_BENCHMARKS=OFF
