@@ -335,8 +335,16 @@ private slots:
         QVERIFY(!_frame.shown(u"settings.checkUpdates"_s));
         _frame.shot(sideBySide ? u"settings-desktop"_s : u"settings-mobile"_s);
         // Every card fits the width of the window.
-        for (const QString &card : {u"settings.businessDetails"_s, u"settings.backupData"_s, u"settings.restoreData"_s})
+        for (const QString &card : {u"settings.businessDetails"_s, u"settings.backupData"_s, u"settings.restoreData"_s,
+                                    u"settings.googleAccount"_s, u"settings.driveStatus"_s, u"settings.frequency"_s,
+                                    u"settings.changeDrivePassword"_s})
             QVERIFY2(AppWindow::sceneRect(_frame.item(card)).right() <= size.width(), qPrintable(card));
+        QQuickItem *menu = _frame.item(u"settings.frequency.menu"_s);
+        QVERIFY(menu);
+        QVERIFY(AppWindow::sceneRect(menu).right() <= AppWindow::sceneRect(_frame.item(u"settings.frequency"_s)).right());
+        _frame.scrollIntoView(_frame.item(u"settings.changeDrivePassword"_s));
+        QTest::qWait(200);
+        _frame.shot(sideBySide ? u"settings-desktop-drive"_s : u"settings-mobile-drive"_s);
     }
 };
 
