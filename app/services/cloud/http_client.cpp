@@ -120,6 +120,18 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
         QObject::connect(raw, &QNetworkReply::uploadProgress, &deadline, moved);
         QObject::connect(raw, &QNetworkReply::downloadProgress, &deadline, moved);
     }
+    // A transfer's body is taken as it arrives, into room for its declared length: no second copy at
+    // the end, and Qt's own buffer stays small.
+    QByteArray streamed;
+    if (request.stall) {
+        const qint64 most = request.maxResponseBytes;
+        QObject::connect(raw, &QNetworkReply::metaDataChanged, &deadline, [raw, &streamed, most] {
+            const qint64 declared = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (declared > 0 && (most <= 0 || declared <= most))
+                streamed.reserve(declared);
+        });
+        QObject::connect(raw, &QNetworkReply::readyRead, &deadline, [raw, &streamed] { streamed.append(raw->readAll()); });
+    }
     if (request.maxResponseBytes > 0) {
         const qint64 most = request.maxResponseBytes;
         QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, most, &tooLarge](qint64 received, qint64 total) {
@@ -135,6 +147,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
         co_await std::move(finished);
     }
     deadline.stop();
+    QObject::disconnect(raw, &QNetworkReply::metaDataChanged, &deadline, nullptr);
+    QObject::disconnect(raw, &QNetworkReply::readyRead, &deadline, nullptr);
     QObject::disconnect(raw, &QNetworkReply::uploadProgress, nullptr, nullptr);
     QObject::disconnect(raw, &QNetworkReply::downloadProgress, nullptr, nullptr);
 
@@ -147,7 +161,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 
     HttpResponse response;
     response.status = statusOf(raw);
-    response.body = reply->readAll();
+    streamed.append(reply->readAll());
+    response.body = std::move(streamed);
     for (const auto &pair : reply->rawHeaderPairs())
         response.headers.append({pair.first, pair.second});
     co_return response;
