@@ -7,6 +7,7 @@
 
 #include "controllers/settings_controller.h"
 #include "services/backup/drive_auto_backup_service.h"
+#include "services/cloud/cloud_account_service.h"
 #include "support/fake_cloud_server.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/splash_controller.h"
@@ -303,6 +304,35 @@ private slots:
         QVERIFY(!_frame.opened(u"settings.drivePassword"_s));
         QVERIFY(!toasts().contains(u"Backup Enabled"_s));
         QVERIFY(!_frame.find<QQuickItem>(u"settings.autoBackup.switch"_s)->property("checked").toBool());
+    }
+
+    // The Google account card: the change signs out, links again through the consent and names the
+    // new account; cancelled at its question, nothing happens.
+    void changeGoogleAccount()
+    {
+        useFakeDrive();
+        CloudAccountService::Options options;
+        options.openBrowser = _browser.opener();
+        auto *cloud = Registry::put(new CloudAccountService(options));
+        CloudAccountService::registerHooks(cloud);
+        await(cloud->init());
+        openSettings();
+        QCOMPARE(_frame.text(u"settings.googleAccount.subtitle"_s),
+                 u"Link your Google account for online backups and WhatsApp messages"_s);
+        QVERIFY(click(u"settings.googleAccount"_s));
+        QTRY_VERIFY(_frame.opened(u"settingsConfirm"_s));
+        QVERIFY(click(u"settingsConfirm.cancel"_s));
+        QTRY_VERIFY(!_frame.opened(u"settingsConfirm"_s));
+        QVERIFY(_browser.openedUrl.isEmpty());
+
+        QVERIFY(click(u"settings.googleAccount"_s));
+        QTRY_VERIFY(_frame.opened(u"settingsConfirm"_s));
+        QCOMPARE(_frame.text(u"appDialog.title"_s), u"Change Google Account?"_s);
+        QVERIFY(click(u"settingsConfirm.confirm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(cloud->isLinked(), 20000);
+        QTRY_VERIFY(!SettingsController::instance()->isChangingGoogleAccount());
+        QCOMPARE(cloud->emailText(), _fake->email);
+        QTRY_COMPARE(SettingsController::instance()->googleAccountSubtitle(), u"Linked as owner@example.com — tap to change"_s);
     }
 
     // Side by side at 1280, one column above the other at 390.
