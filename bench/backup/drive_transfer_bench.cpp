@@ -4,6 +4,7 @@
 // of each and their ratios (limit 1.5). Run it in a keyring of its own:
 //
 //     tests/support/with_secret_service.sh drive_transfer_bench [--mib 346] [--runs 3]
+#include "../bench_support.h"
 #include "services/backup/google_drive_service.h"
 #include "support/fake_cloud_server.h"
 #include "support/test_env.h"
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Base64-like text, as a container's payload is.
 QByteArray containerOf(int mib)
@@ -52,14 +47,10 @@ bool runShell(const QString &script, const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int mib = 346, runs = 3;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--mib"))
-            mib = std::max(6, args[i + 1].toInt());
-        if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[i + 1].toInt());
-    }
+    Bench::Options options;
+    options.withNumber("mib", "Size of the container in MiB (at least 6, so it goes up resumable).", 346).withRuns(3).parse(app);
+    const int mib = std::max(6, options.number("mib"));
+    const int runs = options.runs();
     initTestProcess();
     TestEnv env;
     QTemporaryDir work;
@@ -125,9 +116,9 @@ int main(int argc, char **argv)
     }
     QMetaObject::invokeMethod(&anchor, [&] { fake->driveFiles.clear(); }, Qt::BlockingQueuedConnection);
 
-    GoogleDriveService::Options options;
-    options.openBrowser = [](QUrl) -> QCoro::Task<bool> { co_return false; };
-    GoogleDriveService drive(options);
+    GoogleDriveService::Options driveOptions;
+    driveOptions.openBrowser = [](QUrl) -> QCoro::Task<bool> { co_return false; };
+    GoogleDriveService drive(driveOptions);
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -147,7 +138,7 @@ int main(int argc, char **argv)
     serverThread.wait();
     await(secrets.remove(QString::fromLatin1(GoogleDriveService::kCredentialsKey)));
 
-    const double cu = median(curlUp), cd = median(curlDown), ou = median(oursUp), od = median(oursDown);
+    const double cu = Bench::median(curlUp), cd = Bench::median(curlDown), ou = Bench::median(oursUp), od = Bench::median(oursDown);
     std::printf("container %d MiB, %d runs, the fake's Drive on 127.0.0.1 in its own thread\n", mib, runs);
     std::printf("upload    curl multipart %.3f s   ours resumable %.3f s   ratio %.2f (limit 1.50)\n", cu, ou, ou / cu);
     std::printf("download  curl alt=media %.3f s   ours           %.3f s   ratio %.2f (limit 1.50)\n", cd, od, od / cd);

@@ -96,7 +96,7 @@ DriveAutoBackupService::DriveAutoBackupService(Options options) : _options(std::
     });
 }
 
-DriveAutoBackupService::~DriveAutoBackupService() { *_alive = false; }
+DriveAutoBackupService::~DriveAutoBackupService() = default;
 
 QString DriveAutoBackupService::statusText() const { return AppTranslations::translate(_status); }
 
@@ -150,7 +150,7 @@ QCoro::Task<bool> DriveAutoBackupService::hasBackupPassword()
 
 QCoro::Task<> DriveAutoBackupService::refreshState()
 {
-    const auto alive = _alive;
+    const AliveGuard::Token alive = _alive.token();
     const QDateTime now = _options.clock();
     {
         auto prefs = Preferences::open();
@@ -168,7 +168,7 @@ QCoro::Task<> DriveAutoBackupService::refreshState()
         auto connecting = drive->isConnected();
         ready = co_await std::move(connecting);
     }
-    if (!*alive)
+    if (!alive)
         co_return;
     _ready = ready;
     _nextBackupAt.reset();
@@ -257,14 +257,14 @@ QCoro::Task<bool> DriveAutoBackupService::runIfDue(QString reason)
 {
     if (_running)
         co_return false;
-    const auto alive = _alive;
+    const AliveGuard::Token alive = _alive.token();
     try {
         auto refreshing = refreshState();
         co_await std::move(refreshing);
     } catch (...) {
         co_return false;
     }
-    if (!*alive || _running)
+    if (!alive || _running)
         co_return false;
     const QDateTime now = _options.clock();
     if (!_enabled || !_ready || now < nextDueAfter(_lastSuccessAt, _frequency, now))
@@ -286,7 +286,7 @@ QCoro::Task<bool> DriveAutoBackupService::backupNow(bool interactive, QString ba
         co_return false;
     _running = true; // no suspension between the check and this
     emit stateChanged();
-    const auto alive = _alive;
+    const AliveGuard::Token alive = _alive.token();
     std::optional<QString> password;
     std::exception_ptr failure;
     try {
@@ -295,7 +295,7 @@ QCoro::Task<bool> DriveAutoBackupService::backupNow(bool interactive, QString ba
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive)
+    if (!alive)
         co_return false;
     if (failure || !password || !_initialized) {
         _running = false;
@@ -324,14 +324,14 @@ QCoro::Task<bool> DriveAutoBackupService::backupNow(bool interactive, QString ba
     try {
         auto making = backups->createEncryptedBackup(*password, backupType);
         QByteArray container = co_await std::move(making);
-        if (!*alive)
+        if (!alive)
             co_return false;
         auto uploading = drive->uploadBackup(std::move(container), interactive, backupType);
         uploaded = co_await std::move(uploading);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive)
+    if (!alive)
         co_return false;
     {
         auto prefs = Preferences::open();

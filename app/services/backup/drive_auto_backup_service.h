@@ -2,6 +2,7 @@
 
 #include "backup_service.h"
 #include "google_drive_service.h"
+#include "utils/alive_guard.h"
 #include "utils/registry.h"
 
 #include <QCoroTask>
@@ -139,5 +140,5 @@ private:
     std::optional<QDateTime> _lastAttemptAt;
     std::optional<QDateTime> _nextBackupAt;
     bool _cleanupFailed = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    AliveGuard _alive;
 };

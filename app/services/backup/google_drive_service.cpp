@@ -59,22 +59,6 @@ QString filePath(const QString &id) { return QStringLiteral("/drive/v3/files/") 
 
 QByteArray jsonHeader() { return "application/json; charset=UTF-8"; }
 
-// The browser's diagnostic lines are Drive's own; the consent itself keeps waiting either way.
-GoogleConsent::BrowserOpener driveOpener(GoogleConsent::BrowserOpener open)
-{
-    return [open](QUrl url) -> QCoro::Task<bool> {
-        try {
-            auto opening = open(url);
-            const bool opened = co_await std::move(opening);
-            if (!opened)
-                qInfo("Google Drive sign-in: could not open %s", url.toEncoded().constData());
-        } catch (const std::exception &e) {
-            qInfo("Google Drive sign-in: failed to open browser: %s", e.what());
-        }
-        co_return true;
-    };
-}
-
 // Drive's byte ranges: "bytes=0-1048575" → the next offset, 1048576; none when absent.
 qint64 nextOffset(const QByteArray &range)
 {
@@ -498,7 +482,8 @@ QCoro::Task<std::unique_ptr<GoogleDriveService::Session>> GoogleDriveService::_g
 
     GoogleConsent::Options consent;
     consent.scopes = {QString::fromLatin1(kAppDataScope), QString::fromLatin1(kFileScope)};
-    consent.openBrowser = driveOpener(_options.openBrowser);
+    consent.openBrowser = _options.openBrowser;
+    consent.diagnosticName = QStringLiteral("Google Drive sign-in");
     consent.redirectWait = _options.consentWait;
     // Offline access brings the refresh token; asking again brings one even after an earlier grant.
     consent.extraParameters = {{QStringLiteral("access_type"), QStringLiteral("offline")},

@@ -41,15 +41,15 @@ QUrl consentUrl(const Options &options, const QString &redirectUri, const QStrin
 }
 
 // Detached: the flow waits for the redirect whatever the browser says.
-QCoro::Task<> openDetached(BrowserOpener open, QUrl url)
+QCoro::Task<> openDetached(BrowserOpener open, QUrl url, QString name)
 {
     try {
         auto opening = open(url);
         const bool opened = co_await std::move(opening);
         if (!opened)
-            qInfo("Google sign-in: could not open %s", url.toEncoded().constData());
+            qInfo("%s: could not open %s", qPrintable(name), url.toEncoded().constData());
     } catch (const std::exception &e) {
-        qInfo("Google sign-in: failed to open browser: %s", e.what());
+        qInfo("%s: failed to open browser: %s", qPrintable(name), e.what());
     }
 }
 
@@ -146,7 +146,7 @@ QCoro::Task<Tokens> run(HttpClient &http, Options options)
     const QString verifier = makeCodeVerifier();
     const QUrl url = consentUrl(options, redirectUri, codeChallenge(verifier), state);
     if (options.openBrowser)
-        openDetached(options.openBrowser, url);
+        openDetached(options.openBrowser, url, options.diagnosticName);
 
     auto waiting = listener.firstRequest(options.redirectWait);
     const std::optional<LoopbackRedirect::Request> request = co_await std::move(waiting);

@@ -26,6 +26,8 @@ struct Options {
     std::chrono::milliseconds redirectWait{std::chrono::minutes(5)};
     // Added to the consent page's query after the fixed parameters (Drive asks for offline access).
     QList<QPair<QString, QString>> extraParameters;
+    // Begins the diagnostic lines about the browser ("… could not open <address>").
+    QString diagnosticName = QStringLiteral("Google sign-in");
 };
 
 struct Tokens {
