@@ -67,7 +67,9 @@ class SettingsScreenTest : public QObject {
         drive.consentWait = std::chrono::seconds(20);
         DriveAutoBackupService::Options o;
         o.drive = drive;
-        await(Registry::put(new DriveAutoBackupService(o))->init());
+        auto *backups = Registry::put(new DriveAutoBackupService(o));
+        await(backups->init());
+        await(backups->refreshState());
         SettingsController::instance()->setDriveOptions(drive);
     }
 

@@ -108,8 +108,10 @@ QString DriveAutoBackupService::frequencyLabel() const
 QCoro::Task<DriveAutoBackupService *> DriveAutoBackupService::init()
 {
     _initialized = true;
+    // The preferences are read before the first suspension; the keyring's answer (ready) follows on
+    // its own, so a slow Secret Service never holds up the start.
     auto refreshing = refreshState();
-    co_await std::move(refreshing);
+    Q_UNUSED(refreshing)
     startTimers();
     co_return this;
 }

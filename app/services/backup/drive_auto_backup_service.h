@@ -76,6 +76,8 @@ public:
     explicit DriveAutoBackupService(Options options);
     ~DriveAutoBackupService() override;
 
+    // Reads the preferences and starts the timers; whether a password and Drive credentials are stored
+    // (ready) follows when the keyring answers.
     QCoro::Task<DriveAutoBackupService *> init();
     void onClose() override;
 

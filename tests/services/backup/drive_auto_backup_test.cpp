@@ -35,6 +35,7 @@ class DriveAutoBackupTest : public QObject {
         o.startupDelay = startupDelay;
         _service = std::make_unique<DriveAutoBackupService>(o);
         await(_service->init());
+        await(_service->refreshState());
     }
     void connectDrive()
     {
