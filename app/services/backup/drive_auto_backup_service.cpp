@@ -163,10 +163,10 @@ QCoro::Task<> DriveAutoBackupService::refreshState()
         _frequency = DriveBackupFrequencies::fromValue(prefs->value(QString::fromLatin1(kFrequencyPreference)).toString());
         _cleanupFailed = prefs->value(QString::fromLatin1(kCleanupFailedPreference), false).toBool();
     }
+    const std::shared_ptr<GoogleDriveService> drive = _drive;
     auto asking = hasBackupPassword();
     bool ready = co_await std::move(asking);
-    if (ready) {
-        const std::shared_ptr<GoogleDriveService> drive = _drive;
+    if (ready && alive) {
         auto connecting = drive->isConnected();
         ready = co_await std::move(connecting);
     }
@@ -206,25 +206,32 @@ bool DriveAutoBackupService::failedRecently(const QDateTime &now) const
 
 QCoro::Task<> DriveAutoBackupService::saveBackupPassword(QString password)
 {
+    const AliveGuard::Token alive = _alive.token();
     auto writing = _secrets.write(QString::fromLatin1(kPasswordKey), password);
     co_await std::move(writing);
+    alive.check();
     auto refreshing = refreshState();
     co_await std::move(refreshing);
 }
 
 QCoro::Task<> DriveAutoBackupService::clearBackupPassword()
 {
+    const AliveGuard::Token alive = _alive.token();
     auto removing = _secrets.remove(QString::fromLatin1(kPasswordKey));
     co_await std::move(removing);
+    alive.check();
     auto refreshing = refreshState();
     co_await std::move(refreshing);
 }
 
 QCoro::Task<> DriveAutoBackupService::setAutoBackupEnabled(bool on)
 {
+    const AliveGuard::Token alive = _alive.token();
     if (on) {
         auto asking = hasBackupPassword();
-        if (!co_await std::move(asking))
+        const bool stored = co_await std::move(asking);
+        alive.check();
+        if (!stored)
             throw std::logic_error("Bad state: Backup password is not configured.");
     }
     {
@@ -234,6 +241,7 @@ QCoro::Task<> DriveAutoBackupService::setAutoBackupEnabled(bool on)
     }
     auto refreshing = refreshState();
     co_await std::move(refreshing);
+    alive.check();
     if (on) {
         auto checking = runIfDue(QStringLiteral("enabled"));
         Q_UNUSED(checking)
@@ -247,8 +255,10 @@ QCoro::Task<> DriveAutoBackupService::setFrequency(DriveBackupFrequency frequenc
         prefs->setValue(QString::fromLatin1(kFrequencyPreference), DriveBackupFrequencies::value(frequency));
         prefs->sync();
     }
+    const AliveGuard::Token alive = _alive.token();
     auto refreshing = refreshState();
     co_await std::move(refreshing);
+    alive.check();
     if (_enabled) {
         auto checking = runIfDue(QStringLiteral("frequency_changed"));
         Q_UNUSED(checking)
