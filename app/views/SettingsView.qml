@@ -46,7 +46,7 @@ NavScreen {
             confirmDialog.title = qsTranslate("AppTranslations", "Change Google Account?")
             confirmDialog.message = qsTranslate("AppTranslations", "This signs this device out of the linked Google account. The message wallet belongs to the Google account, so linking a different account switches to that account's wallet. Your ZUB data on this device is not changed.")
             confirmDialog.confirmText = qsTranslate("AppTranslations", "Change Account")
-            confirmDialog.confirmColor = ""
+            confirmDialog.confirmColor = "#EB5C10"
             confirmDialog.open()
         }
     }
@@ -273,8 +273,9 @@ NavScreen {
         id: driveList
         onFinished: (result) => root.settings.answerPrompt(result)
     }
-    SettingsConfirmDialog {
+    ConfirmDialog {
         id: confirmDialog
+        objectName: "settingsConfirm"
         onFinished: (result) => root.settings.answerPrompt(result === true)
     }
     RestorePreviewDialog {

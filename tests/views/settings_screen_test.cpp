@@ -323,7 +323,7 @@ private slots:
                  u"Link your Google account for online backups and WhatsApp messages"_s);
         QVERIFY(click(u"settings.googleAccount"_s));
         QTRY_VERIFY(_frame.opened(u"settingsConfirm"_s));
-        QVERIFY(click(u"settingsConfirm.cancel"_s));
+        QVERIFY(click(u"settingsConfirm.dismiss"_s));
         QTRY_VERIFY(!_frame.opened(u"settingsConfirm"_s));
         QVERIFY(_browser.openedUrl.isEmpty());
 

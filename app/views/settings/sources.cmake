@@ -6,6 +6,5 @@ list(APPEND APP_QML_FILES
   views/settings/RestorePreviewDialog.qml
   views/settings/DriveBackupCards.qml
   views/settings/DriveBackupListDialog.qml
-  views/settings/SettingsConfirmDialog.qml
   views/settings/GoogleAccountCard.qml
 )
