@@ -19,3 +19,7 @@ list(APPEND APP_SOURCES
   controllers/imported_sales_orders_controller.h controllers/imported_sales_orders_controller.cpp
   controllers/invoice_review_route.h controllers/invoice_review_route.cpp
 )
+# The settings screen's messaging card.
+list(APPEND APP_SOURCES
+  controllers/messaging_settings_controller.h controllers/messaging_settings_controller.cpp
+)

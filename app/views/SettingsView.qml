@@ -154,6 +154,11 @@ NavScreen {
                         onClicked: root.updates.checkForUpdate()
                     }
                     GoogleAccountCard { Layout.fillWidth: true }
+                    SettingSectionHeader { title: qsTranslate("AppTranslations", "Messaging Services"); icon: "chat" }
+                    MessagingSettingsCard {
+                        objectName: "settings.messaging"
+                        Layout.fillWidth: true
+                    }
                     SettingCard {
                         objectName: "settings.terms"
                         Layout.fillWidth: true

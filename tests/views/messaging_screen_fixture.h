@@ -29,6 +29,8 @@ struct MessagingScreenFixture {
     // Every toast shown, in order; each leaves at once so the next one shows.
     QList<ToastRecord> toasts;
     qint64 ashaId = 0;
+    // The messaging service's clock when set (the time a status is fetched); the real one otherwise.
+    std::function<QDateTime()> clock;
 
     // Once per test program, from initTestCase.
     void initProcess(QObject *context)
@@ -70,6 +72,8 @@ struct MessagingScreenFixture {
             opened << url;
             co_return !browserFails;
         };
+        if (clock)
+            options.clock = clock;
         messaging = Registry::put(new MessagingService(options));
         MessagingService::registerHooks(messaging);
         await(messaging->init());

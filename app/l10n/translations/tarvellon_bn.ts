@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>নতুন Google Drive ব্যাকআপ এই পাসওয়ার্ডে হবে। পুরনো ব্যাকআপের জন্য যে পাসওয়ার্ডে সেগুলো তৈরি, সেটাই লাগবে।</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>মেসেজিং পরিষেবা</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>আপনার ওয়ালেটের সাথে যুক্ত হচ্ছে... (একবার ইন্টারনেট লাগবে)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>আপনার ওয়ালেটের ব্যালান্স লোড করা গেল না।</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>ব্যালান্স: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>সার্ভার থেকে রিফ্রেশ করা গেল না। @date তারিখে সেভ করা তথ্য দেখানো হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel মেসেজ</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ইনভয়েসের তথ্য ও বকেয়া অ্যালার্ট পাঠান — প্রতি মেসেজ @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>পাওয়া যাবে কি না দেখা গেল না — উপরে আবার চেষ্টা করুন চাপুন</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>শীঘ্রই আসছে — এই পরিষেবা এখনও পাওয়া যাচ্ছে না</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>আপনার ওয়ালেটের ব্যালান্স ₹0। মেসেজ পাঠাতে ওয়ালেটে অন্তত @minLabel যোগ করুন। পরিষেবা চালু থাকবে, তবে ওয়ালেটে যথেষ্ট ব্যালান্স থাকলে তবেই মেসেজ যাবে।</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>আপনার ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>ওয়ালেট খুলুন</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>প্রতিদিন স্বয়ংক্রিয় বকেয়া অ্যালার্ট</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>অ্যাপ চালু থাকলে, বকেয়া থাকা গ্রাহকরা দিনে একটি WhatsApp রিমাইন্ডার পান। প্রতিটি মেসেজের খরচ ওয়ালেট থেকে কাটা হয়।</translation>
+    </message>
 </context>
 </TS>

@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>નવા Google Drive બેકઅપ આ પાસવર્ડથી બનશે. જૂના બેકઅપ માટે જે પાસવર્ડથી બન્યા હતા તે જ જોઈશે.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>મેસેજિંગ સેવાઓ</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>તમારા વૉલેટ સાથે જોડાઈ રહ્યા છીએ... (એક વાર ઇન્ટરનેટ જોઈએ)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>તમારા વૉલેટનું બેલેન્સ લોડ થઈ શક્યું નહીં.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>બેલેન્સ: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>સર્વર પરથી તાજું થઈ શક્યું નહીં. @date એ સાચવેલી વિગતો બતાવીએ છીએ.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel મેસેજ</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ઇન્વૉઇસની વિગતો અને બાકી ચેતવણી મોકલો — દરેક મેસેજ @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>ઉપલબ્ધતા ચકાસી શકાઈ નહીં — ઉપર ફરી પ્રયાસ કરો દબાવો</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>જલદી આવી રહ્યું છે — આ સેવા હજુ ઉપલબ્ધ નથી</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>તમારા વૉલેટનું બેલેન્સ ₹0 છે. મેસેજ મોકલવા વૉલેટમાં ઓછામાં ઓછા @minLabel ઉમેરો. સેવા ચાલુ રહેશે, પણ વૉલેટમાં પૂરતું બેલેન્સ હશે ત્યારે જ મેસેજ જશે.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>તમારું ઇન્ટરનેટ કનેક્શન તપાસો અને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>વૉલેટ ખોલો</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>રોજ આપમેળે બાકી ચેતવણી</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ઍપ ચાલુ હોય ત્યારે, બાકી રકમવાળા ગ્રાહકોને રોજ એક WhatsApp રિમાઇન્ડર જાય છે. દરેક મેસેજનો ચાર્જ વૉલેટમાંથી કપાય છે.</translation>
+    </message>
 </context>
 </TS>

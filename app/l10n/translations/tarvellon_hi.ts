@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>नए Google Drive बैकअप इसी पासवर्ड से बनेंगे। पुराने बैकअप के लिए वही पासवर्ड लगेगा जिससे वे बने थे।</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>मैसेजिंग सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>आपके वॉलेट से जुड़ रहे हैं... (एक बार इंटरनेट चाहिए)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>आपके वॉलेट का बैलेंस लोड नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>बैलेंस: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>सर्वर से ताज़ा नहीं हो सका। @date को सहेजी जानकारी दिखा रहे हैं।</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel मैसेज</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>इनवॉइस की जानकारी और बकाया अलर्ट भेजें — हर मैसेज @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>उपलब्धता जाँची नहीं जा सकी — ऊपर फिर से कोशिश करें दबाएँ</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>जल्द आ रहा है — यह सेवा अभी उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>आपके वॉलेट का बैलेंस ₹0 है। मैसेज भेजने के लिए वॉलेट में कम से कम @minLabel डालें। सेवा चालू रहेगी, पर मैसेज तभी जाएँगे जब वॉलेट में पूरा बैलेंस होगा।</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel डालें</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>अपना इंटरनेट कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>वॉलेट खोलें</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>रोज़ाना अपने-आप बकाया अलर्ट</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ऐप चालू रहते हुए, बकाया वाले ग्राहकों को रोज़ एक WhatsApp रिमाइंडर जाता है। हर मैसेज का पैसा वॉलेट से कटता है।</translation>
+    </message>
 </context>
 </TS>

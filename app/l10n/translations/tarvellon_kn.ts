@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>ಹೊಸ Google Drive ಬ್ಯಾಕಪ್‌ಗಳು ಈ ಪಾಸ್‌ವರ್ಡ್‌ನಲ್ಲಿ ಆಗುತ್ತವೆ. ಹಳೆಯ ಬ್ಯಾಕಪ್‌ಗಳಿಗೆ ಅವು ಮಾಡಿದ ಪಾಸ್‌ವರ್ಡೇ ಬೇಕು.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>ಮೆಸೇಜಿಂಗ್ ಸೇವೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>ನಿಮ್ಮ ವಾಲೆಟ್‌ಗೆ ಸಂಪರ್ಕಿಸಲಾಗುತ್ತಿದೆ... (ಒಮ್ಮೆ ಇಂಟರ್ನೆಟ್ ಬೇಕು)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>ನಿಮ್ಮ ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್ ಲೋಡ್ ಆಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>ಬ್ಯಾಲೆನ್ಸ್: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>ಸರ್ವರ್‌ನಿಂದ ರಿಫ್ರೆಶ್ ಆಗಲಿಲ್ಲ. @date ರಂದು ಉಳಿಸಿದ ವಿವರಗಳನ್ನು ತೋರಿಸಲಾಗುತ್ತಿದೆ.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel ಸಂದೇಶಗಳು</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ವಿವರಗಳು ಮತ್ತು ಬಾಕಿ ಎಚ್ಚರಿಕೆಗಳನ್ನು ಕಳುಹಿಸಿ — ಪ್ರತಿ ಸಂದೇಶಕ್ಕೆ @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>ಲಭ್ಯತೆ ಪರಿಶೀಲಿಸಲಾಗಲಿಲ್ಲ — ಮೇಲಿನ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ ಒತ್ತಿರಿ</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>ಶೀಘ್ರದಲ್ಲೇ ಬರಲಿದೆ — ಈ ಸೇವೆ ಇನ್ನೂ ಲಭ್ಯವಿಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>ನಿಮ್ಮ ವಾಲೆಟ್ ಬ್ಯಾಲೆನ್ಸ್ ₹0. ಸಂದೇಶ ಕಳುಹಿಸಲು ವಾಲೆಟ್‌ಗೆ ಕನಿಷ್ಠ @minLabel ಸೇರಿಸಿ. ಸೇವೆ ಆನ್ ಆಗಿಯೇ ಇರುತ್ತದೆ, ಆದರೆ ವಾಲೆಟ್‌ನಲ್ಲಿ ಸಾಕಷ್ಟು ಬ್ಯಾಲೆನ್ಸ್ ಇದ್ದಾಗ ಮಾತ್ರ ಸಂದೇಶಗಳು ಹೋಗುತ್ತವೆ.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel ಸೇರಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>ನಿಮ್ಮ ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>ವಾಲೆಟ್ ತೆರೆಯಿರಿ</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>ದಿನನಿತ್ಯ ಸ್ವಯಂಚಾಲಿತ ಬಾಕಿ ಎಚ್ಚರಿಕೆಗಳು</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ಆ್ಯಪ್ ಚಾಲನೆಯಲ್ಲಿರುವಾಗ, ಬಾಕಿ ಇರುವ ಗ್ರಾಹಕರಿಗೆ ದಿನಕ್ಕೆ ಒಂದು WhatsApp ಜ್ಞಾಪನೆ ಹೋಗುತ್ತದೆ. ಪ್ರತಿ ಸಂದೇಶದ ಶುಲ್ಕ ವಾಲೆಟ್‌ನಿಂದ ಕಡಿತವಾಗುತ್ತದೆ.</translation>
+    </message>
 </context>
 </TS>

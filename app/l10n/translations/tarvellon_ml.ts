@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>പുതിയ Google Drive ബാക്കപ്പുകൾ ഈ പാസ്‌വേഡിൽ നടക്കും. പഴയ ബാക്കപ്പുകൾക്ക് അവ ഉണ്ടാക്കിയ പാസ്‌വേഡ് തന്നെ വേണം.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>മെസേജിംഗ് സേവനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>നിങ്ങളുടെ വാലറ്റുമായി ബന്ധിപ്പിക്കുന്നു... (ഒരിക്കൽ ഇന്റർനെറ്റ് വേണം)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>നിങ്ങളുടെ വാലറ്റ് ബാലൻസ് ലോഡ് ചെയ്യാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>ബാലൻസ്: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>സെർവറിൽ നിന്ന് പുതുക്കാനായില്ല. @date-ന് സേവ് ചെയ്ത വിവരങ്ങൾ കാണിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel സന്ദേശങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ഇൻവോയ്സ് വിവരങ്ങളും കുടിശ്ശിക അലേർട്ടുകളും അയയ്ക്കുക — ഓരോ സന്ദേശത്തിനും @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>ലഭ്യത പരിശോധിക്കാനായില്ല — മുകളിലെ വീണ്ടും ശ്രമിക്കുക അമർത്തുക</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>ഉടൻ വരുന്നു — ഈ സേവനം ഇപ്പോൾ ലഭ്യമല്ല</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>നിങ്ങളുടെ വാലറ്റ് ബാലൻസ് ₹0 ആണ്. സന്ദേശങ്ങൾ അയയ്ക്കാൻ വാലറ്റിൽ കുറഞ്ഞത് @minLabel ചേർക്കുക. സേവനം ഓണായിരിക്കും, പക്ഷേ വാലറ്റിൽ മതിയായ ബാലൻസ് ഉള്ളപ്പോൾ മാത്രമേ സന്ദേശങ്ങൾ അയയ്ക്കൂ.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel ചേർക്കുക</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>വാലറ്റ് തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>ദിവസേന സ്വയം കുടിശ്ശിക അലേർട്ടുകൾ</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ആപ്പ് പ്രവർത്തിക്കുമ്പോൾ, കുടിശ്ശികയുള്ള ഉപഭോക്താക്കൾക്ക് ദിവസം ഒരു WhatsApp ഓർമ്മപ്പെടുത്തൽ ലഭിക്കും. ഓരോ സന്ദേശത്തിന്റെയും തുക വാലറ്റിൽ നിന്ന് എടുക്കും.</translation>
+    </message>
 </context>
 </TS>

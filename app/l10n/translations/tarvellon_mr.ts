@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>नवीन Google Drive बॅकअप या पासवर्डने होतील. जुन्या बॅकअपसाठी ते बनवताना वापरलेला पासवर्डच लागेल.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>मेसेजिंग सेवा</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>तुमच्या वॉलेटशी जोडत आहोत... (एकदा इंटरनेट लागेल)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>तुमच्या वॉलेटची शिल्लक लोड होऊ शकली नाही.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>शिल्लक: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>सर्व्हरवरून ताजे करता आले नाही. @date रोजी जतन केलेले तपशील दाखवत आहोत.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel मेसेज</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>इनव्हॉइसचे तपशील आणि थकबाकी सूचना पाठवा — प्रत्येक मेसेज @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>उपलब्धता तपासता आली नाही — वर पुन्हा प्रयत्न करा दाबा</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>लवकरच येत आहे — ही सेवा अजून उपलब्ध नाही</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>तुमच्या वॉलेटची शिल्लक ₹0 आहे. मेसेज पाठवण्यासाठी वॉलेटमध्ये किमान @minLabel भरा. सेवा सुरू राहील, पण वॉलेटमध्ये पुरेशी शिल्लक असेल तेव्हाच मेसेज जातील.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel भरा</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>तुमचे इंटरनेट कनेक्शन तपासा आणि पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>वॉलेट उघडा</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>दररोज आपोआप थकबाकी सूचना</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ॲप सुरू असताना, थकबाकी असलेल्या ग्राहकांना रोज एक WhatsApp आठवण जाते. प्रत्येक मेसेजचे शुल्क वॉलेटमधून कापले जाते.</translation>
+    </message>
 </context>
 </TS>

@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>ନୂଆ Google Drive ବ୍ୟାକଅପ ଏହି ପାସୱାର୍ଡରେ ହେବ। ପୁରୁଣା ବ୍ୟାକଅପ ପାଇଁ ଯେଉଁ ପାସୱାର୍ଡରେ ସେଗୁଡ଼ିକ ତିଆରି ହୋଇଥିଲା ତାହା ଦରକାର।</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>ମେସେଜିଂ ସେବା</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>ଆପଣଙ୍କ ୱାଲେଟ ସହ ଯୋଡୁଛି... (ଥରେ ଇଣ୍ଟରନେଟ ଦରକାର)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>ଆପଣଙ୍କ ୱାଲେଟ ବାଲାନ୍ସ ଲୋଡ ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>ବାଲାନ୍ସ: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>ସର୍ଭରରୁ ସତେଜ ହୋଇପାରିଲା ନାହିଁ। @date ରେ ସେଭ ହୋଇଥିବା ବିବରଣୀ ଦେଖାଉଛି।</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel ମେସେଜ</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ଇନଭଏସ ବିବରଣୀ ଓ ବାକି ସତର୍କତା ପଠାନ୍ତୁ — ପ୍ରତି ମେସେଜ @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>ଉପଲବ୍ଧତା ଯାଞ୍ଚ ହୋଇପାରିଲା ନାହିଁ — ଉପରେ ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ ଦବାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>ଶୀଘ୍ର ଆସୁଛି — ଏହି ସେବା ଏବେ ଉପଲବ୍ଧ ନାହିଁ</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>ଆପଣଙ୍କ ୱାଲେଟ ବାଲାନ୍ସ ₹0। ମେସେଜ ପଠାଇବାକୁ ୱାଲେଟରେ ଅତି କମରେ @minLabel ଯୋଡନ୍ତୁ। ସେବା ଚାଲୁ ରହିବ, କିନ୍ତୁ ୱାଲେଟରେ ଯଥେଷ୍ଟ ବାଲାନ୍ସ ଥିଲେ ହିଁ ମେସେଜ ଯିବ।</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel ଯୋଡନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>ଆପଣଙ୍କ ଇଣ୍ଟରନେଟ ସଂଯୋଗ ଯାଞ୍ଚ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>ୱାଲେଟ ଖୋଲନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>ଦୈନିକ ସ୍ୱୟଂଚାଳିତ ବାକି ସତର୍କତା</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ଆପ ଚାଲୁଥିବା ବେଳେ, ବାକି ଥିବା ଗ୍ରାହକମାନଙ୍କୁ ଦିନକୁ ଗୋଟିଏ WhatsApp ରିମାଇଣ୍ଡର ଯାଏ। ପ୍ରତି ମେସେଜର ଶୁଳ୍କ ୱାଲେଟରୁ କଟେ।</translation>
+    </message>
 </context>
 </TS>

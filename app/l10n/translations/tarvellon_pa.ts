@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>ਨਵੇਂ Google Drive ਬੈਕਅੱਪ ਇਸ ਪਾਸਵਰਡ ਨਾਲ ਬਣਨਗੇ। ਪੁਰਾਣੇ ਬੈਕਅੱਪ ਲਈ ਉਹੀ ਪਾਸਵਰਡ ਲੱਗੇਗਾ ਜਿਸ ਨਾਲ ਉਹ ਬਣੇ ਸਨ।</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>ਮੈਸੇਜਿੰਗ ਸੇਵਾਵਾਂ</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਲਿਟ ਨਾਲ ਜੁੜ ਰਹੇ ਹਾਂ... (ਇੱਕ ਵਾਰ ਇੰਟਰਨੈੱਟ ਚਾਹੀਦਾ ਹੈ)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਲਿਟ ਦਾ ਬੈਲੇਂਸ ਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ।</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>ਬੈਲੇਂਸ: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>ਸਰਵਰ ਤੋਂ ਤਾਜ਼ਾ ਨਹੀਂ ਹੋ ਸਕਿਆ। @date ਨੂੰ ਸੇਵ ਕੀਤੀ ਜਾਣਕਾਰੀ ਦਿਖਾ ਰਹੇ ਹਾਂ।</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel ਮੈਸੇਜ</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ਇਨਵੌਇਸ ਦੀ ਜਾਣਕਾਰੀ ਅਤੇ ਬਕਾਇਆ ਅਲਰਟ ਭੇਜੋ — ਹਰ ਮੈਸੇਜ @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>ਉਪਲਬਧਤਾ ਜਾਂਚੀ ਨਹੀਂ ਜਾ ਸਕੀ — ਉੱਪਰ ਮੁੜ ਕੋਸ਼ਿਸ਼ ਕਰੋ ਦਬਾਓ</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>ਜਲਦੀ ਆ ਰਿਹਾ ਹੈ — ਇਹ ਸੇਵਾ ਹਾਲੇ ਉਪਲਬਧ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>ਤੁਹਾਡੇ ਵਾਲਿਟ ਦਾ ਬੈਲੇਂਸ ₹0 ਹੈ। ਮੈਸੇਜ ਭੇਜਣ ਲਈ ਵਾਲਿਟ ਵਿੱਚ ਘੱਟੋ-ਘੱਟ @minLabel ਪਾਓ। ਸੇਵਾ ਚਾਲੂ ਰਹੇਗੀ, ਪਰ ਮੈਸੇਜ ਤਾਂ ਹੀ ਜਾਣਗੇ ਜਦੋਂ ਵਾਲਿਟ ਵਿੱਚ ਪੂਰਾ ਬੈਲੇਂਸ ਹੋਵੇਗਾ।</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel ਪਾਓ</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>ਆਪਣਾ ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਮੁੜ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>ਵਾਲਿਟ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>ਰੋਜ਼ਾਨਾ ਆਪਣੇ-ਆਪ ਬਕਾਇਆ ਅਲਰਟ</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ਐਪ ਚੱਲਦੇ ਸਮੇਂ, ਬਕਾਇਆ ਵਾਲੇ ਗਾਹਕਾਂ ਨੂੰ ਰੋਜ਼ ਇੱਕ WhatsApp ਰਿਮਾਈਂਡਰ ਜਾਂਦਾ ਹੈ। ਹਰ ਮੈਸੇਜ ਦਾ ਪੈਸਾ ਵਾਲਿਟ ਵਿੱਚੋਂ ਕੱਟਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>புதிய Google Drive பேக்கப்புகள் இந்தக் கடவுச்சொல்லில் நடக்கும். பழைய பேக்கப்புகளுக்கு அவை உருவான கடவுச்சொல்லே தேவை.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>மெசேஜிங் சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>உங்கள் வாலட்டுடன் இணைக்கிறது... (ஒருமுறை இணையம் தேவை)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>உங்கள் வாலட் இருப்பை ஏற்ற முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>இருப்பு: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>சர்வரிலிருந்து புதுப்பிக்க முடியவில்லை. @date அன்று சேமித்த விவரங்கள் காட்டப்படுகின்றன.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel செய்திகள்</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>விலைப்பட்டியல் விவரங்களும் நிலுவை நினைவூட்டல்களும் அனுப்புங்கள் — ஒரு செய்திக்கு @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>கிடைப்பதைச் சரிபார்க்க முடியவில்லை — மேலே மீண்டும் முயற்சி என்பதை அழுத்துங்கள்</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>விரைவில் வருகிறது — இந்தச் சேவை இன்னும் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>உங்கள் வாலட் இருப்பு ₹0. செய்திகள் அனுப்ப வாலட்டில் குறைந்தது @minLabel சேர்க்கவும். சேவை இயக்கத்தில் இருக்கும், ஆனால் வாலட்டில் போதுமான இருப்பு இருக்கும்போது மட்டுமே செய்திகள் அனுப்பப்படும்.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel சேர்க்கவும்</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>உங்கள் இணைய இணைப்பைச் சரிபார்த்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>வாலட்டைத் திற</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>தினசரி தானியங்கி நிலுவை நினைவூட்டல்கள்</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>ஆப் இயங்கும்போது, நிலுவையுள்ள வாடிக்கையாளர்களுக்கு தினமும் ஒரு WhatsApp நினைவூட்டல் போகும். ஒவ்வொரு செய்திக்கும் வாலட்டிலிருந்து கட்டணம் எடுக்கப்படும்.</translation>
+    </message>
 </context>
 </TS>

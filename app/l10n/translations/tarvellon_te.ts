@@ -5755,5 +5755,65 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>This password will be used for new Google Drive backups. Older backups still need the password used when they were created.</source>
         <translation>కొత్త Google Drive బ్యాకప్‌లు ఈ పాస్‌వర్డ్‌తో జరుగుతాయి. పాత బ్యాకప్‌లకు అవి చేసినప్పటి పాస్‌వర్డే కావాలి.</translation>
     </message>
+    <message>
+        <source>Messaging Services</source>
+        <translation>మెసేజింగ్ సేవలు</translation>
+    </message>
+    <message>
+        <source>Connecting to your wallet... (internet required once)</source>
+        <translation>మీ వాలెట్‌కు కనెక్ట్ అవుతోంది... (ఒకసారి ఇంటర్నెట్ అవసరం)</translation>
+    </message>
+    <message>
+        <source>Could not load your wallet balance.</source>
+        <translation>మీ వాలెట్ బ్యాలెన్స్ లోడ్ కాలేదు.</translation>
+    </message>
+    <message>
+        <source>Balance: @formatPaise</source>
+        <translation>బ్యాలెన్స్: @formatPaise</translation>
+    </message>
+    <message>
+        <source>Could not refresh from the server. Showing details saved on @date.</source>
+        <translation>సర్వర్ నుండి రిఫ్రెష్ కాలేదు. @date న సేవ్ చేసిన వివరాలు చూపిస్తున్నాం.</translation>
+    </message>
+    <message>
+        <source>@channel messages</source>
+        <translation>@channel మెసేజ్‌లు</translation>
+    </message>
+    <message>
+        <source>Send invoice details and due alerts — @price per message</source>
+        <translation>ఇన్వాయిస్ వివరాలు, బకాయి అలర్ట్‌లు పంపండి — ఒక్కో మెసేజ్‌కు @price</translation>
+    </message>
+    <message>
+        <source>Availability could not be checked — press Retry above</source>
+        <translation>అందుబాటు తనిఖీ కాలేదు — పైన మళ్లీ ప్రయత్నించండి నొక్కండి</translation>
+    </message>
+    <message>
+        <source>Coming soon — this service is not available yet</source>
+        <translation>త్వరలో వస్తోంది — ఈ సేవ ఇంకా అందుబాటులో లేదు</translation>
+    </message>
+    <message>
+        <source>Your wallet balance is ₹0. To send messages, add at least @minLabel to your wallet. The service will stay on, but messages can only be sent when the wallet has enough balance.</source>
+        <translation>మీ వాలెట్ బ్యాలెన్స్ ₹0. మెసేజ్‌లు పంపడానికి వాలెట్‌లో కనీసం @minLabel జోడించండి. సేవ ఆన్‌లోనే ఉంటుంది, కానీ వాలెట్‌లో తగినంత బ్యాలెన్స్ ఉన్నప్పుడే మెసేజ్‌లు వెళ్తాయి.</translation>
+    </message>
+    <message>
+        <source>Add @minLabel</source>
+        <translation>@minLabel జోడించండి</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>మీ ఇంటర్నెట్ కనెక్షన్ చూసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>Open Wallet</source>
+        <translation>వాలెట్ తెరవండి</translation>
+    </message>
+    <message>
+        <source>Automatic daily due alerts</source>
+        <translation>రోజువారీ ఆటోమేటిక్ బకాయి అలర్ట్‌లు</translation>
+    </message>
+    <message>
+        <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
+        <translation>యాప్ నడుస్తున్నప్పుడు, బకాయి ఉన్న కస్టమర్లకు రోజుకు ఒక WhatsApp రిమైండర్ వెళ్తుంది. ఒక్కో మెసేజ్ ఛార్జీ వాలెట్ నుండి తీసుకుంటారు.</translation>
+    </message>
 </context>
 </TS>

@@ -7,4 +7,8 @@ list(APPEND APP_QML_FILES
   views/settings/DriveBackupCards.qml
   views/settings/DriveBackupListDialog.qml
   views/settings/GoogleAccountCard.qml
+  views/settings/MessagingSettingsCard.qml
+  views/settings/MessagingSwitchRow.qml
+  views/settings/StaleStatusNote.qml
+  views/settings/WalletTopupPromptDialog.qml
 )
