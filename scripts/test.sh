@@ -37,6 +37,10 @@ fi
 if [ -x "$root/build/bench/sales/sales_bench" ]; then
   "$root/build/bench/sales/sales_bench" --documents 10000 --runs 1 --cache "$root/build/bench-cache"
 fi
+# The backup at 10,000 documents; a table that differs after its restore fails the run.
+if [ -x "$root/build/bench/backup/backup_bench" ]; then
+  "$root/build/bench/backup/backup_bench" --documents 10000 --cache "$root/build/bench-cache"
+fi
 # The reminder run at 1,000 overdue of 10,000 documents, in the tests' keyring; a figure over its limit
 # (exit 2) is for the reader, any other failure fails the run.
 if [ -x "$root/build/bench/messaging/reminder_bench" ]; then
