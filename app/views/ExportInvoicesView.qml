@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tarvellon
 
-// The Export screen: pick a period, write the invoice workbook into Documents and open it.
+// The Export screen: pick a period, write the invoice workbook into Documents and open it, or send it
+// to the accountant through the user's Google Drive.
 NavScreen {
     id: root
 
@@ -20,6 +21,10 @@ NavScreen {
     Connections {
         target: root.controller
         function onPickRangeRequested(start, end) { rangePicker.openWith(start, end) }
+        function onSendToCaReady(send) {
+            sendDialog.controller = send
+            sendDialog.open()
+        }
         function onExportSucceeded(count, path, message) {
             resultDialog.message = message
             resultDialog.open()
@@ -161,6 +166,17 @@ NavScreen {
                 }
                 onClicked: root.controller.exportToExcel()
             }
+            AppButton {
+                objectName: "exportInvoices.sendToCa"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                implicitHeight: 52
+                variant: "outlined"
+                iconName: "cloud_upload"
+                enabled: !root.controller.exporting
+                text: qsTranslate("AppTranslations", "Send to CA")
+                onClicked: root.controller.sendToCa()
+            }
         }
     }
 
@@ -178,6 +194,20 @@ NavScreen {
         }
     }
 
+    SendToCaDialog {
+        id: sendDialog
+        objectName: "exportInvoices.sendDialog"
+        onFinished: (result) => {
+            if (result === true) {
+                shareSuccess.controller = sendDialog.controller
+                shareSuccess.open()
+            }
+        }
+    }
+    ShareSuccessDialog {
+        id: shareSuccess
+        objectName: "exportInvoices.shareSuccess"
+    }
     AppDialog {
         id: resultDialog
         objectName: "exportInvoices.resultDialog"

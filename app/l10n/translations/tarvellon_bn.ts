@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>অ্যাপ চালু থাকলে, বকেয়া থাকা গ্রাহকরা দিনে একটি WhatsApp রিমাইন্ডার পান। প্রতিটি মেসেজের খরচ ওয়ালেট থেকে কাটা হয়।</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA-কে পাঠান</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>পাঠানো হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>আপনার CA-কে পাঠানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>লিঙ্ক কপি করুন</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA-র ইমেল ঠিকানা</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>আপনার CA-র ইমেল ঠিকানা লিখুন।</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ইনভয়েস ফাইল তৈরি করা গেল না।</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive-এ সাইন ইন করতে হবে। একটি ব্রাউজার উইন্ডো খোলার কথা — সাইন ইন শেষ করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive-এ আপলোড করা গেল না। ইন্টারনেট সংযোগ দেখে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ইনভয়েস · সব উপলব্ধ ইনভয়েস</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ইনভয়েস · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ইনভয়েস আপনার Google Drive-এ &quot;@fileName&quot;-এ এক্সপোর্ট হয়ে @caEmail-এর সাথে শেয়ার হয়েছে। তাঁদের লিঙ্ক ইমেল করা হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>পুরো ইনভয়েস সারাংশ ও GST আইটেমের বিবরণ আপনার নিজের Google Drive-এ একটি Excel ফাইলে এক্সপোর্ট হয় এবং শুধু আপনার CA-র সাথে ব্যক্তিগতভাবে শেয়ার হয় — অ্যাক্সেস শুধু তাঁরই, আর Google তাঁকে লিঙ্ক ইমেল করে।</translation>
+    </message>
 </context>
 </TS>

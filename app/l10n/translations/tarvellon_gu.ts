@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ઍપ ચાલુ હોય ત્યારે, બાકી રકમવાળા ગ્રાહકોને રોજ એક WhatsApp રિમાઇન્ડર જાય છે. દરેક મેસેજનો ચાર્જ વૉલેટમાંથી કપાય છે.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA ને મોકલો</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>મોકલી રહ્યા છીએ…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>તમારા CA ને મોકલી દીધું</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>લિંક કૉપી કરો</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA નું ઇમેઇલ સરનામું</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>તમારા CA નું ઇમેઇલ સરનામું લખો.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ઇન્વૉઇસ ફાઇલ બની શકી નહીં.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive માં સાઇન ઇન જરૂરી છે. બ્રાઉઝર વિન્ડો ખૂલી હશે — સાઇન ઇન પૂરું કરી ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive પર અપલોડ થઈ શક્યું નહીં. તમારું ઇન્ટરનેટ કનેક્શન તપાસો અને ફરી પ્રયાસ કરો.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ઇન્વૉઇસ · બધા ઉપલબ્ધ ઇન્વૉઇસ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ઇન્વૉઇસ · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ઇન્વૉઇસ તમારા Google Drive માં &quot;@fileName&quot; માં મોકલ્યા અને @caEmail સાથે શેર કર્યા. તેમને લિંક ઇમેઇલ થઈ ગઈ છે.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>આખો ઇન્વૉઇસ સારાંશ અને GST આઇટમ વિગતો તમારા પોતાના Google Drive માં એક Excel ફાઇલમાં જાય છે અને ફક્ત તમારા CA સાથે ખાનગી રીતે શેર થાય છે — ઍક્સેસ ફક્ત તેમને મળે છે, અને Google તેમને લિંક ઇમેઇલ કરે છે.</translation>
+    </message>
 </context>
 </TS>

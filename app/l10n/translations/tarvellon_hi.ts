@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ऐप चालू रहते हुए, बकाया वाले ग्राहकों को रोज़ एक WhatsApp रिमाइंडर जाता है। हर मैसेज का पैसा वॉलेट से कटता है।</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA को भेजें</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>भेज रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>आपके CA को भेज दिया</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA का ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>अपने CA का ईमेल पता लिखें।</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>इनवॉइस फ़ाइल नहीं बन सकी।</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive में साइन इन ज़रूरी है। एक ब्राउज़र विंडो खुली होगी — साइन इन पूरा करके फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive पर अपलोड नहीं हो सका। अपना इंटरनेट कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count इनवॉइस · सभी उपलब्ध इनवॉइस</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count इनवॉइस · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount इनवॉइस आपके Google Drive में &quot;@fileName&quot; में भेजे गए और @caEmail के साथ शेयर किए गए। उन्हें लिंक ईमेल कर दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>पूरा इनवॉइस सारांश और GST आइटम विवरण आपके अपने Google Drive में एक Excel फ़ाइल में जाता है और सिर्फ़ आपके CA से निजी रूप से शेयर होता है — पहुँच सिर्फ़ उन्हीं को मिलती है, और Google उन्हें लिंक ईमेल करता है।</translation>
+    </message>
 </context>
 </TS>

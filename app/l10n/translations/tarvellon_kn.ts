@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ಆ್ಯಪ್ ಚಾಲನೆಯಲ್ಲಿರುವಾಗ, ಬಾಕಿ ಇರುವ ಗ್ರಾಹಕರಿಗೆ ದಿನಕ್ಕೆ ಒಂದು WhatsApp ಜ್ಞಾಪನೆ ಹೋಗುತ್ತದೆ. ಪ್ರತಿ ಸಂದೇಶದ ಶುಲ್ಕ ವಾಲೆಟ್‌ನಿಂದ ಕಡಿತವಾಗುತ್ತದೆ.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CAಗೆ ಕಳುಹಿಸಿ</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>ಕಳುಹಿಸಲಾಗುತ್ತಿದೆ…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>ನಿಮ್ಮ CAಗೆ ಕಳುಹಿಸಲಾಗಿದೆ</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>ಲಿಂಕ್ ನಕಲಿಸಿ</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA ಇಮೇಲ್ ವಿಳಾಸ</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>ನಿಮ್ಮ CA ಇಮೇಲ್ ವಿಳಾಸ ನಮೂದಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ಇನ್‌ವಾಯ್ಸ್ ಫೈಲ್ ತಯಾರಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Driveಗೆ ಸೈನ್ ಇನ್ ಬೇಕು. ಒಂದು ಬ್ರೌಸರ್ ವಿಂಡೋ ತೆರೆದಿರಬೇಕು — ಸೈನ್ ಇನ್ ಮುಗಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Driveಗೆ ಅಪ್‌ಲೋಡ್ ಆಗಲಿಲ್ಲ. ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ ಮತ್ತೆ ಪ್ರಯತ್ನಿಸಿ.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ಇನ್‌ವಾಯ್ಸ್ · ಲಭ್ಯವಿರುವ ಎಲ್ಲ ಇನ್‌ವಾಯ್ಸ್‌ಗಳು</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ಇನ್‌ವಾಯ್ಸ್ · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ಇನ್‌ವಾಯ್ಸ್‌ಗಳನ್ನು ನಿಮ್ಮ Google Driveನ &quot;@fileName&quot;ಗೆ ರಫ್ತು ಮಾಡಿ @caEmail ಜೊತೆ ಹಂಚಲಾಗಿದೆ. ಅವರಿಗೆ ಲಿಂಕ್ ಇಮೇಲ್ ಮಾಡಲಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>ಪೂರ್ಣ ಇನ್‌ವಾಯ್ಸ್ ಸಾರಾಂಶ ಮತ್ತು GST ಐಟಂ ವಿವರಗಳನ್ನು ನಿಮ್ಮದೇ Google Driveನ ಒಂದು Excel ಫೈಲ್‌ಗೆ ರಫ್ತು ಮಾಡಿ ನಿಮ್ಮ CA ಜೊತೆ ಖಾಸಗಿಯಾಗಿ ಹಂಚಲಾಗುತ್ತದೆ — ಅವರಿಗೆ ಮಾತ್ರ ಪ್ರವೇಶ, ಮತ್ತು Google ಅವರಿಗೆ ಲಿಂಕ್ ಇಮೇಲ್ ಮಾಡುತ್ತದೆ.</translation>
+    </message>
 </context>
 </TS>

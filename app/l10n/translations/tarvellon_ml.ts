@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ആപ്പ് പ്രവർത്തിക്കുമ്പോൾ, കുടിശ്ശികയുള്ള ഉപഭോക്താക്കൾക്ക് ദിവസം ഒരു WhatsApp ഓർമ്മപ്പെടുത്തൽ ലഭിക്കും. ഓരോ സന്ദേശത്തിന്റെയും തുക വാലറ്റിൽ നിന്ന് എടുക്കും.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA-ക്ക് അയയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>അയയ്ക്കുന്നു…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>നിങ്ങളുടെ CA-ക്ക് അയച്ചു</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>ലിങ്ക് പകർത്തുക</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA-യുടെ ഇമെയിൽ വിലാസം</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>നിങ്ങളുടെ CA-യുടെ ഇമെയിൽ വിലാസം നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ഇൻവോയ്സ് ഫയൽ തയ്യാറാക്കാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive-ൽ സൈൻ ഇൻ ചെയ്യണം. ഒരു ബ്രൗസർ വിൻഡോ തുറന്നിട്ടുണ്ടാകും — സൈൻ ഇൻ പൂർത്തിയാക്കി വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive-ലേക്ക് അപ്‌ലോഡ് ചെയ്യാനായില്ല. ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ഇൻവോയ്സ് · ലഭ്യമായ എല്ലാ ഇൻവോയ്സുകളും</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ഇൻവോയ്സ് · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ഇൻവോയ്സുകൾ നിങ്ങളുടെ Google Drive-ലെ &quot;@fileName&quot;-ലേക്ക് എക്സ്പോർട്ട് ചെയ്ത് @caEmail-മായി പങ്കിട്ടു. അവർക്ക് ലിങ്ക് ഇമെയിൽ ചെയ്തിട്ടുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>മുഴുവൻ ഇൻവോയ്സ് സംഗ്രഹവും GST ഇന വിവരങ്ങളും നിങ്ങളുടെ സ്വന്തം Google Drive-ലെ ഒരു Excel ഫയലിലേക്ക് എക്സ്പോർട്ട് ചെയ്ത് നിങ്ങളുടെ CA-യുമായി സ്വകാര്യമായി പങ്കിടുന്നു — അവർക്ക് മാത്രമേ ആക്സസ് ഉള്ളൂ, Google അവർക്ക് ലിങ്ക് ഇമെയിൽ ചെയ്യും.</translation>
+    </message>
 </context>
 </TS>

@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ॲप सुरू असताना, थकबाकी असलेल्या ग्राहकांना रोज एक WhatsApp आठवण जाते. प्रत्येक मेसेजचे शुल्क वॉलेटमधून कापले जाते.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA ला पाठवा</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>पाठवत आहोत…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>तुमच्या CA ला पाठवले</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>लिंक कॉपी करा</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA चा ईमेल पत्ता</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>तुमच्या CA चा ईमेल पत्ता लिहा.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>इनव्हॉइस फाइल तयार होऊ शकली नाही.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive मध्ये साइन इन आवश्यक आहे. एक ब्राउझर विंडो उघडली असेल — साइन इन पूर्ण करून पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive वर अपलोड होऊ शकले नाही. इंटरनेट कनेक्शन तपासा आणि पुन्हा प्रयत्न करा.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count इनव्हॉइस · सर्व उपलब्ध इनव्हॉइस</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count इनव्हॉइस · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount इनव्हॉइस तुमच्या Google Drive मधील &quot;@fileName&quot; मध्ये निर्यात करून @caEmail सोबत शेअर केले. त्यांना लिंक ईमेल केली आहे.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>संपूर्ण इनव्हॉइस सारांश आणि GST वस्तू तपशील तुमच्या स्वतःच्या Google Drive मध्ये एका Excel फाइलमध्ये जातात आणि फक्त तुमच्या CA सोबत खाजगीरीत्या शेअर होतात — प्रवेश फक्त त्यांनाच, आणि Google त्यांना लिंक ईमेल करते.</translation>
+    </message>
 </context>
 </TS>

@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ଆପ ଚାଲୁଥିବା ବେଳେ, ବାକି ଥିବା ଗ୍ରାହକମାନଙ୍କୁ ଦିନକୁ ଗୋଟିଏ WhatsApp ରିମାଇଣ୍ଡର ଯାଏ। ପ୍ରତି ମେସେଜର ଶୁଳ୍କ ୱାଲେଟରୁ କଟେ।</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA ଙ୍କୁ ପଠାନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>ପଠାଉଛି…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>ଆପଣଙ୍କ CA ଙ୍କୁ ପଠାଗଲା</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>ଲିଙ୍କ କପି କରନ୍ତୁ</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA ଙ୍କ ଇମେଲ ଠିକଣା</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>ଆପଣଙ୍କ CA ଙ୍କ ଇମେଲ ଠିକଣା ଲେଖନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ଇନଭଏସ ଫାଇଲ ତିଆରି ହୋଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive ରେ ସାଇନ ଇନ ଦରକାର। ଏକ ବ୍ରାଉଜର ୱିଣ୍ଡୋ ଖୋଲିଥିବ — ସାଇନ ଇନ ଶେଷ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive କୁ ଅପଲୋଡ ହୋଇପାରିଲା ନାହିଁ। ଇଣ୍ଟରନେଟ ସଂଯୋଗ ଯାଞ୍ଚ କରି ପୁଣି ଚେଷ୍ଟା କରନ୍ତୁ।</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ଇନଭଏସ · ସମସ୍ତ ଉପଲବ୍ଧ ଇନଭଏସ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ଇନଭଏସ · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ଇନଭଏସ ଆପଣଙ୍କ Google Drive ର &quot;@fileName&quot; କୁ ଏକ୍ସପୋର୍ଟ ହୋଇ @caEmail ସହ ସେୟାର ହେଲା। ସେମାନଙ୍କୁ ଲିଙ୍କ ଇମେଲ କରାଯାଇଛି।</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>ସମ୍ପୂର୍ଣ୍ଣ ଇନଭଏସ ସାରାଂଶ ଓ GST ଆଇଟମ ବିବରଣୀ ଆପଣଙ୍କ ନିଜ Google Drive ରେ ଗୋଟିଏ Excel ଫାଇଲକୁ ଯାଏ ଏବଂ ଆପଣଙ୍କ CA ଙ୍କ ସହ ଗୋପନରେ ସେୟାର ହୁଏ — କେବଳ ସେମାନେ ଖୋଲିପାରିବେ, ଏବଂ Google ସେମାନଙ୍କୁ ଲିଙ୍କ ଇମେଲ କରେ।</translation>
+    </message>
 </context>
 </TS>

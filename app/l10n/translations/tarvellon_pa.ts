@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ਐਪ ਚੱਲਦੇ ਸਮੇਂ, ਬਕਾਇਆ ਵਾਲੇ ਗਾਹਕਾਂ ਨੂੰ ਰੋਜ਼ ਇੱਕ WhatsApp ਰਿਮਾਈਂਡਰ ਜਾਂਦਾ ਹੈ। ਹਰ ਮੈਸੇਜ ਦਾ ਪੈਸਾ ਵਾਲਿਟ ਵਿੱਚੋਂ ਕੱਟਦਾ ਹੈ।</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA ਨੂੰ ਭੇਜੋ</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>ਭੇਜ ਰਹੇ ਹਾਂ…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>ਤੁਹਾਡੇ CA ਨੂੰ ਭੇਜ ਦਿੱਤਾ</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>ਲਿੰਕ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA ਦਾ ਈਮੇਲ ਪਤਾ</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>ਆਪਣੇ CA ਦਾ ਈਮੇਲ ਪਤਾ ਲਿਖੋ।</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ਇਨਵੌਇਸ ਫ਼ਾਈਲ ਨਹੀਂ ਬਣ ਸਕੀ।</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive ਵਿੱਚ ਸਾਈਨ ਇਨ ਲਾਜ਼ਮੀ ਹੈ। ਇੱਕ ਬ੍ਰਾਊਜ਼ਰ ਵਿੰਡੋ ਖੁੱਲ੍ਹੀ ਹੋਵੇਗੀ — ਸਾਈਨ ਇਨ ਪੂਰਾ ਕਰਕੇ ਮੁੜ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive &apos;ਤੇ ਅੱਪਲੋਡ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਆਪਣਾ ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਮੁੜ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ਇਨਵੌਇਸ · ਸਾਰੇ ਉਪਲਬਧ ਇਨਵੌਇਸ</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ਇਨਵੌਇਸ · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ਇਨਵੌਇਸ ਤੁਹਾਡੇ Google Drive ਵਿੱਚ &quot;@fileName&quot; ਵਿੱਚ ਭੇਜੇ ਗਏ ਅਤੇ @caEmail ਨਾਲ ਸ਼ੇਅਰ ਕੀਤੇ ਗਏ। ਉਹਨਾਂ ਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰ ਦਿੱਤਾ ਗਿਆ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>ਪੂਰਾ ਇਨਵੌਇਸ ਸਾਰ ਅਤੇ GST ਆਈਟਮ ਵੇਰਵੇ ਤੁਹਾਡੇ ਆਪਣੇ Google Drive ਵਿੱਚ ਇੱਕ Excel ਫ਼ਾਈਲ ਵਿੱਚ ਜਾਂਦੇ ਹਨ ਅਤੇ ਸਿਰਫ਼ ਤੁਹਾਡੇ CA ਨਾਲ ਨਿੱਜੀ ਤੌਰ &apos;ਤੇ ਸ਼ੇਅਰ ਹੁੰਦੇ ਹਨ — ਪਹੁੰਚ ਸਿਰਫ਼ ਉਹਨਾਂ ਨੂੰ ਮਿਲਦੀ ਹੈ, ਅਤੇ Google ਉਹਨਾਂ ਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

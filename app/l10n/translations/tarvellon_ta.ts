@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>ஆப் இயங்கும்போது, நிலுவையுள்ள வாடிக்கையாளர்களுக்கு தினமும் ஒரு WhatsApp நினைவூட்டல் போகும். ஒவ்வொரு செய்திக்கும் வாலட்டிலிருந்து கட்டணம் எடுக்கப்படும்.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CA-க்கு அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>அனுப்புகிறது…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>உங்கள் CA-க்கு அனுப்பப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>இணைப்பை நகலெடு</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA-வின் மின்னஞ்சல் முகவரி</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>உங்கள் CA-வின் மின்னஞ்சல் முகவரியை உள்ளிடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>விலைப்பட்டியல் கோப்பை உருவாக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Drive-இல் உள்நுழைய வேண்டும். ஒரு உலாவி சாளரம் திறந்திருக்கும் — உள்நுழைவை முடித்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Drive-இல் பதிவேற்ற முடியவில்லை. இணைய இணைப்பைச் சரிபார்த்து மீண்டும் முயற்சிக்கவும்.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count விலைப்பட்டியல் · கிடைக்கும் எல்லா விலைப்பட்டியல்களும்</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count விலைப்பட்டியல் · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount விலைப்பட்டியல்கள் உங்கள் Google Drive-இல் &quot;@fileName&quot;-க்கு ஏற்றுமதி செய்யப்பட்டு @caEmail உடன் பகிரப்பட்டன. அவர்களுக்கு இணைப்பு மின்னஞ்சலில் அனுப்பப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>முழு விலைப்பட்டியல் சுருக்கமும் GST பொருள் விவரங்களும் உங்கள் சொந்த Google Drive-இல் ஒரு Excel கோப்பாக ஏற்றுமதி செய்யப்பட்டு உங்கள் CA உடன் தனிப்பட்ட முறையில் பகிரப்படும் — அவர்களுக்கு மட்டுமே அணுகல், Google அவர்களுக்கு இணைப்பை மின்னஞ்சல் செய்யும்.</translation>
+    </message>
 </context>
 </TS>

@@ -5815,5 +5815,57 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>While the app is running, overdue customers get one WhatsApp reminder per day. Each message is charged from the wallet.</source>
         <translation>యాప్ నడుస్తున్నప్పుడు, బకాయి ఉన్న కస్టమర్లకు రోజుకు ఒక WhatsApp రిమైండర్ వెళ్తుంది. ఒక్కో మెసేజ్ ఛార్జీ వాలెట్ నుండి తీసుకుంటారు.</translation>
     </message>
+    <message>
+        <source>Send to CA</source>
+        <translation>CAకి పంపండి</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>పంపుతోంది…</translation>
+    </message>
+    <message>
+        <source>Sent to your CA</source>
+        <translation>మీ CAకి పంపారు</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>లింక్ కాపీ చేయండి</translation>
+    </message>
+    <message>
+        <source>CA&apos;s email address</source>
+        <translation>CA ఈమెయిల్ చిరునామా</translation>
+    </message>
+    <message>
+        <source>Enter your CA&apos;s email address.</source>
+        <translation>మీ CA ఈమెయిల్ చిరునామా ఇవ్వండి.</translation>
+    </message>
+    <message>
+        <source>Could not build the invoice file.</source>
+        <translation>ఇన్వాయిస్ ఫైల్ తయారు కాలేదు.</translation>
+    </message>
+    <message>
+        <source>Google Drive sign-in is required. A browser window should have opened — finish signing in and try again.</source>
+        <translation>Google Driveలో సైన్ ఇన్ అవసరం. ఒక బ్రౌజర్ విండో తెరుచుకుని ఉంటుంది — సైన్ ఇన్ పూర్తి చేసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>Could not upload to Google Drive. Check your internet connection and try again.</source>
+        <translation>Google Driveకి అప్‌లోడ్ కాలేదు. ఇంటర్నెట్ కనెక్షన్ చూసి మళ్లీ ప్రయత్నించండి.</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · all available invoices</source>
+        <translation>@count ఇన్వాయిస్‌లు · అందుబాటులో ఉన్న అన్ని ఇన్వాయిస్‌లు</translation>
+    </message>
+    <message>
+        <source>@count invoice(s) · @displayDateFormat – @displayDateFormat2</source>
+        <translation>@count ఇన్వాయిస్‌లు · @displayDateFormat – @displayDateFormat2</translation>
+    </message>
+    <message>
+        <source>@invoiceCount invoice(s) were exported to &quot;@fileName&quot; in your Google Drive and shared with @caEmail. They have been emailed the link.</source>
+        <translation>@invoiceCount ఇన్వాయిస్‌లు మీ Google Driveలో &quot;@fileName&quot;కి ఎక్స్‌పోర్ట్ అయ్యి @caEmailతో షేర్ అయ్యాయి. వారికి లింక్ ఈమెయిల్ చేశారు.</translation>
+    </message>
+    <message>
+        <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
+        <translation>పూర్తి ఇన్వాయిస్ సారాంశం, GST ఐటమ్ వివరాలు మీ సొంత Google Driveలో ఒక Excel ఫైల్‌గా వెళ్లి మీ CAతో ప్రైవేట్‌గా షేర్ అవుతాయి — వారికి మాత్రమే యాక్సెస్, Google వారికి లింక్ ఈమెయిల్ చేస్తుంది.</translation>
+    </message>
 </context>
 </TS>

@@ -485,6 +485,7 @@ QCoro::Task<std::unique_ptr<GoogleDriveService::Session>> GoogleDriveService::_g
     consent.openBrowser = _options.openBrowser;
     consent.diagnosticName = QStringLiteral("Google Drive sign-in");
     consent.redirectWait = _options.consentWait;
+    consent.abandonWith = _options.abandonConsentWith;
     // Offline access brings the refresh token; asking again brings one even after an earlier grant.
     consent.extraParameters = {{QStringLiteral("access_type"), QStringLiteral("offline")},
                                {QStringLiteral("prompt"), QStringLiteral("consent")}};

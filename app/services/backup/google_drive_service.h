@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,8 @@ public:
         std::chrono::milliseconds apiDeadline{std::chrono::seconds(30)};
         std::chrono::milliseconds transferStall{std::chrono::seconds(60)};
         qint64 resumableChunk = qint64(8) << 20; // a multiple of 256 KiB
+        // Set: a consent still waiting for the browser is abandoned once this object is gone.
+        QPointer<QObject> abandonConsentWith;
     };
 
     GoogleDriveService();

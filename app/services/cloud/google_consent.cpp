@@ -148,8 +148,18 @@ QCoro::Task<Tokens> run(HttpClient &http, Options options)
     if (options.openBrowser)
         openDetached(options.openBrowser, url, options.diagnosticName);
 
+    const bool abandonable = !options.abandonWith.isNull();
+    if (abandonable)
+        QObject::connect(options.abandonWith.data(), &QObject::destroyed, &listener, [&listener] {
+            listener.close();
+            emit listener.decided();
+        });
     auto waiting = listener.firstRequest(options.redirectWait);
     const std::optional<LoopbackRedirect::Request> request = co_await std::move(waiting);
+    if (abandonable && options.abandonWith.isNull()) {
+        listener.close();
+        throw ConsentError("Google sign-in was cancelled.");
+    }
     std::exception_ptr failure;
     Tokens tokens;
     try {

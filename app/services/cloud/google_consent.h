@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -28,6 +29,8 @@ struct Options {
     QList<QPair<QString, QString>> extraParameters;
     // Begins the diagnostic lines about the browser ("… could not open <address>").
     QString diagnosticName = QStringLiteral("Google sign-in");
+    // Set: once this object is gone the flow is abandoned, its listener closed at once ("cancelled").
+    QPointer<QObject> abandonWith;
 };
 
 struct Tokens {

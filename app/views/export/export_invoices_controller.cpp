@@ -1,6 +1,7 @@
 #include "export_invoices_controller.h"
 
 #include "controllers/billing_controller.h"
+#include "send_to_ca_controller.h"
 #include "l10n/app_translations.h"
 #include "l10n/language_service.h"
 #include "services/url_launcher.h"
@@ -145,6 +146,8 @@ void ExportInvoicesController::rangePicked(const QDateTime &start, const QDateTi
     recount();
     if (then == Pending::exportAfter)
         exportToExcel();
+    else if (then == Pending::sendAfter)
+        sendToCa();
 }
 
 void ExportInvoicesController::rangeCancelled() { _pending = Pending::none; }
@@ -169,6 +172,45 @@ void ExportInvoicesController::exportToExcel()
     Q_UNUSED(running);
 }
 
+bool ExportInvoicesController::warnWhenEmpty(const std::optional<InvoiceExportDateRange> &range,
+                                             const QList<Invoice> &all)
+{
+    if (ExcelExportService::countInvoices(all, range) != 0)
+        return false;
+    AppToast::showSnackbar(QStringLiteral("No Data"),
+                           T::tr("No invoices found for @selectedPreset",
+                                 {{QStringLiteral("selectedPreset"), selectedLabel().toLower()}}),
+                           kWarning);
+    return true;
+}
+
+void ExportInvoicesController::sendToCa()
+{
+    if (_preset == InvoiceExportPreset::custom && !_custom) {
+        requestRange(Pending::sendAfter);
+        return;
+    }
+    try {
+        const auto range = ExcelExportService::resolveDateRange(
+            _preset, _custom ? std::optional(_custom->firstDay()) : std::nullopt,
+            _custom ? std::optional(_custom->lastDay()) : std::nullopt, today());
+        const QList<Invoice> all = _billing ? _billing->invoices() : QList<Invoice>();
+        if (warnWhenEmpty(range, all))
+            return;
+        QList<Invoice> docs = ExcelExportService::filterInvoices(
+            all, _preset, _custom ? std::optional(_custom->firstDay()) : std::nullopt,
+            _custom ? std::optional(_custom->lastDay()) : std::nullopt, today());
+        // One dialog at a time: the previous one's controller goes with its dialog.
+        for (auto *old : findChildren<SendToCaController *>(Qt::FindDirectChildrenOnly))
+            old->deleteLater();
+        emit sendToCaReady(new SendToCaController(std::move(docs), range, selectedLabel(), this));
+    } catch (const std::exception &e) {
+        AppToast::showSnackbar(QStringLiteral("Error"),
+                               T::tr("An unexpected error occurred: @e", {{QStringLiteral("e"), QString::fromUtf8(e.what())}}),
+                               kError);
+    }
+}
+
 QCoro::Task<> ExportInvoicesController::runExport()
 {
     auto alive = _alive;
@@ -180,11 +222,7 @@ QCoro::Task<> ExportInvoicesController::runExport()
             _preset, _custom ? std::optional(_custom->firstDay()) : std::nullopt,
             _custom ? std::optional(_custom->lastDay()) : std::nullopt, today());
         const QList<Invoice> all = _billing ? _billing->invoices() : QList<Invoice>();
-        if (ExcelExportService::countInvoices(all, range) == 0) {
-            AppToast::showSnackbar(QStringLiteral("No Data"),
-                                   T::tr("No invoices found for @selectedPreset",
-                                         {{QStringLiteral("selectedPreset"), selectedLabel().toLower()}}),
-                                   kWarning);
+        if (warnWhenEmpty(range, all)) {
             setExporting(false);
             co_return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "send_to_ca_controller.h"
 #include "services/excel_export_service.h"
 
 #include <QCoroTask>
@@ -65,6 +66,9 @@ public:
     Q_INVOKABLE void rangePicked(const QDateTime &start, const QDateTime &end);
     Q_INVOKABLE void rangeCancelled();
     Q_INVOKABLE void exportToExcel();
+    // "Send to CA": the period's documents, or the "No Data" toast; asks for the range first when the
+    // custom one is not chosen yet. Does not set `exporting`.
+    Q_INVOKABLE void sendToCa();
 
     static QString iconOf(InvoiceExportPreset preset);
 
@@ -72,18 +76,21 @@ signals:
     void pickRangeRequested(const QDateTime &start, const QDateTime &end);
     // The workbook is written and opened; the screen shows the result dialog with `message`.
     void exportSucceeded(int count, const QString &path, const QString &message);
+    // The send dialog's controller, made for the filtered documents (owned by this controller).
+    void sendToCaReady(SendToCaController *send);
     void selectionChanged();
     void countChanged();
     void exportingChanged();
 
 private:
-    enum class Pending { none, select, exportAfter };
+    enum class Pending { none, select, exportAfter, sendAfter };
 
     QDate today() const;
     std::optional<InvoiceExportDateRange> range() const;
     void requestRange(Pending then);
     void recount();
     void setExporting(bool on);
+    bool warnWhenEmpty(const std::optional<InvoiceExportDateRange> &range, const QList<Invoice> &all);
     QCoro::Task<> runExport();
 
     BillingController *_billing = nullptr;
