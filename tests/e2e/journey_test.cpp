@@ -818,6 +818,41 @@ private slots:
         shot(u"restored-home"_s);
     }
 
+    // The settings' messaging card before any Google account is linked: why there is no balance, and a
+    // Retry that asks again without a word from the network.
+    void messagingCardWithoutAnAccount()
+    {
+        QVERIFY(app().waitScreen(u"SettingsView"_s));
+        QVERIFY(app().wheelUntilShown(u"settings.heading"_s, u"settings.messaging.retry"_s));
+        QVERIFY(app().waitText(u"settings.messaging.emptyText"_s,
+                               [](const QString &t) { return t == u"Link a Google account in Settings first."_s; }));
+        QVERIFY(app().shown(u"settings.messaging.offline"_s));
+        shot(u"settings-messaging"_s);
+        QVERIFY(app().click(u"settings.messaging.retry"_s));
+        QVERIFY(app().waitText(u"settings.messaging.emptyText"_s,
+                               [](const QString &t) { return t == u"Link a Google account in Settings first."_s; }));
+    }
+
+    // Send to CA from the Export screen: the period's summary, an address refused in words, and Cancel.
+    void sendToCaDialog()
+    {
+        if (!app().fullyVisible(app().item(u"sidebar.group.bills"_s)))
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.group.bills"_s, -1));
+        QVERIFY(app().click(u"sidebar.group.bills"_s));
+        QVERIFY(app().wheelUntilShown(u"sidebar.group.bills"_s, u"sidebar.item.export"_s));
+        QVERIFY(app().click(u"sidebar.item.export"_s));
+        QVERIFY(app().waitScreen(u"ExportInvoicesView"_s));
+        QVERIFY(app().click(u"exportInvoices.sendToCa"_s));
+        QVERIFY(app().waitText(u"sendToCa.summary"_s, [](const QString &t) { return t.endsWith(u" · all available invoices"_s); }));
+        QVERIFY(app().type(u"sendToCa.email"_s, u"ca@example"_s));
+        QVERIFY(app().click(u"sendToCa.send"_s));
+        QVERIFY(app().waitText(u"sendToCa.error"_s, [](const QString &t) { return t == u"Enter your CA's email address."_s; }));
+        shot(u"send-to-ca"_s);
+        QVERIFY(app().click(u"sendToCa.cancel"_s));
+        QVERIFY(waitFor([&] { return !app().shown(u"sendToCa.send"_s); }));
+        QVERIFY(app().shown(u"exportInvoices.sendToCa"_s));
+    }
+
     // The same program on a tablet's screen: its window fills 834 × 1112; the sidebar stays, the
     // summary follows the sections, every entry control keeps its width and the save is in reach.
     void onATabletScreen()

@@ -42,6 +42,7 @@ AppDialog {
             }
             AppIconButton {
                 objectName: "shareSuccess.copy"
+                variant: "text"
                 iconName: "content_copy"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTranslate("AppTranslations", "Copy link")
