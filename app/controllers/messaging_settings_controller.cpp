@@ -1,6 +1,7 @@
 #include "messaging_settings_controller.h"
 
 #include "l10n/app_translations.h"
+#include "l10n/language_service.h"
 #include "services/cloud/cloud_errors.h"
 #include "services/messaging/messaging_service.h"
 #include "utils/app_toast.h"
@@ -16,6 +17,8 @@ MessagingSettingsController::MessagingSettingsController(QObject *parent)
         connect(m, &MessagingService::refreshingChanged, this, &MessagingSettingsController::changed);
         connect(m, &MessagingService::lastErrorChanged, this, &MessagingSettingsController::changed);
     }
+    // Every text here is built in C++: read again in the new language.
+    LanguageService::onLanguageChanged(this, [this] { emit changed(); });
     retry();
 }
 

@@ -26,7 +26,7 @@ class MessagingSettingsController : public QObject {
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     Q_PROPERTY(QString staleText READ staleText NOTIFY changed)
-    Q_PROPERTY(QString whatsappTitle READ whatsappTitle CONSTANT)
+    Q_PROPERTY(QString whatsappTitle READ whatsappTitle NOTIFY changed)
     Q_PROPERTY(QString whatsappSubtitle READ whatsappSubtitle NOTIFY changed)
     Q_PROPERTY(bool whatsappOn READ whatsappOn NOTIFY changed)
     Q_PROPERTY(bool whatsappOffered READ whatsappOffered NOTIFY changed)
