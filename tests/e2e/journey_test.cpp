@@ -822,6 +822,18 @@ private slots:
     // Retry that asks again without a word from the network.
     void messagingCardWithoutAnAccount()
     {
+        // The restore before landed on Home; its Settings group may still stand open in the sidebar.
+        if (!app().fullyVisible(app().item(u"sidebar.item.settings"_s))) {
+            if (!app().fullyVisible(app().item(u"sidebar.group.settings"_s)))
+                QVERIFY(app().wheelUntilShown(u"sidebar.group.messages"_s, u"sidebar.group.settings"_s) ||
+                        app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.group.settings"_s));
+            if (!app().shown(u"sidebar.item.settings"_s))
+                QVERIFY(app().click(u"sidebar.group.settings"_s));
+            QVERIFY(app().wheelUntilShown(u"sidebar.group.settings"_s, u"sidebar.item.settings"_s) ||
+                    app().wheelUntilShown(u"sidebar.group.home"_s, u"sidebar.item.settings"_s));
+        }
+        if (app().screen() != u"SettingsView"_s)
+            QVERIFY(app().click(u"sidebar.item.settings"_s));
         QVERIFY(app().waitScreen(u"SettingsView"_s));
         QVERIFY(app().wheelUntilShown(u"settings.heading"_s, u"settings.messaging.retry"_s));
         QVERIFY(app().waitText(u"settings.messaging.emptyText"_s,
