@@ -193,13 +193,7 @@ public:
     {
         if (!_credentials.refreshToken)
             throw RefreshRefused();
-        HttpRequest request;
-        request.method = "POST";
-        request.url = CloudConfig::oauthTokenUrl();
-        request.headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}};
-        request.body = HttpClient::formBody({
-            {QStringLiteral("client_id"), CloudConfig::oauthClientId()},
-            {QStringLiteral("client_secret"), CloudConfig::oauthClientSecret()},
+        const HttpRequest request = GoogleConsent::tokenRequest({
             {QStringLiteral("refresh_token"), *_credentials.refreshToken},
             {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
         });

@@ -83,13 +83,7 @@ void checkRedirect(const std::optional<LoopbackRedirect::Request> &request, cons
 
 QCoro::Task<Tokens> exchange(HttpClient &http, QString code, QString verifier, QString redirectUri)
 {
-    HttpRequest request;
-    request.method = "POST";
-    request.url = CloudConfig::oauthTokenUrl();
-    request.headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}};
-    request.body = HttpClient::formBody({
-        {QStringLiteral("client_id"), CloudConfig::oauthClientId()},
-        {QStringLiteral("client_secret"), CloudConfig::oauthClientSecret()},
+    const HttpRequest request = tokenRequest({
         {QStringLiteral("code"), code},
         {QStringLiteral("code_verifier"), verifier},
         {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
@@ -112,6 +106,21 @@ QCoro::Task<Tokens> exchange(HttpClient &http, QString code, QString verifier, Q
 }
 
 } // namespace
+
+HttpRequest tokenRequest(const QList<QPair<QString, QString>> &grant)
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.url = CloudConfig::oauthTokenUrl();
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}};
+    QList<QPair<QString, QString>> fields{
+        {QStringLiteral("client_id"), CloudConfig::oauthClientId()},
+        {QStringLiteral("client_secret"), CloudConfig::oauthClientSecret()},
+    };
+    fields += grant;
+    request.body = HttpClient::formBody(fields);
+    return request;
+}
 
 QString makeState()
 {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 class HttpClient;
+struct HttpRequest;
 
 // Google's OAuth consent for installed applications (RFC 8252) with PKCE (RFC 7636): the consent page
 // opens in the user's browser, which comes back to a one-off listener on 127.0.0.1, and the code is
@@ -54,6 +55,10 @@ QString makeState();
 QString makeCodeVerifier();
 // base64url(SHA-256(verifier)) without padding.
 QString codeChallenge(const QString &verifier);
+
+// A form POST to the token endpoint with the configured client's id and secret, then the grant's own
+// fields (a code exchange or a refresh).
+HttpRequest tokenRequest(const QList<QPair<QString, QString>> &grant);
 
 // Runs the whole flow with the configured desktop client.
 QCoro::Task<Tokens> run(HttpClient &http, Options options);
