@@ -23,7 +23,7 @@ PACKAGES=(
   fonts-inter fonts-noto-core fonts-noto-color-emoji fonts-roboto-unhinted fonts-liberation2 fonts-dejavu-core fontconfig libfontconfig-dev
   libharfbuzz-dev libharfbuzz-bin
   libxcb1-dev
-  poppler-utils zbar-tools
+  poppler-utils zbar-tools unzip openssl
   libreoffice-calc-nogui
   xvfb xauth x11-utils xdotool openbox imagemagick dbus-daemon desktop-file-utils
 )
