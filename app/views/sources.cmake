@@ -41,7 +41,6 @@ list(APPEND APP_QML_FILES
   views/home/StockRow.qml
   views/home/ReminderConfirmDialog.qml
   views/home/ReminderProgressDialog.qml
-  views/PendingScreenView.qml
   views/WalletView.qml
   views/StartupErrorView.qml
 )

@@ -10,11 +10,6 @@ QtObject {
     function open(file, properties) {
         Navigator.pushScreen(Navigator.screenUrl(file + ".qml"), properties || {}, file)
     }
-    // Screens whose subsystem has not built them yet open as a page naming them.
-    function openPending(name, title, subject) {
-        Navigator.pushScreen(Navigator.screenUrl("PendingScreenView.qml"),
-                             {pendingName: name, screenTitle: title, subject: subject}, name)
-    }
     function newInvoice() { replace("NewInvoiceView") }
     function dueInvoices() { replace("InvoicesListView", {initialStatusFilter: "DUE"}) }
     function allInvoices() { replace("InvoicesListView", {initialStatusFilter: "ALL"}) }

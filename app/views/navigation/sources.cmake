@@ -21,7 +21,6 @@ list(APPEND APP_QML_FILES
   views/navigation/SidebarCollapseToggle.qml
   views/navigation/NavSlideInDrawer.qml
   views/navigation/NavScreen.qml
-  views/navigation/NavPlaceholderBody.qml
   views/navigation/SignOutDialog.qml
   views/navigation/SignOutAction.qml
   views/navigation/AppMenuButton.qml
