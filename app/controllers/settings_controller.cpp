@@ -44,12 +44,12 @@ QString SettingsController::failureText(std::exception_ptr error)
 }
 
 SettingsController::SettingsController(DatabaseService &db, QObject *parent)
-    : QObject(parent), _backups(db), _now([] { return QDateTime::currentDateTime(); }),
-      _drive(std::make_shared<GoogleDriveService>())
+    : QObject(parent), _backups(db), _drive(std::make_shared<GoogleDriveService>()),
+      _now([] { return QDateTime::currentDateTime(); })
 {
 }
 
-SettingsController::~SettingsController() { *_alive = false; }
+SettingsController::~SettingsController() = default;
 
 SettingsController *SettingsController::instance()
 {
@@ -150,7 +150,7 @@ QCoro::Task<std::optional<QString>> SettingsController::exportTo(QString passwor
         co_return std::nullopt;
     }
     setExporting(true);
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     std::optional<QString> saved;
     std::exception_ptr failure;
     try {
@@ -165,7 +165,7 @@ QCoro::Task<std::optional<QString>> SettingsController::exportTo(QString passwor
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive)
+    if (!alive)
         co_return saved;
     if (saved)
         AppToast::showSnackbar(QStringLiteral("Export Successful"),
@@ -191,7 +191,7 @@ QCoro::Task<bool> SettingsController::open(QString path, QString password)
     if (_isRestoring || _isRestoringFromDrive || password.isEmpty() || path.isEmpty())
         co_return false;
     setRestoring(true);
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     std::exception_ptr failure;
     std::shared_ptr<const DecryptedBackup> backup;
     try {
@@ -205,7 +205,7 @@ QCoro::Task<bool> SettingsController::open(QString path, QString password)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive)
+    if (!alive)
         co_return false;
     if (failure) {
         AppToast::showSnackbar(QStringLiteral("Restore Failed"), failureText(failure), kError);
@@ -254,7 +254,7 @@ QCoro::Task<> SettingsController::restorePending()
     const auto backup = std::move(_pending);
     _pending.reset();
     emit previewChanged();
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     std::exception_ptr failure;
     try {
         auto restoring = _backups.restoreBackup(backup);
@@ -262,7 +262,7 @@ QCoro::Task<> SettingsController::restorePending()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!*alive)
+    if (!alive)
         co_return;
     if (failure) {
         AppToast::showSnackbar(_pendingFromDrive ? QStringLiteral("Drive Restore Failed") : QStringLiteral("Restore Failed"),
@@ -274,7 +274,7 @@ QCoro::Task<> SettingsController::restorePending()
     AppToast::showSnackbar(QStringLiteral("Restore Complete"), AppTranslations::tr("Database has been restored successfully."));
     auto reloading = reloadAfterRestore();
     co_await std::move(reloading);
-    if (!*alive)
+    if (!alive)
         co_return;
     finishRestore(true);
     Navigator::instance()->replaceAll(QStringLiteral("/home"));
@@ -282,7 +282,7 @@ QCoro::Task<> SettingsController::restorePending()
 
 QCoro::Task<> SettingsController::reloadAfterRestore()
 {
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     try {
         if (auto *billing = Registry::find<BillingController>()) {
             // The draft's customer and lines are ids of the old data.
@@ -308,7 +308,7 @@ QCoro::Task<> SettingsController::reloadAfterRestore()
             co_await std::move(entering);
         }
     } catch (...) {
-        if (*alive)
+        if (alive)
             AppToast::showSnackbar(QStringLiteral("Error"),
                                    AppTranslations::tr("The backup is restored, but the data could not be reloaded: @e",
                                                        {{"e", errorText(std::current_exception())}}),

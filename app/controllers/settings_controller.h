@@ -2,6 +2,7 @@
 
 #include "services/backup/backup_service.h"
 #include "services/backup/google_drive_service.h"
+#include "utils/alive_guard.h"
 #include "utils/registry.h"
 
 #include <QCoroTask>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -168,6 +170,19 @@ private:
     QCoro::Task<std::optional<QString>> askNewPassword(QString kind);
     QCoro::Task<bool> ensureDriveBackupPassword();
 
+    // How a Drive operation shows itself: the flag it holds while it runs (none for none), the title of
+    // its failure's toast, and whether the Drive state is read again after it.
+    struct DriveOperation {
+        bool *busy = nullptr;
+        const char *failureTitle = "Error";
+        bool refresh = true;
+    };
+    // The frame of every Drive operation around its steps: the flag, a failure as a toast, the state
+    // read again and driveOperationFinished, none of it once the controller is gone (the steps await
+    // through _alive). Steps that hand the operation on (to the restore's preview) return false, and
+    // its flag stays set for the one that ends it.
+    QCoro::Task<> driveOperation(DriveOperation how, std::function<QCoro::Task<bool>()> steps);
+
     BackupService _backups;
     std::shared_ptr<const DecryptedBackup> _pending;
     bool _pendingFromDrive = false;
@@ -183,5 +198,6 @@ private:
     // Shared with the operations under way, so replacing it never pulls it from under one.
     std::shared_ptr<GoogleDriveService> _drive;
     std::function<QDateTime()> _now;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Last, so it is the first to go.
+    AliveGuard _alive;
 };

@@ -7,7 +7,6 @@
 #include "services/backup/drive_auto_backup_service.h"
 #include "services/cloud/cloud_account_service.h"
 #include "utils/app_toast.h"
-#include "utils/error_text.h"
 
 #include <QCoroSignal>
 
@@ -17,11 +16,6 @@ const ToastOptions kSuccess{.backgroundColor = QColor(0xDC, 0xFC, 0xE7), .colorT
 const ToastOptions kError{.backgroundColor = QColor(0xFE, 0xE2, 0xE2), .colorText = QColor(0x7F, 0x1D, 0x1D)};
 
 DriveAutoBackupService *autoBackup() { return Registry::find<DriveAutoBackupService>(); }
-
-void errorToast(const char *title, std::exception_ptr failure)
-{
-    AppToast::showSnackbar(QString::fromLatin1(title), errorText(failure), kError);
-}
 
 QString lowerLabel(const QString &englishLabel) { return AppTranslations::translate(englishLabel).toLower(); }
 
@@ -128,13 +122,13 @@ QCoro::Task<QVariant> SettingsController::ask(QString kind)
 {
     // A question left open (its screen went) is a cancel.
     answerPrompt(QVariant());
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     _promptKind = kind;
     emit promptChanged();
     auto answered = qCoro(this, &SettingsController::promptAnswered);
     emit promptRequested(kind);
     const QVariant answer = co_await std::move(answered);
-    if (!*alive)
+    if (!alive)
         co_return QVariant();
     co_return answer;
 }
@@ -175,16 +169,48 @@ QCoro::Task<bool> SettingsController::ensureDriveBackupPassword()
 QCoro::Task<> SettingsController::refreshDriveState()
 {
     const std::shared_ptr<GoogleDriveService> drive = _drive;
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     auto asking = drive->isConnected();
     const bool connected = co_await std::move(asking);
-    if (!*alive)
+    if (!alive)
         co_return;
     setFlag(_isDriveConnected, connected);
     if (auto *service = autoBackup()) {
         auto refreshing = service->refreshState();
         co_await std::move(refreshing);
     }
+}
+
+QCoro::Task<> SettingsController::driveOperation(DriveOperation how, std::function<QCoro::Task<bool>()> steps)
+{
+    // The steps await through whileAlive, so none of them resumes on a destroyed controller; the frame
+    // asks the token after every wait of its own.
+    const auto alive = _alive.token();
+    if (how.busy)
+        setFlag(*how.busy, true);
+    std::exception_ptr failure;
+    bool ended = true;
+    try {
+        auto running = steps();
+        ended = co_await std::move(running);
+    } catch (const OwnerGone &) {
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive || !ended)
+        co_return;
+    if (failure)
+        AppToast::showSnackbar(QString::fromLatin1(how.failureTitle), failureText(failure), kError);
+    if (how.busy)
+        setFlag(*how.busy, false);
+    if (how.refresh) {
+        auto refreshing = refreshDriveState();
+        co_await std::move(refreshing);
+        if (!alive)
+            co_return;
+    }
+    emit driveOperationFinished();
 }
 
 void SettingsController::connectDrive(bool enableAutoBackup)
@@ -195,43 +221,31 @@ void SettingsController::connectDrive(bool enableAutoBackup)
 
 QCoro::Task<> SettingsController::connectDriveTask(bool enableAutoBackup)
 {
-    const std::shared_ptr<GoogleDriveService> drive = _drive;
     if (_isConnectingDrive)
         co_return;
-    setFlag(_isConnectingDrive, true);
-    const auto alive = _alive;
-    std::exception_ptr failure;
-    try {
+    auto steps = [this, drive = _drive, enableAutoBackup]() -> QCoro::Task<bool> {
         auto connecting = drive->connect();
-        co_await std::move(connecting);
+        co_await _alive.whileAlive(std::move(connecting));
         setFlag(_isDriveConnected, true);
         auto ensuring = ensureDriveBackupPassword();
-        const bool havePassword = co_await std::move(ensuring);
+        const bool havePassword = co_await _alive.whileAlive(std::move(ensuring));
         auto *service = autoBackup();
         if (havePassword && enableAutoBackup && service) {
             auto enabling = service->setAutoBackupEnabled(true);
-            co_await std::move(enabling);
+            co_await _alive.whileAlive(std::move(enabling));
         } else if (service) {
             auto refreshing = service->refreshState();
-            co_await std::move(refreshing);
+            co_await _alive.whileAlive(std::move(refreshing));
         }
         const QString message = havePassword
             ? AppTranslations::tr("@frequency encrypted backup is ready.",
                                   {{"frequency", backupFrequencyLabel()}})
             : AppTranslations::tr("Set a backup password to enable automatic backup.");
-        if (*alive)
-            AppToast::showSnackbar(QStringLiteral("Google Drive Connected"), message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Drive Connection Failed", failure);
-    setFlag(_isConnectingDrive, false);
-    auto refreshing = refreshDriveState();
-    co_await std::move(refreshing);
-    emit driveOperationFinished();
+        AppToast::showSnackbar(QStringLiteral("Google Drive Connected"), message);
+        co_return true;
+    };
+    auto running = driveOperation({.busy = &_isConnectingDrive, .failureTitle = "Drive Connection Failed"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::disconnectDrive()
@@ -242,36 +256,26 @@ void SettingsController::disconnectDrive()
 
 QCoro::Task<> SettingsController::disconnectDriveTask()
 {
-    const std::shared_ptr<GoogleDriveService> drive = _drive;
     auto asking = ask(QStringLiteral("disconnectDrive"));
     const QVariant confirmed = co_await std::move(asking);
     if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool())
         co_return;
-    const auto alive = _alive;
-    std::exception_ptr failure;
-    try {
+    auto steps = [this, drive = _drive]() -> QCoro::Task<bool> {
         if (auto *service = autoBackup()) {
             auto disabling = service->setAutoBackupEnabled(false);
-            co_await std::move(disabling);
+            co_await _alive.whileAlive(std::move(disabling));
             auto clearing = service->clearBackupPassword();
-            co_await std::move(clearing);
+            co_await _alive.whileAlive(std::move(clearing));
         }
         auto forgetting = drive->disconnect();
-        co_await std::move(forgetting);
+        co_await _alive.whileAlive(std::move(forgetting));
         setFlag(_isDriveConnected, false);
-        auto refreshing = refreshDriveState();
-        co_await std::move(refreshing);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Error", failure);
-    else
         AppToast::showSnackbar(QStringLiteral("Disconnected"),
                                AppTranslations::tr("Google account credentials removed from this device."));
-    emit driveOperationFinished();
+        co_return true;
+    };
+    auto running = driveOperation({.failureTitle = "Error"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::backupToDrive()
@@ -282,41 +286,30 @@ void SettingsController::backupToDrive()
 
 QCoro::Task<> SettingsController::backupToDriveTask()
 {
-    const auto alive = _alive;
-    setFlag(_isBackingUpToDrive, true);
-    std::exception_ptr failure;
-    try {
+    auto steps = [this]() -> QCoro::Task<bool> {
         if (!_isDriveConnected) {
             auto connecting = connectDriveTask(false);
-            co_await std::move(connecting);
+            co_await _alive.whileAlive(std::move(connecting));
         }
-        if (*alive && _isDriveConnected) {
-            auto ensuring = ensureDriveBackupPassword();
-            if (co_await std::move(ensuring)) {
-                auto *service = autoBackup();
-                if (!service)
-                    throw std::runtime_error("The Drive backup service is not running.");
-                auto backing = service->backupNow(true, QStringLiteral("manual"));
-                const bool ran = co_await std::move(backing);
-                if (*alive && ran)
-                    AppToast::showSnackbar(QStringLiteral("Drive Backup Successful"),
-                                           AppTranslations::tr("Encrypted backup uploaded to Google Drive."), kSuccess);
-                else if (*alive)
-                    AppToast::showSnackbar(QStringLiteral("Drive Backup"),
-                                           AppTranslations::tr("A Google Drive backup is already running."));
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Drive Backup Failed", failure);
-    setFlag(_isBackingUpToDrive, false);
-    auto refreshing = refreshDriveState();
-    co_await std::move(refreshing);
-    emit driveOperationFinished();
+        if (!_isDriveConnected)
+            co_return true;
+        auto ensuring = ensureDriveBackupPassword();
+        if (!co_await _alive.whileAlive(std::move(ensuring)))
+            co_return true;
+        auto *service = autoBackup();
+        if (!service)
+            throw std::runtime_error("The Drive backup service is not running.");
+        auto backing = service->backupNow(true, QStringLiteral("manual"));
+        if (co_await _alive.whileAlive(std::move(backing)))
+            AppToast::showSnackbar(QStringLiteral("Drive Backup Successful"),
+                                   AppTranslations::tr("Encrypted backup uploaded to Google Drive."), kSuccess);
+        else
+            AppToast::showSnackbar(QStringLiteral("Drive Backup"),
+                                   AppTranslations::tr("A Google Drive backup is already running."));
+        co_return true;
+    };
+    auto running = driveOperation({.busy = &_isBackingUpToDrive, .failureTitle = "Drive Backup Failed"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::restoreFromDrive()
@@ -327,76 +320,52 @@ void SettingsController::restoreFromDrive()
 
 QCoro::Task<> SettingsController::restoreFromDriveTask()
 {
-    const std::shared_ptr<GoogleDriveService> drive = _drive;
     if (_isRestoringFromDrive || _isRestoring)
         co_return;
-    const auto alive = _alive;
-    setFlag(_isRestoringFromDrive, true);
-    std::exception_ptr failure;
-    bool previewing = false;
-    try {
+    auto steps = [this, drive = _drive]() -> QCoro::Task<bool> {
         auto listing = drive->listBackups();
-        const QList<DriveBackupFile> files = co_await std::move(listing);
-        if (!*alive)
-            co_return;
+        const QList<DriveBackupFile> files = co_await _alive.whileAlive(std::move(listing));
         if (files.isEmpty()) {
             AppToast::showSnackbar(QStringLiteral("No Backups Found"),
                                    AppTranslations::tr("No backup files were found in your Google Drive."));
-        } else {
-            _driveBackupRows.clear();
-            for (qsizetype i = 0; i < files.size(); ++i) {
-                const DriveBackupFile &f = files[i];
-                const QString type = backupTypeLabel(f);
-                _driveBackupRows.append(QVariantMap{
-                    {QStringLiteral("title"), f.name.isEmpty() ? AppTranslations::tr("Backup @value", {{"value", QString::number(i + 1)}})
-                                                               : f.name},
-                    {QStringLiteral("subtitle"), AppTranslations::tr("@type backup - @dateStr",
-                                                                     {{"type", type},
-                                                                      {"dateStr", formatDateTime(f.createdTime.value_or(QDateTime()))}})},
-                    {QStringLiteral("auto"), type == QLatin1String("Auto")},
-                });
-            }
-            auto choosing = ask(QStringLiteral("chooseDriveBackup"));
-            const QVariant chosen = co_await std::move(choosing);
-            bool isIndex = false;
-            const int row = chosen.toInt(&isIndex);
-            const bool picked = chosen.isValid() && isIndex && row >= 0 && row < files.size() && !files[row].id.isEmpty();
-            if (picked) {
-                auto downloading = drive->downloadBackup(files[row].id);
-                QByteArray container = co_await std::move(downloading);
-                if (!*alive)
-                    co_return;
-                auto asking = ask(QStringLiteral("restorePassword"));
-                const QString password =
-                    (co_await std::move(asking)).toMap().value(QStringLiteral("password")).toString().trimmed();
-                if (!password.isEmpty()) {
-                    auto reading = _backups.decryptBackup(std::move(container), password);
-                    auto backup = co_await std::move(reading);
-                    if (!*alive)
-                        co_return;
-                    _pending = std::move(backup);
-                    _pendingFromDrive = true;
-                    previewing = true;
-                }
-            }
+            co_return true;
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (previewing) {
+        _driveBackupRows.clear();
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const DriveBackupFile &f = files[i];
+            const QString type = backupTypeLabel(f);
+            _driveBackupRows.append(QVariantMap{
+                {QStringLiteral("title"), f.name.isEmpty() ? AppTranslations::tr("Backup @value", {{"value", QString::number(i + 1)}})
+                                                           : f.name},
+                {QStringLiteral("subtitle"), AppTranslations::tr("@type backup - @dateStr",
+                                                                 {{"type", type},
+                                                                  {"dateStr", formatDateTime(f.createdTime.value_or(QDateTime()))}})},
+                {QStringLiteral("auto"), type == QLatin1String("Auto")},
+            });
+        }
+        auto choosing = ask(QStringLiteral("chooseDriveBackup"));
+        const QVariant chosen = co_await _alive.whileAlive(std::move(choosing));
+        bool isIndex = false;
+        const int row = chosen.toInt(&isIndex);
+        if (!chosen.isValid() || !isIndex || row < 0 || row >= files.size() || files[row].id.isEmpty())
+            co_return true;
+        auto downloading = drive->downloadBackup(files[row].id);
+        QByteArray container = co_await _alive.whileAlive(std::move(downloading));
+        auto asking = ask(QStringLiteral("restorePassword"));
+        const QString password =
+            (co_await _alive.whileAlive(std::move(asking))).toMap().value(QStringLiteral("password")).toString().trimmed();
+        if (password.isEmpty())
+            co_return true;
+        auto reading = _backups.decryptBackup(std::move(container), password);
+        _pending = co_await _alive.whileAlive(std::move(reading));
+        _pendingFromDrive = true;
         // The preview's answer ends the operation (confirmRestore or cancelRestore).
         emit previewChanged();
         emit previewReady();
-        co_return;
-    }
-    if (failure)
-        AppToast::showSnackbar(QStringLiteral("Drive Restore Failed"), failureText(failure), kError);
-    setFlag(_isRestoringFromDrive, false);
-    auto refreshing = refreshDriveState();
-    co_await std::move(refreshing);
-    emit driveOperationFinished();
+        co_return false;
+    };
+    auto running = driveOperation({.busy = &_isRestoringFromDrive, .failureTitle = "Drive Restore Failed"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::toggleAutoBackup(bool enabled)
@@ -407,44 +376,36 @@ void SettingsController::toggleAutoBackup(bool enabled)
 
 QCoro::Task<> SettingsController::toggleAutoBackupTask(bool enabled)
 {
-    const auto alive = _alive;
-    std::exception_ptr failure;
-    try {
-        bool go = true;
+    auto steps = [this, enabled]() -> QCoro::Task<bool> {
         if (enabled && !_isDriveConnected) {
             auto connecting = connectDriveTask(false);
-            co_await std::move(connecting);
+            co_await _alive.whileAlive(std::move(connecting));
             // A connection that failed said so; switching on ends there.
-            go = *alive && _isDriveConnected;
+            if (!_isDriveConnected)
+                co_return true;
         }
-        if (go && enabled) {
+        if (enabled) {
             auto ensuring = ensureDriveBackupPassword();
-            go = co_await std::move(ensuring);
+            if (!co_await _alive.whileAlive(std::move(ensuring)))
+                co_return true;
         }
         auto *service = autoBackup();
-        if (go && *alive && service) {
-            auto setting = service->setAutoBackupEnabled(enabled);
-            co_await std::move(setting);
-            const QString label = DriveBackupFrequencies::label(service->frequency());
-            if (enabled)
-                AppToast::showSnackbar(
-                    label + QStringLiteral(" Backup Enabled"),
-                    AppTranslations::tr("ZUB will back up to Google Drive @frequencyLabel while the app runs.",
-                                        {{"frequencyLabel", lowerLabel(label)}}));
-            else
-                AppToast::showSnackbar(QStringLiteral("Auto Backup Disabled"),
-                                       AppTranslations::tr("Automatic Google Drive backups are turned off."));
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Auto Backup Update Failed", failure);
-    auto refreshing = refreshDriveState();
-    co_await std::move(refreshing);
-    emit driveOperationFinished();
+        if (!service)
+            co_return true;
+        auto setting = service->setAutoBackupEnabled(enabled);
+        co_await _alive.whileAlive(std::move(setting));
+        const QString label = DriveBackupFrequencies::label(service->frequency());
+        if (enabled)
+            AppToast::showSnackbar(label + QStringLiteral(" Backup Enabled"),
+                                   AppTranslations::tr("ZUB will back up to Google Drive @frequencyLabel while the app runs.",
+                                                       {{"frequencyLabel", lowerLabel(label)}}));
+        else
+            AppToast::showSnackbar(QStringLiteral("Auto Backup Disabled"),
+                                   AppTranslations::tr("Automatic Google Drive backups are turned off."));
+        co_return true;
+    };
+    auto running = driveOperation({.failureTitle = "Auto Backup Update Failed"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::setBackupFrequency(const QString &frequency)
@@ -455,9 +416,7 @@ void SettingsController::setBackupFrequency(const QString &frequency)
 
 QCoro::Task<> SettingsController::setBackupFrequencyTask(QString frequency)
 {
-    const auto alive = _alive;
-    std::exception_ptr failure;
-    try {
+    auto steps = [this, frequency]() -> QCoro::Task<bool> {
         if (frequency != QLatin1String("daily") && frequency != QLatin1String("weekly") && frequency != QLatin1String("monthly"))
             throw std::invalid_argument("The backup frequency is daily, weekly or monthly.");
         auto *service = autoBackup();
@@ -465,21 +424,14 @@ QCoro::Task<> SettingsController::setBackupFrequencyTask(QString frequency)
             throw std::runtime_error("The Drive backup service is not running.");
         const DriveBackupFrequency f = DriveBackupFrequencies::fromValue(frequency);
         auto setting = service->setFrequency(f);
-        co_await std::move(setting);
-        if (*alive)
-            AppToast::showSnackbar(QStringLiteral("Backup Frequency Updated"),
-                                   AppTranslations::tr("Automatic Google Drive backup is now @frequency.",
-                                                       {{"frequency", lowerLabel(DriveBackupFrequencies::label(f))}}));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Frequency Update Failed", failure);
-    auto refreshing = refreshDriveState();
-    co_await std::move(refreshing);
-    emit driveOperationFinished();
+        co_await _alive.whileAlive(std::move(setting));
+        AppToast::showSnackbar(QStringLiteral("Backup Frequency Updated"),
+                               AppTranslations::tr("Automatic Google Drive backup is now @frequency.",
+                                                   {{"frequency", lowerLabel(DriveBackupFrequencies::label(f))}}));
+        co_return true;
+    };
+    auto running = driveOperation({.failureTitle = "Frequency Update Failed"}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::changeDriveBackupPassword()
@@ -490,29 +442,23 @@ void SettingsController::changeDriveBackupPassword()
 
 QCoro::Task<> SettingsController::changeDriveBackupPasswordTask()
 {
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     auto typing = askNewPassword(QStringLiteral("changeDrivePassword"));
     const std::optional<QString> password = co_await std::move(typing);
-    if (!password || !*alive)
+    if (!password || !alive)
         co_return;
-    std::exception_ptr failure;
-    try {
+    auto steps = [this, password = *password]() -> QCoro::Task<bool> {
         auto *service = autoBackup();
         if (!service)
             throw std::runtime_error("The Drive backup service is not running.");
-        auto saving = service->saveBackupPassword(*password);
-        co_await std::move(saving);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!*alive)
-        co_return;
-    if (failure)
-        errorToast("Error", failure);
-    else
+        auto saving = service->saveBackupPassword(password);
+        co_await _alive.whileAlive(std::move(saving));
         AppToast::showSnackbar(QStringLiteral("Backup Password Updated"),
                                AppTranslations::tr("Future Google Drive backups will use the new password."));
-    emit driveOperationFinished();
+        co_return true;
+    };
+    auto running = driveOperation({.failureTitle = "Error", .refresh = false}, std::move(steps));
+    co_await std::move(running);
 }
 
 void SettingsController::changeGoogleAccount()
@@ -529,7 +475,7 @@ QCoro::Task<> SettingsController::changeGoogleAccountTask()
     const QVariant confirmed = co_await std::move(asking);
     if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool() || _isChangingGoogleAccount)
         co_return;
-    const auto alive = _alive;
+    const auto alive = _alive.token();
     setFlag(_isChangingGoogleAccount, true);
     bool signedOut = false;
     try {
@@ -540,14 +486,14 @@ QCoro::Task<> SettingsController::changeGoogleAccountTask()
         signedOut = true;
     } catch (...) {
     }
-    if (!*alive)
+    if (!alive)
         co_return;
     if (!signedOut) {
         AppToast::showSnackbar(QStringLiteral("Unable to Change Account"), AppTranslations::tr("Please try again."), kError);
     } else {
         auto linking = GoogleLinkController::instance()->link();
         co_await std::move(linking);
-        if (!*alive)
+        if (!alive)
             co_return;
     }
     setFlag(_isChangingGoogleAccount, false);
