@@ -157,25 +157,10 @@ void DocumentRowsModel::documentChanged(int sourceRow)
 void DocumentRowsModel::documentsInserted(int first, int last)
 {
     const int n = last - first + 1;
-    const std::size_t at = firstAtOrAfter(first);
     // Rows after the new documents follow them down the store's list.
-    for (std::size_t i = at; i < _rows.size(); ++i)
+    for (std::size_t i = firstAtOrAfter(first); i < _rows.size(); ++i)
         _rows[i].source += n;
-    std::vector<Row> fresh;
-    Rows found;
-    for (int s = first; s <= last; ++s) {
-        const int k = rowsFor(s, found);
-        fresh.insert(fresh.end(), found.begin(), found.begin() + k);
-    }
-    if (!fresh.empty()) {
-        beginInsertRows({}, int(at), int(at + fresh.size()) - 1);
-        _rows.insert(_rows.begin() + std::ptrdiff_t(at), fresh.begin(), fresh.end());
-        for (const Row &r : fresh)
-            add(r, +1);
-        endInsertRows();
-        emit sumsChanged();
-    }
-    emit countChanged();
+    insertRowsOf(first, n);
 }
 
 void DocumentRowsModel::documentsAboutToBeRemoved(int first, int last)
@@ -213,14 +198,19 @@ void DocumentRowsModel::documentsMoved(int first, int last, int destination)
         else if (destination < first && r.source >= destination && r.source < first)
             r.source += n;
     }
+    insertRowsOf(landed, n);
+}
+
+void DocumentRowsModel::insertRowsOf(int first, int n)
+{
     std::vector<Row> fresh;
     Rows found;
-    for (int s = landed; s < landed + n; ++s) {
+    for (int s = first; s < first + n; ++s) {
         const int k = rowsFor(s, found);
         fresh.insert(fresh.end(), found.begin(), found.begin() + k);
     }
     if (!fresh.empty()) {
-        const std::size_t at = firstAtOrAfter(landed);
+        const std::size_t at = firstAtOrAfter(first);
         beginInsertRows({}, int(at), int(at + fresh.size()) - 1);
         _rows.insert(_rows.begin() + std::ptrdiff_t(at), fresh.begin(), fresh.end());
         for (const Row &r : fresh)

@@ -102,6 +102,9 @@ private:
     void documentsRemoved(int first, int last);
     void documentsAboutToBeMoved(int first, int last);
     void documentsMoved(int first, int last, int destination);
+    // Adds the rows of the store's documents first to first + n - 1, once the other rows' sources
+    // have made room for them.
+    void insertRowsOf(int first, int n);
     void fill();
 
     QPointer<InvoiceListModel> _source;
