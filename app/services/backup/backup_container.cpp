@@ -380,7 +380,10 @@ void toText(QByteArray &plain)
         plain = Utf8::sanitized(std::string_view(plain.constData(), size_t(plain.size())));
 }
 
-DecryptedBackup readPayload(QByteArray plain)
+// The payload's one object, each member handed to member(reader, backup, key) once; a member twice or
+// text after the object is refused. The backup owns the text its cells point into.
+template <typename Member>
+DecryptedBackup readPayloadObject(QByteArray plain, Member member)
 {
     DecryptedBackup backup;
     backup.text = std::move(plain);
@@ -389,11 +392,21 @@ DecryptedBackup readPayload(QByteArray plain)
     if (r.peek() != Kind::Object)
         unreadable("The payload is not an object.");
     Once once;
+    r.members([&](std::string_view key) {
+        once.mark(key);
+        member(r, backup, key);
+    });
+    if (!r.atEnd())
+        unreadable("Text follows the payload.");
+    return backup;
+}
+
+DecryptedBackup readPayload(QByteArray plain)
+{
     std::vector<std::pair<std::string, qint64>> counts;
     bool haveCounts = false;
     Once tableNames;
-    r.members([&](std::string_view key) {
-        once.mark(key);
+    const auto member = [&](Reader &r, DecryptedBackup &into, std::string_view key) {
         if (key == "tables") {
             if (r.peek() == Kind::Null) {
                 r.null();
@@ -417,14 +430,14 @@ DecryptedBackup readPayload(QByteArray plain)
                         table.name = QString::fromUtf8(n.data(), qsizetype(n.size()));
                         named = true;
                     } else if (k == "rows") {
-                        readRows(r, backup, table);
+                        readRows(r, into, table);
                     } else {
                         r.skip(0);
                     }
                 });
                 if (!named)
                     unreadable("A table has no name.");
-                backup.tables.push_back(std::move(table));
+                into.tables.push_back(std::move(table));
             });
         } else if (key == "row_counts") {
             if (r.peek() == Kind::Null) {
@@ -449,9 +462,9 @@ DecryptedBackup readPayload(QByteArray plain)
                 return;
             if (v.kind == Kind::Number && std::isfinite(v.number.value()) && v.number.value() > kNewestSchema)
                 newer();
-            backup.schemaVersion = int(integerIn(v, 0, kNewestSchema));
+            into.schemaVersion = int(integerIn(v, 0, kNewestSchema));
         } else if (key == "created_at") {
-            backup.createdAt = isoTime(scalar(r));
+            into.createdAt = isoTime(scalar(r));
         } else if (key == "backup_type") {
             const Scalar v = scalar(r);
             if (v.kind != Kind::String && v.kind != Kind::Null)
@@ -463,9 +476,8 @@ DecryptedBackup readPayload(QByteArray plain)
         } else {
             r.skip(1);
         }
-    });
-    if (!r.atEnd())
-        unreadable("Text follows the payload.");
+    };
+    DecryptedBackup backup = readPayloadObject(std::move(plain), member);
     if (haveCounts)
         for (const auto &[name, count] : counts) {
             const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -479,24 +491,15 @@ DecryptedBackup readPayload(QByteArray plain)
 
 DecryptedBackup readLegacy(QByteArray plain, std::optional<QDateTime> createdAt)
 {
-    DecryptedBackup backup;
-    backup.version = 1;
-    backup.createdAt = std::move(createdAt);
-    backup.text = std::move(plain);
-    char *begin = backup.text.data();
-    Reader r(begin, begin + backup.text.size());
-    if (r.peek() != Kind::Object)
-        unreadable("The payload is not an object.");
-    Once once;
-    r.members([&](std::string_view key) {
-        once.mark(key);
+    const auto member = [](Reader &r, DecryptedBackup &into, std::string_view key) {
         DecryptedBackup::Table table;
         table.name = QString::fromUtf8(key.data(), qsizetype(key.size()));
-        readRows(r, backup, table);
-        backup.tables.push_back(std::move(table));
-    });
-    if (!r.atEnd())
-        unreadable("Text follows the payload.");
+        readRows(r, into, table);
+        into.tables.push_back(std::move(table));
+    };
+    DecryptedBackup backup = readPayloadObject(std::move(plain), member);
+    backup.version = 1;
+    backup.createdAt = std::move(createdAt);
     setCompanyName(backup);
     return backup;
 }
