@@ -25,11 +25,7 @@ class CatalogueFormsTest : public QObject {
     {
         _pen = addShop(); // Pen: stock 10, price 50, selling 100, GST 18, HSN 1001
         addItem(QStringLiteral("sugar"), 0, 5, QStringLiteral("1701"));
-        const auto clock = [] { return at(2026, 3, 31, 10); };
-        _billing = Registry::put(new BillingController(clock));
-        _purchase = Registry::put(new PurchaseController(clock, _billing));
-        await(_billing->initialLoad().wait());
-        await(_purchase->initialLoad().wait());
+        std::tie(_billing, _purchase) = registerControllers();
     }
 
     // Submits and waits for the write; false when the form refused before writing.

@@ -15,7 +15,6 @@ using namespace PurchaseFixture;
 class CatalogueScreensTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> _env;
     PurchaseScreenHarness _h;
     qint64 _pen = 0;
 
@@ -26,35 +25,17 @@ class CatalogueScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        initTestProcess();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-    }
+    void initTestCase() { _h.initProcess(); }
     void init()
     {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
+        _h.begin();
         _pen = addShop(); // Pen: stock 10, price 50, selling 100, GST 18, HSN 1001
     }
-    void cleanup()
-    {
-        _h.stop();
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
-    void widths_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("390") << 390;
-    }
+    void cleanup() { _h.end(); }
 
     void catalogueSearchesAndColoursStock_data()
     {
-        widths_data();
+        _h.widths();
         QTest::newRow("1200") << 1200;
     }
     void catalogueSearchesAndColoursStock()
@@ -113,7 +94,7 @@ private slots:
 
     // The form typed into as a user would: 140 with GST at 28 + 12 % is stored as 100; a refusal keeps
     // the form open with what was typed; an edit keeps the stock.
-    void itemFormAddsAndEdits_data() { widths_data(); }
+    void itemFormAddsAndEdits_data() { _h.widths(); }
     void itemFormAddsAndEdits()
     {
         QFETCH(int, width);
@@ -173,7 +154,7 @@ private slots:
     }
 
     // From a row to the item's invoices, on to its stock history, and stock added there.
-    void historiesOfAnItem_data() { widths_data(); }
+    void historiesOfAnItem_data() { _h.widths(); }
     void historiesOfAnItem()
     {
         QFETCH(int, width);
@@ -233,7 +214,7 @@ private slots:
 
     // ---- Suppliers ----
 
-    void suppliersSearchAddAndDelete_data() { widths_data(); }
+    void suppliersSearchAddAndDelete_data() { _h.widths(); }
     void suppliersSearchAddAndDelete()
     {
         exec(QStringLiteral("INSERT INTO suppliers (name, gstin, state_code, phone) VALUES "
@@ -310,7 +291,7 @@ private slots:
 
     // ---- Expenses ----
 
-    void expensesAddFilterAndTotal_data() { widths_data(); }
+    void expensesAddFilterAndTotal_data() { _h.widths(); }
     void expensesAddFilterAndTotal()
     {
         QFETCH(int, width);

@@ -61,12 +61,9 @@ public:
 class StockAndSheetsScreensTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> _env;
     PurchaseScreenHarness _h;
     QTemporaryDir _files;
     qint64 _pen = 0;
-
-    static bool mobile(int width) { return width < 600; }
 
     QColor tone(const QString &row) const { return _h.w.find<QQuickItem>(row)->property("tone").value<QColor>(); }
 
@@ -75,7 +72,7 @@ class StockAndSheetsScreensTest : public QObject {
     {
         if (!_h.w.click(menu))
             return false;
-        return _h.w.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) + value);
+        return _h.w.click(_h.menuEntry(width) + value);
     }
 
     // "Import from Excel", then the workbook picked in the file dialog and opened.
@@ -99,9 +96,7 @@ class StockAndSheetsScreensTest : public QObject {
 private slots:
     void initTestCase()
     {
-        initTestProcess();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+        _h.initProcess();
         QVERIFY(_files.isValid());
         QFile book(_files.filePath(QStringLiteral("book.xlsx")));
         QVERIFY(book.open(QIODevice::WriteOnly));
@@ -109,27 +104,14 @@ private slots:
     }
     void init()
     {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
+        _h.begin();
         _pen = addShop(); // Pen: stock 10, price 50, GST 18, unit NOS
     }
-    void cleanup()
-    {
-        _h.stop();
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
-    void widths_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("390") << 390;
-    }
+    void cleanup() { _h.end(); }
 
     // The picker sorted by name in any letter case and coloured by stock, a trimmed search, "Change",
     // and 10 of Pen at 50 and 18 % received as 500 + 90.
-    void addStockFromTheCatalogue_data() { widths_data(); }
+    void addStockFromTheCatalogue_data() { _h.widths(); }
     void addStockFromTheCatalogue()
     {
         QFETCH(int, width);
@@ -225,12 +207,12 @@ private slots:
 
     // The home screen's quick action opens the dialog over the home screen; with an empty catalogue it
     // leads to the catalogue with the item form open.
-    void homeQuickActionOpensTheDialog_data() { widths_data(); }
+    void homeQuickActionOpensTheDialog_data() { _h.widths(); }
     void homeQuickActionOpensTheDialog()
     {
         QFETCH(int, width);
-        QVERIFY(_h.start({width, mobile(width) ? 844 : 800}));
-        const QString action = mobile(width) ? QStringLiteral("home.mobile.addStock") : QStringLiteral("home.action.addStock");
+        QVERIFY(_h.start(width));
+        const QString action = _h.mobile(width) ? QStringLiteral("home.mobile.addStock") : QStringLiteral("home.action.addStock");
         QVERIFY(_h.w.click(action));
         QVERIFY(_h.w.waitOpened(QStringLiteral("addStockDialog")));
         QTRY_COMPARE(_h.rows(QStringLiteral("addStockDialog.pick")), 1);
@@ -276,7 +258,7 @@ private slots:
     // The progress dialog this import opened closes when it ends, and only it: an item form opened
     // meanwhile keeps what was typed. The template and the export go through the same spreadsheets,
     // the export with what the search shows.
-    void catalogueImportExportAndTemplate_data() { widths_data(); }
+    void catalogueImportExportAndTemplate_data() { _h.widths(); }
     void catalogueImportExportAndTemplate()
     {
         QFETCH(int, width);

@@ -3,14 +3,29 @@
 #include "billing_fixture.h"
 
 #include "controllers/purchase_controller.h"
+#include "utils/registry.h"
 
 #include <QAbstractItemModelTester>
+
+#include <tuple>
+#include <utility>
 
 // The shop of BillingFixture with a purchasing controller beside its billing controller, both on the
 // clock of 31 March 2026 10:00, and helpers that write purchasing rows directly.
 namespace PurchaseFixture {
 
 using namespace BillingFixture;
+
+// The two controllers registered as the start-up order does, on that clock, and loaded.
+inline std::pair<BillingController *, PurchaseController *> registerControllers()
+{
+    const auto clock = [] { return at(2026, 3, 31, 10); };
+    auto *billing = Registry::put(new BillingController(clock));
+    auto *purchase = Registry::put(new PurchaseController(clock, billing));
+    await(billing->initialLoad().wait());
+    await(purchase->initialLoad().wait());
+    return {billing, purchase};
+}
 
 inline qint64 addSupplier(const QString &name, const QVariant &state = QStringLiteral("27"),
                           const QVariant &gstin = QVariant())

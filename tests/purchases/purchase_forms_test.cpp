@@ -27,11 +27,7 @@ class PurchaseFormsTest : public QObject {
         _cess = addItem(QStringLiteral("Cess Tin"), 0, 28);
         exec(QStringLiteral("UPDATE items SET price = 100, cess_rate = 12 WHERE id = ?"), {_cess});
         _supplier = addSupplier(QStringLiteral("Mehta Paper Mart"));
-        const auto clock = [] { return at(2026, 3, 31, 10); };
-        _billing = Registry::put(new BillingController(clock));
-        _purchase = Registry::put(new PurchaseController(clock, _billing));
-        await(_billing->initialLoad().wait());
-        await(_purchase->initialLoad().wait());
+        std::tie(_billing, _purchase) = registerControllers();
     }
 
     static QString captionOf(const QVariantList &lines, int i) { return lines.at(i).toMap().value("caption").toString(); }

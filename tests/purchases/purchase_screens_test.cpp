@@ -11,7 +11,6 @@ using namespace PurchaseFixture;
 class PurchaseScreensTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> _env;
     PurchaseScreenHarness _h;
     qint64 _pen = 0, _ink = 0, _mehta = 0, _karnataka = 0, _received = 0, _draft = 0;
     QString _menuButton;
@@ -35,25 +34,10 @@ class PurchaseScreensTest : public QObject {
         addOrder(QStringLiteral("PO/2025/0009"), _mehta, QStringLiteral("2025-12-19"), "CANCELLED", 0);
     }
 
-    static bool mobile(int width) { return width < 600; }
-
-    bool openFromSidebar(int width, const QString &key, const QString &screen)
-    {
-        return _h.start({width, mobile(width) ? 844 : 800}) && _h.openPurchases(key, screen, mobile(width));
-    }
-
-    int cards(const QString &prefix) const
-    {
-        int n = 0;
-        while (_h.w.item(prefix + QString::number(n)))
-            ++n;
-        return n;
-    }
-
     // The values of the menu on show, in the order they are drawn.
     QStringList menuValues(int width) const
     {
-        const QString prefix = mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.");
+        const QString prefix = _h.menuEntry(width);
         QList<QQuickItem *> found;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
             if (i->objectName().startsWith(prefix) && AppWindow::shown(i))
@@ -79,8 +63,7 @@ class PurchaseScreensTest : public QObject {
     // Picks the entry and waits for the menu to be gone.
     bool chooseMenu(const QString &value, int width)
     {
-        return _h.w.click((mobile(width) ? QStringLiteral("appMenuSheet.row.") : QStringLiteral("appMenuPopup.entry.")) +
-                        value) &&
+        return _h.w.click(_h.menuEntry(width) + value) &&
                QTest::qWaitFor([&] { return menuValues(width).isEmpty(); }, 2000);
     }
     void closeMenu(int width)
@@ -109,41 +92,20 @@ class PurchaseScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        initTestProcess();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-    }
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-    }
-    void cleanup()
-    {
-        _h.stop();
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
+    void initTestCase() { _h.initProcess(); }
+    void init() { _h.begin(); }
+    void cleanup() { _h.end(); }
 
-    void widths_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("1280") << 1280;
-        QTest::newRow("390") << 390;
-    }
-
-    void ordersAreFilteredBySearchAndStatus_data() { widths_data(); }
+    void ordersAreFilteredBySearchAndStatus_data() { _h.widths(); }
     void ordersAreFilteredBySearchAndStatus()
     {
         QFETCH(int, width);
         seed();
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         auto *screen = _h.w.top()->findChild<PurchaseOrdersScreen *>(QStringLiteral("purchaseOrders.screen"));
         QVERIFY(screen);
         QAbstractItemModelTester tester(screen->orders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
+        QCOMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 4);
         QCOMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0003"));
         QCOMPARE(_h.w.text("purchaseOrders.card0.dateLine"), QStringLiteral("20 Mar 2026 • ₹200.00"));
         QCOMPARE(_h.w.text("purchaseOrders.card0.itemsLine"), QStringLiteral("1 items"));
@@ -151,28 +113,28 @@ private slots:
         _h.w.shot(QStringLiteral("orders-%1").arg(width));
 
         QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.chip.CANCELLED")));
-        QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 1);
+        QTRY_COMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 1);
         QCOMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2025/0009"));
         QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.chip.ALL")));
-        QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
+        QTRY_COMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 4);
 
         // The search waits for the typing to pause.
         QVERIFY(_h.w.type(QStringLiteral("purchaseOrders.search"), QStringLiteral("po/2026")));
-        QCOMPARE(cards(QStringLiteral("purchaseOrders.card")), 4);
-        QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 3);
+        QCOMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 4);
+        QTRY_COMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 3);
         _h.w.keyClicks(QStringLiteral("/0002"));
-        QTRY_COMPARE(cards(QStringLiteral("purchaseOrders.card")), 1);
+        QTRY_COMPARE(_h.rows(QStringLiteral("purchaseOrders.card")), 1);
         _h.w.keyClicks(QStringLiteral("x"));
         QTRY_VERIFY(_h.w.shown(QStringLiteral("purchaseOrders.empty")));
         QCOMPARE(_h.w.text("purchaseOrders.empty.text"), QStringLiteral("No purchase orders found"));
     }
 
-    void menusFollowTheStatus_data() { widths_data(); }
+    void menusFollowTheStatus_data() { _h.widths(); }
     void menusFollowTheStatus()
     {
         QFETCH(int, width);
         seed();
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         const QList<QStringList> expected{{"convert", "cancelled", "delete"},
                                           {"received", "cancelled", "delete"},
                                           {"edit", "sent", "cancelled", "delete"},
@@ -180,12 +142,12 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QVERIFY(openMenu(QStringLiteral("purchaseOrders.card%1.menu").arg(i), width));
             QCOMPARE(menuValues(width), expected.at(i));
-            if (i == 0 && mobile(width)) {
+            if (i == 0 && _h.mobile(width)) {
                 QCOMPARE(_h.w.text("appMenuSheet.title"), QStringLiteral("PO/2026/0003"));
                 QCOMPARE(_h.w.text("appMenuSheet.subtitle"), QStringLiteral("₹200.00"));
                 _h.w.shot(QStringLiteral("order-sheet-%1").arg(width));
             }
-            if (i == 2 && !mobile(width))
+            if (i == 2 && !_h.mobile(width))
                 _h.w.shot(QStringLiteral("order-menu-%1").arg(width));
             closeMenu(width);
         }
@@ -199,12 +161,12 @@ private slots:
         closeMenu(width);
     }
 
-    void convertingAReceivedOrder_data() { widths_data(); }
+    void convertingAReceivedOrder_data() { _h.widths(); }
     void convertingAReceivedOrder()
     {
         QFETCH(int, width);
         seed();
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         Toasts toasts;
         QVERIFY(openMenu(QStringLiteral("purchaseOrders.card0.menu"), width));
         QVERIFY(chooseMenu(QStringLiteral("convert"), width));
@@ -231,12 +193,12 @@ private slots:
         closeMenu(width);
     }
 
-    void theOrderFormPricesAndRefuses_data() { widths_data(); }
+    void theOrderFormPricesAndRefuses_data() { _h.widths(); }
     void theOrderFormPricesAndRefuses()
     {
         QFETCH(int, width);
         seed();
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         Toasts toasts;
         QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.new")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("poForm")));
@@ -279,12 +241,12 @@ private slots:
         QTRY_COMPARE(_h.w.text("purchaseOrders.card0.number"), QStringLiteral("PO/2026/0004"));
     }
 
-    void theInvoiceFormPricesBothWays_data() { widths_data(); }
+    void theInvoiceFormPricesBothWays_data() { _h.widths(); }
     void theInvoiceFormPricesBothWays()
     {
         QFETCH(int, width);
         seed();
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
         QVERIFY(_h.w.shown(QStringLiteral("purchaseInvoices.empty")));
         Toasts toasts;
         QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.new")));
@@ -330,7 +292,7 @@ private slots:
     {
         seed();
         addBill(QStringLiteral("KS/881"), _karnataka, QStringLiteral("2026-03-01"));
-        QVERIFY(openFromSidebar(1280, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
+        QVERIFY(_h.openPurchases(1280, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
         Toasts toasts;
         QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.new")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("piForm")));
@@ -357,7 +319,7 @@ private slots:
         QCOMPARE(cli("SELECT COUNT(*) FROM purchase_invoices WHERE pi_number = 'KS/882'"), QStringLiteral("1"));
     }
 
-    void theOrderDetailScreen_data() { widths_data(); }
+    void theOrderDetailScreen_data() { _h.widths(); }
     void theOrderDetailScreen()
     {
         QFETCH(int, width);
@@ -367,7 +329,7 @@ private slots:
                            "VALUES ('PO/2026/0005', 999, '2026-03-25', 'DRAFT', 1.25, 'Call before delivery')"));
         cli(QStringLiteral("INSERT INTO purchase_order_items (po_id, item_id, quantity, rate, total) VALUES "
                            "((SELECT id FROM purchase_orders WHERE po_number = 'PO/2026/0005'), 1, 0.5, 2.5, 1.25)"));
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_orders"), QStringLiteral("PurchaseOrderView")));
         QVERIFY(_h.w.click(QStringLiteral("purchaseOrders.card0")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseOrderDetailView")));
         QCOMPARE(_h.w.text("purchaseOrderDetail.appBar.title"), QStringLiteral("PO/2026/0005"));
@@ -381,7 +343,7 @@ private slots:
         _h.w.shot(QStringLiteral("order-detail-unknown-%1").arg(width));
         // Deleted from here: back to the list, without it.
         QVERIFY(openMenu(QStringLiteral("purchaseOrderDetail.menu"), width));
-        if (mobile(width)) {
+        if (_h.mobile(width)) {
             QCOMPARE(_h.w.text("appMenuSheet.title"), QStringLiteral("PO/2026/0005"));
             QVERIFY(!_h.w.shown(QStringLiteral("appMenuSheet.subtitle")));
         }
@@ -420,7 +382,7 @@ private slots:
         QCOMPARE(Navigator::instance()->currentName(), QStringLiteral("PurchaseOrderDetailView"));
     }
 
-    void theInvoiceDetailScreen_data() { widths_data(); }
+    void theInvoiceDetailScreen_data() { _h.widths(); }
     void theInvoiceDetailScreen()
     {
         QFETCH(int, width);
@@ -433,7 +395,7 @@ private slots:
         // A bill of a supplier that is gone and without tax.
         cli(QStringLiteral("INSERT INTO purchase_invoices (pi_number, supplier_id, invoice_date, total_taxable, grand_total) "
                            "VALUES ('LOST-1', 999, '2026-01-02', 40, 40)"));
-        QVERIFY(openFromSidebar(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
+        QVERIFY(_h.openPurchases(width, QStringLiteral("purchase_invoices"), QStringLiteral("PurchaseInvoiceView")));
         QCOMPARE(_h.w.text("purchaseInvoices.card0.dateLine"), QStringLiteral("05 Mar 2026 • ₹236.00"));
         QVERIFY(_h.w.click(QStringLiteral("purchaseInvoices.card0")));
         QVERIFY(_h.w.waitForScreen(QStringLiteral("PurchaseInvoiceDetailView")));
@@ -455,7 +417,7 @@ private slots:
         // screen shows the update.
         Toasts toasts;
         QVERIFY(openMenu(QStringLiteral("purchaseInvoiceDetail.menu"), width));
-        if (mobile(width))
+        if (_h.mobile(width))
             QCOMPARE(_h.w.text("appMenuSheet.subtitle"), QStringLiteral("Karnataka Stationers"));
         QVERIFY(chooseMenu(QStringLiteral("edit"), width));
         QVERIFY(_h.w.waitOpened(QStringLiteral("piForm")));
