@@ -166,6 +166,16 @@ NavScreen {
                         subtitle: qsTranslate("AppTranslations", "View software usage guidelines")
                         iconName: "description"
                     }
+                    SettingSectionHeader { title: qsTranslate("AppTranslations", "Delete Account"); icon: "delete" }
+                    SettingCard {
+                        objectName: "SettingsView.deleteAccount"
+                        Layout.fillWidth: true
+                        title: qsTranslate("AppTranslations", "Delete Account")
+                        subtitle: qsTranslate("AppTranslations", "Export your data, then permanently delete your account and the data on this device")
+                        iconName: "delete"
+                        accent: "#DC2626"
+                        onClicked: Navigator.pushScreen("qrc:/Tarvellon/views/DeleteAccountView.qml", {}, "DeleteAccountView")
+                    }
                 }
 
                 ColumnLayout {
@@ -195,15 +205,6 @@ NavScreen {
                         onClicked: if (!root.settings.isRestoring) openDialog.open()
                     }
                     DriveBackupCards { Layout.fillWidth: true; Layout.topMargin: 8 }
-                    SettingCard {
-                        objectName: "SettingsView.deleteAccount"
-                        Layout.fillWidth: true
-                        title: qsTranslate("AppTranslations", "Delete Account")
-                        subtitle: qsTranslate("AppTranslations", "Delete your online account and the data on this device")
-                        iconName: "delete"
-                        accent: "#DC2626"
-                        onClicked: Navigator.pushScreen("qrc:/Tarvellon/views/DeleteAccountView.qml", {}, "DeleteAccountView")
-                    }
                 }
             }
         }

@@ -362,6 +362,12 @@ private slots:
             QVERIFY(r.top() >= l.bottom());
             QCOMPARE(r.left(), l.left());
         }
+        // The account deletion closes the left column, under the terms.
+        const QRectF deletion = AppWindow::sceneRect(_frame.item(u"SettingsView.deleteAccount"_s));
+        QVERIFY(l.contains(deletion));
+        QVERIFY(deletion.top() > AppWindow::sceneRect(_frame.item(u"settings.terms"_s)).bottom());
+        QCOMPARE(_frame.text(u"SettingsView.deleteAccount.subtitle"_s),
+                 u"Export your data, then permanently delete your account and the data on this device"_s);
         QCOMPARE(_frame.text(u"settings.version.subtitle"_s), u"ZUB Desktop v1.0.0"_s);
         QVERIFY(_frame.shown(u"settings.version.badge"_s));
         QVERIFY(!_frame.shown(u"settings.checkUpdates"_s));

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp বিল আর রিমাইন্ডার মেসেজের জন্য প্রিপেড ব্যালান্স</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>আপনার অনলাইন অ্যাকাউন্ট আর এই ডিভাইসের ডেটা মুছুন</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>সার্ভারে পৌঁছানো গেল না। আপনার ইন্টারনেট সংযোগ দেখুন।</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>পুরো ইনভয়েস সারাংশ ও GST আইটেমের বিবরণ আপনার নিজের Google Drive-এ একটি Excel ফাইলে এক্সপোর্ট হয় এবং শুধু আপনার CA-র সাথে ব্যক্তিগতভাবে শেয়ার হয় — অ্যাক্সেস শুধু তাঁরই, আর Google তাঁকে লিঙ্ক ইমেল করে।</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>আপনার ডেটা এক্সপোর্ট করুন, তারপর আপনার অ্যাকাউন্ট আর এই ডিভাইসের ডেটা চিরতরে মুছুন</translation>
     </message>
 </context>
 </TS>

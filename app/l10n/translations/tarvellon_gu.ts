@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp બિલ અને રિમાઇન્ડર મેસેજ માટે પ્રીપેડ બેલેન્સ</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>તમારું ઑનલાઇન એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાઢી નાખો</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>સર્વર સુધી પહોંચી શકાયું નહીં. તમારું ઇન્ટરનેટ કનેક્શન તપાસો.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>આખો ઇન્વૉઇસ સારાંશ અને GST આઇટમ વિગતો તમારા પોતાના Google Drive માં એક Excel ફાઇલમાં જાય છે અને ફક્ત તમારા CA સાથે ખાનગી રીતે શેર થાય છે — ઍક્સેસ ફક્ત તેમને મળે છે, અને Google તેમને લિંક ઇમેઇલ કરે છે.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>તમારો ડેટા એક્સપોર્ટ કરો, પછી તમારું એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાયમ માટે કાઢી નાખો</translation>
     </message>
 </context>
 </TS>

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp बिल और रिमाइंडर मैसेज के लिए प्रीपेड बैलेंस</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>अपना ऑनलाइन खाता और इस डिवाइस का डेटा हटाएँ</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>सर्वर से संपर्क नहीं हो सका। अपना इंटरनेट कनेक्शन जाँचें।</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>पूरा इनवॉइस सारांश और GST आइटम विवरण आपके अपने Google Drive में एक Excel फ़ाइल में जाता है और सिर्फ़ आपके CA से निजी रूप से शेयर होता है — पहुँच सिर्फ़ उन्हीं को मिलती है, और Google उन्हें लिंक ईमेल करता है।</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>अपना डेटा एक्सपोर्ट करें, फिर अपना खाता और इस डिवाइस का डेटा हमेशा के लिए हटाएँ</translation>
     </message>
 </context>
 </TS>

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp ಬಿಲ್ ಮತ್ತು ಜ್ಞಾಪನೆ ಮೆಸೇಜ್‌ಗಳಿಗೆ ಪ್ರೀಪೇಯ್ಡ್ ಬ್ಯಾಲೆನ್ಸ್</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>ನಿಮ್ಮ ಆನ್‌ಲೈನ್ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾ ಅಳಿಸಿ</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>ಸರ್ವರ್ ತಲುಪಲು ಆಗಲಿಲ್ಲ. ನಿಮ್ಮ ಇಂಟರ್ನೆಟ್ ಸಂಪರ್ಕ ಪರಿಶೀಲಿಸಿ.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>ಪೂರ್ಣ ಇನ್‌ವಾಯ್ಸ್ ಸಾರಾಂಶ ಮತ್ತು GST ಐಟಂ ವಿವರಗಳನ್ನು ನಿಮ್ಮದೇ Google Driveನ ಒಂದು Excel ಫೈಲ್‌ಗೆ ರಫ್ತು ಮಾಡಿ ನಿಮ್ಮ CA ಜೊತೆ ಖಾಸಗಿಯಾಗಿ ಹಂಚಲಾಗುತ್ತದೆ — ಅವರಿಗೆ ಮಾತ್ರ ಪ್ರವೇಶ, ಮತ್ತು Google ಅವರಿಗೆ ಲಿಂಕ್ ಇಮೇಲ್ ಮಾಡುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>ನಿಮ್ಮ ಡೇಟಾವನ್ನು ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ, ನಂತರ ನಿಮ್ಮ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾವನ್ನು ಶಾಶ್ವತವಾಗಿ ಅಳಿಸಿ</translation>
     </message>
 </context>
 </TS>

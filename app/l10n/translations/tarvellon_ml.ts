@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp ബിൽ, ഓർമ്മപ്പെടുത്തൽ മെസേജുകൾക്കുള്ള പ്രീപെയ്ഡ് ബാലൻസ്</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>നിങ്ങളുടെ ഓൺലൈൻ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും നീക്കം ചെയ്യുക</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>സെർവറിലേക്ക് എത്താനായില്ല. നിങ്ങളുടെ ഇന്റർനെറ്റ് കണക്ഷൻ പരിശോധിക്കുക.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>മുഴുവൻ ഇൻവോയ്സ് സംഗ്രഹവും GST ഇന വിവരങ്ങളും നിങ്ങളുടെ സ്വന്തം Google Drive-ലെ ഒരു Excel ഫയലിലേക്ക് എക്സ്പോർട്ട് ചെയ്ത് നിങ്ങളുടെ CA-യുമായി സ്വകാര്യമായി പങ്കിടുന്നു — അവർക്ക് മാത്രമേ ആക്സസ് ഉള്ളൂ, Google അവർക്ക് ലിങ്ക് ഇമെയിൽ ചെയ്യും.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>നിങ്ങളുടെ ഡാറ്റ എക്സ്പോർട്ട് ചെയ്യുക, തുടർന്ന് നിങ്ങളുടെ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും സ്ഥിരമായി നീക്കം ചെയ്യുക</translation>
     </message>
 </context>
 </TS>

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp बिल आणि रिमाइंडर मेसेजसाठी प्रीपेड शिल्लक</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>तुमचे ऑनलाइन खाते आणि या डिव्हाइसवरील डेटा हटवा</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>सर्व्हरशी संपर्क झाला नाही. तुमचे इंटरनेट कनेक्शन तपासा.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>संपूर्ण इनव्हॉइस सारांश आणि GST वस्तू तपशील तुमच्या स्वतःच्या Google Drive मध्ये एका Excel फाइलमध्ये जातात आणि फक्त तुमच्या CA सोबत खाजगीरीत्या शेअर होतात — प्रवेश फक्त त्यांनाच, आणि Google त्यांना लिंक ईमेल करते.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>तुमचा डेटा एक्सपोर्ट करा, मग तुमचे खाते आणि या डिव्हाइसवरील डेटा कायमचा हटवा</translation>
     </message>
 </context>
 </TS>

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp ବିଲ୍ ଓ ରିମାଇଣ୍ଡର ମେସେଜ୍ ପାଇଁ ପ୍ରିପେଡ୍ ବାଲାନ୍ସ</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>ଆପଣଙ୍କ ଅନଲାଇନ୍ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ହଟାନ୍ତୁ</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>ସର୍ଭର ସହ ଯୋଗାଯୋଗ ହୋଇପାରିଲା ନାହିଁ। ଆପଣଙ୍କ ଇଣ୍ଟରନେଟ୍ ସଂଯୋଗ ଯାଞ୍ଚ କରନ୍ତୁ।</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>ସମ୍ପୂର୍ଣ୍ଣ ଇନଭଏସ ସାରାଂଶ ଓ GST ଆଇଟମ ବିବରଣୀ ଆପଣଙ୍କ ନିଜ Google Drive ରେ ଗୋଟିଏ Excel ଫାଇଲକୁ ଯାଏ ଏବଂ ଆପଣଙ୍କ CA ଙ୍କ ସହ ଗୋପନରେ ସେୟାର ହୁଏ — କେବଳ ସେମାନେ ଖୋଲିପାରିବେ, ଏବଂ Google ସେମାନଙ୍କୁ ଲିଙ୍କ ଇମେଲ କରେ।</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>ଆପଣଙ୍କ ଡାଟା ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ, ତା'ପରେ ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ସ୍ଥାୟୀ ଭାବେ ହଟାନ୍ତୁ</translation>
     </message>
 </context>
 </TS>

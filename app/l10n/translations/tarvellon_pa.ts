@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp ਬਿੱਲ ਅਤੇ ਰਿਮਾਈਂਡਰ ਮੈਸੇਜ ਲਈ ਪ੍ਰੀਪੇਡ ਬਕਾਇਆ</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>ਆਪਣਾ ਔਨਲਾਈਨ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਮਿਟਾਓ</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>ਸਰਵਰ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਆਪਣਾ ਇੰਟਰਨੈੱਟ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ।</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>ਪੂਰਾ ਇਨਵੌਇਸ ਸਾਰ ਅਤੇ GST ਆਈਟਮ ਵੇਰਵੇ ਤੁਹਾਡੇ ਆਪਣੇ Google Drive ਵਿੱਚ ਇੱਕ Excel ਫ਼ਾਈਲ ਵਿੱਚ ਜਾਂਦੇ ਹਨ ਅਤੇ ਸਿਰਫ਼ ਤੁਹਾਡੇ CA ਨਾਲ ਨਿੱਜੀ ਤੌਰ &apos;ਤੇ ਸ਼ੇਅਰ ਹੁੰਦੇ ਹਨ — ਪਹੁੰਚ ਸਿਰਫ਼ ਉਹਨਾਂ ਨੂੰ ਮਿਲਦੀ ਹੈ, ਅਤੇ Google ਉਹਨਾਂ ਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>ਆਪਣਾ ਡਾਟਾ ਐਕਸਪੋਰਟ ਕਰੋ, ਫਿਰ ਆਪਣਾ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਹਮੇਸ਼ਾ ਲਈ ਮਿਟਾਓ</translation>
     </message>
 </context>
 </TS>

@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp பில் மற்றும் நினைவூட்டல் மெசேஜ்களுக்கான ப்ரீபெய்ட் இருப்பு</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>உங்கள் ஆன்லைன் கணக்கையும் இந்தச் சாதனத்தின் டேட்டாவையும் நீக்குங்கள்</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>சர்வரை அடைய முடியவில்லை. உங்கள் இணைய இணைப்பைச் சரிபாருங்கள்.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>முழு விலைப்பட்டியல் சுருக்கமும் GST பொருள் விவரங்களும் உங்கள் சொந்த Google Drive-இல் ஒரு Excel கோப்பாக ஏற்றுமதி செய்யப்பட்டு உங்கள் CA உடன் தனிப்பட்ட முறையில் பகிரப்படும் — அவர்களுக்கு மட்டுமே அணுகல், Google அவர்களுக்கு இணைப்பை மின்னஞ்சல் செய்யும்.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>உங்கள் டேட்டாவை ஏற்றுமதி செய்யுங்கள், பிறகு உங்கள் கணக்கையும் இந்தச் சாதனத்தின் டேட்டாவையும் நிரந்தரமாக நீக்குங்கள்</translation>
     </message>
 </context>
 </TS>

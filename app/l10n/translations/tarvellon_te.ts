@@ -5060,10 +5060,6 @@ Open an invoice and use the Send button.</source>
         <translation>WhatsApp బిల్లు, రిమైండర్ మెసేజ్‌ల కోసం ప్రీపెయిడ్ బ్యాలెన్స్</translation>
     </message>
     <message>
-        <source>Delete your online account and the data on this device</source>
-        <translation>మీ ఆన్‌లైన్ ఖాతాను, ఈ పరికరంలోని డేటాను తొలగించండి</translation>
-    </message>
-    <message>
         <source>Could not reach the server. Check your internet connection.</source>
         <translation>సర్వర్‌ను చేరుకోలేకపోయాం. మీ ఇంటర్నెట్ కనెక్షన్ చూడండి.</translation>
     </message>
@@ -5866,6 +5862,10 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
     <message>
         <source>The full invoice summary and GST item details are exported to one Excel file in your own Google Drive and shared privately with your CA — only they get access, and Google emails them the link.</source>
         <translation>పూర్తి ఇన్వాయిస్ సారాంశం, GST ఐటమ్ వివరాలు మీ సొంత Google Driveలో ఒక Excel ఫైల్‌గా వెళ్లి మీ CAతో ప్రైవేట్‌గా షేర్ అవుతాయి — వారికి మాత్రమే యాక్సెస్, Google వారికి లింక్ ఈమెయిల్ చేస్తుంది.</translation>
+    </message>
+    <message>
+        <source>Export your data, then permanently delete your account and the data on this device</source>
+        <translation>మీ డేటాను ఎక్స్‌పోర్ట్ చేయండి, ఆపై మీ ఖాతాను, ఈ పరికరంలోని డేటాను శాశ్వతంగా తొలగించండి</translation>
     </message>
 </context>
 </TS>
