@@ -2,13 +2,9 @@
 // one of them waits for the network: the operation ends without touching it (the sanitizer run catches
 // any write to the destroyed controller) and shows nothing.
 #include "billing_fixture.h"
-#include "support/fake_cloud_server.h"
+#include "support/fake_drive_backups.h"
 
 #include "controllers/settings_controller.h"
-#include "services/backup/drive_auto_backup_service.h"
-#include "utils/registry.h"
-
-#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,19 +27,7 @@ private slots:
         _fake = std::make_unique<FakeCloudServer>();
         QVERIFY(_fake->listen());
         _fake->configureEnvironment();
-        LocalSecretStore secrets;
-        for (const char *key : {GoogleDriveService::kCredentialsKey, DriveAutoBackupService::kPasswordKey})
-            await(secrets.remove(QString::fromLatin1(key)));
-        _browser = TestBrowser{};
-        _drive = GoogleDriveService::Options{};
-        _drive.openBrowser = _browser.opener();
-        _drive.legacyCredentialsFile = _env->path(u"drive_credentials.json"_s);
-        _drive.consentWait = 20s;
-        DriveAutoBackupService::Options o;
-        o.drive = _drive;
-        auto *backups = Registry::put(new DriveAutoBackupService(o));
-        await(backups->init());
-        await(backups->refreshState());
+        _drive = registerFakeDriveBackups(_browser, *_env);
     }
 
     void cleanup()
@@ -54,8 +38,8 @@ private slots:
         _env.reset();
     }
 
-    // Connecting waits on the Drive probe after the sign-in; restoring on the list of backups (with
-    // Drive connected first).
+    // Connecting waits on the Drive probe after the sign-in; restoring on the list of backups and
+    // backing up on the upload, both with Drive connected first.
     void controllerGoesWhileAnOperationWaits_data()
     {
         QTest::addColumn<bool>("connectFirst");

@@ -8,7 +8,7 @@
 #include "controllers/settings_controller.h"
 #include "services/backup/drive_auto_backup_service.h"
 #include "services/cloud/cloud_account_service.h"
-#include "support/fake_cloud_server.h"
+#include "support/fake_drive_backups.h"
 #include "controllers/sidebar_controller.h"
 #include "controllers/splash_controller.h"
 #include "services/auth_service.h"
@@ -57,19 +57,8 @@ class SettingsScreenTest : public QObject {
         _fake = std::make_unique<FakeCloudServer>();
         QVERIFY(_fake->listen());
         _fake->configureEnvironment();
-        LocalSecretStore secrets;
-        for (const char *key : {GoogleDriveService::kCredentialsKey, DriveAutoBackupService::kPasswordKey})
-            await(secrets.remove(QString::fromLatin1(key)));
-        _browser = TestBrowser{};
-        GoogleDriveService::Options drive;
-        drive.openBrowser = _browser.opener();
-        drive.legacyCredentialsFile = _env->path(u"drive_credentials.json"_s);
-        drive.consentWait = std::chrono::seconds(20);
-        DriveAutoBackupService::Options o;
-        o.drive = drive;
-        auto *backups = Registry::put(new DriveAutoBackupService(o));
-        await(backups->init());
-        await(backups->refreshState());
+        // The service first: the controller follows it from its start.
+        const GoogleDriveService::Options drive = registerFakeDriveBackups(_browser, *_env);
         SettingsController::instance()->setDriveOptions(drive);
     }
 
