@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -186,6 +187,19 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The median of `times` runs of f (handed the run's number), in milliseconds.
+inline double medianMs(int times, const std::function<void(int)> &f)
+{
+    std::vector<double> each;
+    for (int k = 0; k < std::max(1, times); ++k) {
+        QElapsedTimer t;
+        t.start();
+        f(k);
+        each.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(each);
 }
 
 // The floor of a load: the same statements on a connection of their own, every column of every row

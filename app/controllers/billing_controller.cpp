@@ -346,7 +346,7 @@ QCoro::Task<> BillingController::_loadInvoices()
                         out.docs = std::move(docs);
                         keys = std::move(sorted);
                     }
-                    out.index = DocumentIndex(std::move(keys));
+                    out.index = DocumentIndex(std::move(keys), TaxSummaries::of(out.docs, kFrontRoom));
                     out.docs.remove(0, kFrontRoom);
                     return out;
                 });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 DocumentKey DocumentKey::of(const Invoice &doc, const QString *customerKey)
 {
@@ -158,10 +159,24 @@ qint64 DocumentIndex::paise(double rupees)
     return p > 9e15 ? qint64(9e15) : p < -9e15 ? qint64(-9e15) : qint64(p);
 }
 
-DocumentIndex::DocumentIndex(Keys keys) : _keys(std::move(keys))
+DocumentIndex::DocumentIndex(Keys keys, std::optional<TaxSummaries> tax) : _keys(std::move(keys)), _tax(std::move(tax))
 {
-    if (!std::is_sorted(_keys.begin(), _keys.end(), ::sortsBefore))
-        std::stable_sort(_keys.begin(), _keys.end(), ::sortsBefore);
+    Q_ASSERT(!_tax || _tax->size() == int(_keys.size()));
+    if (_tax && _tax->size() != int(_keys.size()))
+        _tax.reset();
+    if (!std::is_sorted(_keys.begin(), _keys.end(), ::sortsBefore)) {
+        std::vector<int> order(_keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return ::sortsBefore(_keys[std::size_t(a)], _keys[std::size_t(b)]);
+        });
+        Keys sorted;
+        for (int from : order)
+            sorted.push_back(std::move(_keys[std::size_t(from)]));
+        _keys = std::move(sorted);
+        if (_tax)
+            _tax->reorder(order);
+    }
     _dateOfId.reserve(qsizetype(_keys.size()));
     for (const DocumentKey &k : _keys) {
         _dateOfId.insert(k.id, k.dateMs);
@@ -251,25 +266,43 @@ int DocumentIndex::rowsDatedFrom(qint64 ms) const
                _keys.begin());
 }
 
-void DocumentIndex::insert(int row, const DocumentKey &key)
+void DocumentIndex::insert(int row, const DocumentKey &key, const Invoice &doc)
 {
     _keys.insert(_keys.begin() + row, key);
+    if (_tax)
+        _tax->insert(row, doc);
     _dateOfId.insert(key.id, key.dateMs);
     add(key, +1);
+}
+
+void DocumentIndex::insert(int row, const DocumentKey &key)
+{
+    _tax.reset();
+    insert(row, key, Invoice());
+}
+
+void DocumentIndex::replace(int row, const DocumentKey &key)
+{
+    _tax.reset();
+    replace(row, key, Invoice());
 }
 
 void DocumentIndex::erase(int row)
 {
     const DocumentKey k = _keys[std::size_t(row)];
     _keys.erase(_keys.begin() + row);
+    if (_tax)
+        _tax->erase(row);
     const auto date = _dateOfId.constFind(k.id);
     if (date != _dateOfId.constEnd() && *date == k.dateMs)
         _dateOfId.remove(k.id);
     add(k, -1);
 }
 
-void DocumentIndex::replace(int row, const DocumentKey &key)
+void DocumentIndex::replace(int row, const DocumentKey &key, const Invoice &doc)
 {
+    if (_tax)
+        _tax->replace(row, doc);
     DocumentKey &slot = _keys[std::size_t(row)];
     add(slot, -1);
     if (slot.id != key.id)
@@ -343,8 +376,8 @@ void InvoiceListModel::place(Invoice doc)
         const bool afterPrevious = old == 0 || ::sortsBefore(_index.at(old - 1), key);
         const bool beforeNext = old + 1 >= _index.size() || ::sortsBefore(key, _index.at(old + 1));
         auto replaceAt = [&](int row) {
+            _index.replace(row, key, doc);
             _rows[row] = std::move(doc);
-            _index.replace(row, key);
             const QModelIndex ix = index(row);
             emit dataChanged(ix, ix);
         };
@@ -358,13 +391,13 @@ void InvoiceListModel::place(Invoice doc)
         // beginMoveRows counts the destination in the list as it stands before the move.
         const int dest = target >= old ? target + 1 : target;
         if (dest == old || dest == old + 1) {
-            _index.insert(old, stored);
+            _index.insert(old, stored, _rows.at(old));
             replaceAt(old);
             return;
         }
         beginMoveRows({}, old, old, {}, dest);
         _rows.move(old, target);
-        _index.insert(target, key);
+        _index.insert(target, key, doc);
         endMoveRows();
         _rows[target] = std::move(doc);
         const QModelIndex ix = index(target);
@@ -373,7 +406,7 @@ void InvoiceListModel::place(Invoice doc)
     }
     const int target = _index.insertionRow(key);
     beginInsertRows({}, target, target);
+    _index.insert(target, key, doc);
     _rows.insert(target, std::move(doc));
-    _index.insert(target, key);
     endInsertRows();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_numbering.h"
+#include "document_tax_summary.h"
 #include "record_list_model.h"
 
 #include "models/customer.h"
@@ -12,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 // What the list keeps of each document besides the record, worked out once when it is read, so the
 // figures and the numbering touch neither dates nor number texts on every change.
@@ -69,8 +71,9 @@ public:
     using Keys = std::deque<DocumentKey>;
 
     DocumentIndex() = default;
-    // Sorted into list order if they are not in it already.
-    explicit DocumentIndex(Keys keys);
+    // Sorted into list order if they are not in it already; the tax summaries, when given, are of the
+    // same documents in the same order and follow the keys. Without them the index keeps none.
+    explicit DocumentIndex(Keys keys, std::optional<TaxSummaries> tax = std::nullopt);
 
     const Keys &keys() const { return _keys; }
     int size() const { return int(_keys.size()); }
@@ -83,10 +86,18 @@ public:
     // Rows [0, result) are dated at or after ms.
     int rowsDatedFrom(qint64 ms) const;
 
-    void insert(int row, const DocumentKey &key);
+    // `doc` is the document of the key, for its tax summary.
+    void insert(int row, const DocumentKey &key, const Invoice &doc);
     void erase(int row);
     // The caller keeps the order: the key sorts between the rows around it.
+    void replace(int row, const DocumentKey &key, const Invoice &doc);
+
+    // Of the key alone: an index that keeps tax summaries lets them all go, as it cannot follow.
+    void insert(int row, const DocumentKey &key);
     void replace(int row, const DocumentKey &key);
+
+    // The documents' tax summaries row by row, when the index keeps them.
+    const TaxSummaries *taxSummaries() const { return _tax ? &*_tax : nullptr; }
 
     // What the documents of one date (one instant, mostly a midnight) add up to.
     struct DaySums {
@@ -124,6 +135,7 @@ private:
     static qint64 bucketOf(DocumentType type, int year) { return (qint64(type) << 32) | quint32(year); }
 
     Keys _keys;
+    std::optional<TaxSummaries> _tax;
     QHash<qint64, qint64> _dateOfId; // id -> dateMs
     QHash<qint64, CustomerSums> _customers;
     std::map<qint64, DaySums> _days;

@@ -3,6 +3,7 @@ list(APPEND APP_SOURCES
   controllers/document_numbering.h controllers/document_numbering.cpp
   controllers/record_list_model.h
   controllers/placed_list_model.h
+  controllers/document_tax_summary.h controllers/document_tax_summary.cpp
   controllers/billing_list_models.h controllers/billing_list_models.cpp
   controllers/dashboard_figures.h controllers/dashboard_figures.cpp
   controllers/billing_controller.h controllers/billing_controller.cpp

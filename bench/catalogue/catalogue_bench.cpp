@@ -5,48 +5,23 @@
 // one keystroke of the catalogue search and of the add-stock picker's (which sorts what it finds).
 #include "../purchases/purchase_data.h"
 
-#include "../bench_support.h"
+#include "../bench_shop.h"
 
-#include "controllers/billing_controller.h"
-#include "controllers/purchase_controller.h"
-#include "services/database_service.h"
 #include "utils/process_time_zone.h"
-#include "utils/registry.h"
 #include "views/catalogue/add_stock_form.h"
 #include "views/catalogue/catalogue_screens.h"
 #include "views/catalogue/expense_screens.h"
 #include "views/catalogue/item_history_screens.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QEventLoop>
 
 #include <cstdio>
 #include <functional>
 
-using Bench::median;
+using Bench::medianMs;
 using Bench::run;
-
-namespace {
-
-double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double timedMedian(int times, const std::function<void(int)> &f)
-{
-    std::vector<double> each;
-    for (int k = 0; k < times; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f(k);
-        each.push_back(msSince(t));
-    }
-    return median(each);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -54,14 +29,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Bench::Options args;
     args.withDocuments().withScale().withRuns(21).withCache().parse(app);
-    BillingData::Size billingSize;
-    billingSize.documents = args.documents();
-    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.scale());
     const int runs = args.runs();
 
-    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.cache());
-    const QString path = Bench::workingCopy(cached, "catalogue_bench");
-    run(DatabaseService::instance().connect());
+    const QString cached = PurchaseData::ensureDatabase(args);
+    Bench::Shop shop(cached, "catalogue_bench");
 
     // The first item (by name) goes on the first line of every fifth sales invoice.
     run([]() -> QCoro::Task<> {
@@ -76,12 +47,8 @@ int main(int argc, char **argv)
         co_await std::move(op);
     }());
 
-    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    const auto clock = [now] { return now; };
-    auto *billing = Registry::put(new BillingController(clock));
-    run(billing->refreshData());
-    auto *purchases = Registry::put(new PurchaseController(clock, billing));
-    run(purchases->loadAll());
+    BillingController *billing = shop.billing();
+    PurchaseController *purchases = shop.purchases();
     std::printf("database: %s: %lld documents, %lld items, %lld expenses\n", qPrintable(cached),
                 qlonglong(billing->invoices().size()), qlonglong(billing->items().size()),
                 qlonglong(purchases->expenses().size()));
@@ -91,7 +58,7 @@ int main(int argc, char **argv)
     filter.setSource(purchases->expenseModel(), purchases);
     const auto categories = purchases->expenseCategories();
     volatile double sink = 0;
-    const double expenseMs = timedMedian(runs * 4, [&](int k) {
+    const double expenseMs = medianMs(runs * 4, [&](int k) {
         switch (k % 4) {
         case 0:
             filter.setCategory(categories.at((k / 4) % categories.size()).id);
@@ -114,7 +81,7 @@ int main(int argc, char **argv)
     const qint64 target = *billing->items().first().id;
     ItemInvoiceHistoryScreen history;
     int historyEntries = 0;
-    const double historyMs = timedMedian(runs, [&](int) {
+    const double historyMs = medianMs(runs, [&](int) {
         history.setItem(QVariant::fromValue(billing->items().first()));
         historyEntries = history.invoiceCount();
     });
@@ -137,7 +104,7 @@ int main(int argc, char **argv)
     InventoryLogScreen logs;
     logs.setItem(QVariant::fromValue(billing->items().first()));
     int logRows = 0;
-    const double logMs = timedMedian(runs, [&](int) {
+    const double logMs = medianMs(runs, [&](int) {
         QEventLoop loop;
         const auto done = QObject::connect(&logs, &InventoryLogScreen::stateChanged, &loop, [&] {
             if (logs.state() != QLatin1String("loading"))
@@ -159,14 +126,14 @@ int main(int argc, char **argv)
     CatalogueSearchModel catalogue;
     catalogue.setSource(billing->itemModel());
     const QString typed = QStringLiteral("item 1");
-    const double keyMs = timedMedian(runs * int(typed.size()), [&](int k) {
+    const double keyMs = medianMs(runs * int(typed.size()), [&](int k) {
         catalogue.setQuery(typed.left(1 + k % int(typed.size())));
     });
 
     // ---- Add-stock picker: the same keys, every match sorted by name ----
     StockPickerModel picker;
     picker.setSource(billing->itemModel());
-    const double pickMs = timedMedian(runs * int(typed.size()), [&](int k) {
+    const double pickMs = medianMs(runs * int(typed.size()), [&](int k) {
         picker.setQuery(typed.left(1 + k % int(typed.size())));
     });
 
@@ -177,8 +144,5 @@ int main(int argc, char **argv)
     std::printf("  stock history load and first screen (%d movements): %8.3f ms\n", logRows, logMs);
     std::printf("  catalogue search keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), keyMs);
     std::printf("  add-stock picker keystroke (%lld items):               %8.3f ms\n", qlonglong(billing->items().size()), pickMs);
-    Registry::clear();
-    run(DatabaseService::instance().close());
-    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -7,7 +7,7 @@
 //   - refreshAll of that queue;
 //   - one createInvoiceFromImported round trip, and the batch conversion of N ready orders per order.
 #include "../billing/billing_data.h"
-#include "../bench_support.h"
+#include "../bench_shop.h"
 
 #include "controllers/billing_controller.h"
 #include "controllers/imported_sales_orders_controller.h"
@@ -112,14 +112,10 @@ int main(int argc, char **argv)
     const int runs = args.runs();
 
     const QString cached = BillingData::ensureDatabase(size, args.cache());
-    const QString path = Bench::workingCopy(cached, "imported_orders_bench");
     QTemporaryDir home;
-    run(DatabaseService::instance().connect());
+    Bench::Shop shop(cached, "imported_orders_bench");
     ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-
-    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    auto *billing = Registry::put(new BillingController([now] { return now; }));
-    run(billing->refreshData());
+    BillingController *billing = shop.billing();
     auto *queue = Registry::put(new ImportedSalesOrdersController(billing));
     run(queue->refreshAll());
     const Catalogue cat = readCatalogue();
@@ -189,8 +185,5 @@ int main(int argc, char **argv)
     std::printf("  batch conversion, per order:      %8.2f ms  (%.2fx one round trip, %d invoices)\n", median(batches),
                 median(batches) / median(singles), made);
 
-    Registry::clear();
-    run(DatabaseService::instance().close());
-    Bench::removeDatabaseFiles(path);
     return 0;
 }

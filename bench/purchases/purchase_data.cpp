@@ -224,4 +224,11 @@ QString ensureDatabase(const BillingData::Size &billing, const Size &size, const
     return path;
 }
 
+QString ensureDatabase(const Bench::Options &args)
+{
+    BillingData::Size billing;
+    billing.documents = args.documents();
+    return ensureDatabase(billing, Size{}.scaled(args.scale()), args.cache());
+}
+
 } // namespace PurchaseData

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../bench_support.h"
 #include "../billing/billing_data.h"
 
 #include <QString>
@@ -21,5 +22,7 @@ struct Size {
 };
 
 QString ensureDatabase(const BillingData::Size &billing, const Size &size, const QString &cacheDir);
+// The database of a program's --documents, --scale and --cache.
+QString ensureDatabase(const Bench::Options &args);
 
 } // namespace PurchaseData

@@ -1,45 +1,30 @@
 // The reports' hot paths on the purchasing benchmark's database:
 //   report_bench [--documents N] [--scale F] [--runs R] [--cache DIR]
 // prints, as medians: a GST month pick (GSTR-1 and 3B of a month, GSTR-9 of its financial year)
-// against its floor, one pass over the year's rows of the list's index that reads once every value
-// the summaries need; and a change round of the sales figures with the home screen's figures bound,
-// against the same round without them.
+// against two floors, one pass over the year's rows reading once every value the summaries need
+// from the documents and their lines, and the same pass over the list's tax summaries that the pick
+// now reads instead; what the summaries cost (their building at a load, one document's change, their
+// memory); and a change round of the sales figures with the home screen's figures bound, against
+// the same round without them.
 #include "../purchases/purchase_data.h"
 
-#include "../bench_support.h"
+#include "../bench_shop.h"
 
-#include "controllers/billing_controller.h"
-#include "controllers/purchase_controller.h"
-#include "services/database_service.h"
 #include "services/reports/gstr_service.h"
 #include "utils/process_time_zone.h"
-#include "utils/registry.h"
 #include "views/home/home_dashboard.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <functional>
-
-using Bench::median;
-using Bench::run;
 
 namespace {
 
 double timed(int repeats, const std::function<void()> &f)
 {
-    std::vector<double> each;
-    for (int k = 0; k < repeats; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        each.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(each);
+    return Bench::medianMs(repeats, [&f](int) { f(); });
 }
 
 } // namespace
@@ -50,21 +35,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Bench::Options args;
     args.withDocuments().withScale().withRuns(21).withCache().parse(app);
-    BillingData::Size billingSize;
-    billingSize.documents = args.documents();
-    const PurchaseData::Size size = PurchaseData::Size{}.scaled(args.scale());
     const int runs = args.runs();
 
-    const QString cached = PurchaseData::ensureDatabase(billingSize, size, args.cache());
-    const QString path = Bench::workingCopy(cached, "report_bench");
-    run(DatabaseService::instance().connect());
-
-    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    const auto clock = [now] { return now; };
-    auto *billing = Registry::put(new BillingController(clock));
-    run(billing->refreshData());
-    auto *purchase = Registry::put(new PurchaseController(clock, billing));
-    run(purchase->loadAll());
+    const QString cached = PurchaseData::ensureDatabase(args);
+    Bench::Shop shop(cached, "report_bench");
+    BillingController *billing = shop.billing();
+    PurchaseController *purchase = shop.purchases();
     std::printf("database: %s: %lld sales documents, %lld purchase invoices, %lld items\n", qPrintable(cached),
                 qlonglong(billing->invoices().size()), qlonglong(purchase->purchaseInvoices().size()),
                 qlonglong(billing->items().size()));
@@ -80,12 +56,18 @@ int main(int argc, char **argv)
         const auto all = GstrService::generateMonthAndYear(in, month);
         sink = sink + all.gstr1.totalInvoices + all.gstr9.gstr3b.netTotal();
     });
-    // The floor: the year's rows found from the index, and every value the summaries need read once:
-    // of each document its kind (from the key), customer and six totals, of each line the rate, the
-    // taxable value, the four taxes and the total; of each bill its day and four taxes.
+    // The floor over the records: the year's rows found from the index, and every value the summaries
+    // need read once: of each document its kind (from the key), customer and six totals, of each line
+    // the rate, the taxable value, the four taxes and the total; of each bill its day and four taxes.
     const DocumentIndex &index = billing->documentIndex();
     const int from = index.rowsDatedFrom(QDate(year + 1, 4, 1).startOfDay().toMSecsSinceEpoch());
     const int to = index.rowsDatedFrom(QDate(year, 4, 1).startOfDay().toMSecsSinceEpoch());
+    const auto bills = [&] {
+        double s = 0;
+        for (const PurchaseInvoice &pi : purchase->purchaseInvoices())
+            s += pi.invoiceDate.date().toJulianDay() + pi.totalCgst + pi.totalSgst + pi.totalIgst + pi.totalCess;
+        return s;
+    };
     const double floor = timed(runs, [&] {
         double s = 0;
         for (int r = from; r < to; ++r) {
@@ -96,15 +78,43 @@ int main(int argc, char **argv)
             for (const InvoiceItem &l : d.items)
                 s += l.taxRate + l.taxableValue + l.cgst + l.sgst + l.igst + l.cess + l.total;
         }
-        for (const PurchaseInvoice &pi : purchase->purchaseInvoices())
-            s += pi.invoiceDate.date().toJulianDay() + pi.totalCgst + pi.totalSgst + pi.totalIgst + pi.totalCess;
-        sink = sink + s;
+        sink = sink + s + bills();
+    });
+    // The floor over the summaries the pick reads now: the same values, each document's from its
+    // summary (the lines folded by rate into buckets, which only returned invoices keep), so it reads
+    // less than the first; the bills as there. Neither reads the few texts the entries list (numbers,
+    // GSTINs, reasons).
+    const TaxSummaries &tax = *index.taxSummaries();
+    const double summaryFloor = timed(runs, [&] {
+        double s = 0;
+        for (int r = from; r < to; ++r) {
+            const DocumentTaxSummary &d = tax.at(r);
+            s += d.julianDay + int(d.type) + d.returned + d.customerId + d.taxable + d.cgst + d.sgst + d.igst +
+                 d.cess + d.grandTotal + d.nilRated;
+            for (const RateBucket &b : tax.rates(d))
+                s += b.rate + b.taxable + b.cgst + b.sgst + b.igst + b.cess + b.total;
+        }
+        sink = sink + s + bills();
     });
     const auto [r1, r3] = GstrService::generateBoth(in, month, month.addMonths(1).addDays(-1));
     std::printf("GST month pick (%s, %d invoices; financial year %d-%d, %d rows):\n", qPrintable(r1.period),
                 r1.totalInvoices, year, year + 1, to - from);
-    std::printf("  floor (one pass reading each value):     %8.2f ms\n", floor);
-    std::printf("  GSTR-1 + 3B of the month, GSTR-9:       %8.2f ms  (%.2fx the floor)\n", pick, pick / floor);
+    std::printf("  floor over the documents and lines:     %8.2f ms\n", floor);
+    std::printf("  floor over the tax summaries:           %8.2f ms\n", summaryFloor);
+    std::printf("  GSTR-1 + 3B of the month, GSTR-9:       %8.2f ms  (%.2fx the first floor, %.2fx the second)\n", pick,
+                pick / floor, pick / summaryFloor);
+
+    // What the summaries cost: their part of a load, a document put back in its place (a payment's or
+    // an edit's way into the list: its key and summary replaced), and their memory.
+    const double building = timed(std::max(1, runs / 4), [&] { sink = sink + TaxSummaries::of(billing->invoices()).size(); });
+    InvoiceListModel *list = billing->invoiceModel();
+    const int middle = list->rowCount() / 2;
+    const double placing = timed(runs, [&] { list->place(billing->invoices().at(middle)); });
+    std::printf("tax summaries of %d documents:\n", tax.size());
+    std::printf("  building them (part of the load):       %8.2f ms\n", building);
+    std::printf("  one document placed again in the list:  %8.4f ms\n", placing);
+    std::printf("  memory:                                 %8.1f MB (%.0f bytes a document)\n", double(tax.bytes()) / 1e6,
+                double(tax.bytes()) / std::max(1, tax.size()));
 
     // A change round: the figures worked out again after a document changed.
     const double bare = timed(runs, [&] { billing->_invoicesChanged(); });
@@ -119,9 +129,5 @@ int main(int argc, char **argv)
     std::printf("change round of the sales figures:\n");
     std::printf("  bare:                                   %8.2f ms\n", bare);
     std::printf("  with the home screen's figures bound:   %8.2f ms  (%.2fx the bare round)\n", bound, bound / bare);
-
-    Registry::clear();
-    run(DatabaseService::instance().close());
-    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -7,7 +7,7 @@
 // list's filter and sort; opening a credit-note form that offers every invoice; filterInvoices of all
 // documents; and the memory the kept lower-cased search keys take.
 #include "../billing/billing_data.h"
-#include "../bench_support.h"
+#include "../bench_shop.h"
 
 #include "controllers/billing_controller.h"
 #include "services/database_service.h"
@@ -62,12 +62,10 @@ int main(int argc, char **argv)
 
     const QString cached = BillingData::ensureDatabase(size, args.cache());
     // A copy: the document change below writes.
-    const QString path = Bench::workingCopy(cached, "sales_bench");
-    run(DatabaseService::instance().connect());
-
-    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    auto *billing = Registry::put(new BillingController([now] { return now; }));
-    run(billing->refreshData());
+    Bench::Shop shop(cached, "sales_bench");
+    const QString &path = shop.path();
+    const QDateTime now = Bench::Shop::now();
+    BillingController *billing = shop.billing();
     const QList<Invoice> &all = billing->invoices();
     std::printf("loaded %lld documents, %lld customers\n", qlonglong(all.size()), qlonglong(billing->customers().size()));
 
@@ -187,8 +185,5 @@ int main(int argc, char **argv)
     std::printf("credit-note form open:       %7.2f ms\n", median(creditForm));
     std::printf("filterInvoices (all):        %7.2f ms\n", median(filterMs));
 
-    Registry::clear();
-    run(DatabaseService::instance().close());
-    Bench::removeDatabaseFiles(path);
     return 0;
 }

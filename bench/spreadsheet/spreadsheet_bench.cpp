@@ -8,7 +8,7 @@
 //   - the import of a workbook of N customers (read, checked, inserted in one transaction), against its
 //     floor: one libzip + QXmlStreamReader pass over the same file and one prepared insert per row.
 #include "../billing/billing_data.h"
-#include "../bench_support.h"
+#include "../bench_shop.h"
 
 #include "controllers/billing_controller.h"
 #include "services/database_service.h"
@@ -234,15 +234,13 @@ int main(int argc, char **argv)
     const bool exporting = !args.isSet("skip-export");
 
     const QString cached = BillingData::ensureDatabase(size, args.cache());
-    const QString path = Bench::workingCopy(cached, "spreadsheet_bench");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit()); // the exports land in a throw-away Documents folder
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
-    run(DatabaseService::instance().connect());
-
-    const QDateTime now(QDate(2026, 3, 31), QTime(12, 0));
-    auto *billing = Registry::put(new BillingController([now] { return now; }));
-    run(billing->refreshData());
+    Bench::Shop shop(cached, "spreadsheet_bench");
+    const QString &path = shop.path();
+    const QDateTime now = Bench::Shop::now();
+    BillingController *billing = shop.billing();
     qlonglong lineCount = 0;
     for (const Invoice &d : billing->invoices())
         lineCount += d.items.size();
@@ -321,8 +319,5 @@ int main(int argc, char **argv)
     std::printf("  customer import (importFile):           %9.1f ms  (%.2fx the floor), %d inserted\n", median(imports),
                 median(imports) / median(importFloors), inserted);
 
-    Registry::clear();
-    run(DatabaseService::instance().close());
-    Bench::removeDatabaseFiles(path);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "report_fixture.h"
 
+#include "controllers/billing_list_models.h"
 #include "services/reports/gstr_service.h"
+
+#include <algorithm>
 
 using namespace ReportFixture;
 using namespace GstrService;
@@ -24,6 +27,54 @@ QString sumsText(const TaxSums &s, int count)
     return QString::asprintf("%.2f %.2f %.2f %.2f %.2f %d", s.taxable, s.cgst, s.sgst, s.igst, s.cess, count);
 }
 
+// The tool's rate table of the returned invoices in a span, by rate: "rate:taxable:tax:total".
+QString cliRates(const QString &first, const QString &last)
+{
+    return cli(QStringLiteral("SELECT printf('%g:%.2f:%.2f:%.2f', ii.tax_rate, total(ii.taxable_value), "
+                              "total(ii.cgst + ii.sgst + ii.igst + ii.cess), total(ii.total)) FROM invoice_items ii "
+                              "JOIN invoices i ON i.id = ii.invoice_id WHERE i.document_type = 'INVOICE' AND "
+                              "i.status <> 'CANCELLED' AND i.registration_type <> 'EXEMPT_UNREGISTERED' AND "
+                              "date(i.invoice_date) BETWEEN '%1' AND '%2' GROUP BY ii.tax_rate ORDER BY ii.tax_rate")
+                   .arg(first, last))
+        .trimmed();
+}
+
+QString ratesText(std::vector<std::pair<double, TaxSums>> rates)
+{
+    std::sort(rates.begin(), rates.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto &[rate, sums] : rates)
+        out << QString::asprintf("%g:%.2f:%.2f:%.2f", rate, sums.taxable, sums.tax(), sums.total);
+    return out.join(QLatin1Char('\n'));
+}
+
+// Where the list's summaries, kept one change at a time, differ from ones built afresh from its rows.
+QStringList summaryDrift(const DocumentIndex &index, const QList<Invoice> &docs)
+{
+    QStringList out;
+    const TaxSummaries *kept = index.taxSummaries();
+    if (!kept)
+        return {QStringLiteral("no summaries kept")};
+    const TaxSummaries fresh = TaxSummaries::of(docs);
+    if (kept->size() != fresh.size())
+        return {QStringLiteral("%1 summaries for %2 rows").arg(kept->size()).arg(fresh.size())};
+    const auto text = [](const TaxSummaries &t, int row) {
+        const DocumentTaxSummary &d = t.at(row);
+        QString s = QString::asprintf("%s %lld %lld %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f", qPrintable(d.number),
+                                      d.julianDay, d.customerId, int(d.type), d.returned, d.taxable, d.cgst, d.sgst,
+                                      d.igst, d.cess, d.grandTotal, d.nilRated);
+        for (const RateBucket &b : t.rates(d))
+            s += QString::asprintf(" [%g %.2f %.2f %.2f %.2f %.2f %.2f]", b.rate, b.taxable, b.cgst, b.sgst, b.igst,
+                                   b.cess, b.total);
+        return s;
+    };
+    for (int row = 0; row < fresh.size(); ++row) {
+        if (text(*kept, row) != text(fresh, row))
+            out << text(*kept, row) + QStringLiteral(" / ") + text(fresh, row);
+    }
+    return out;
+}
+
 } // namespace
 
 class GstrServiceTest : public QObject {
@@ -32,6 +83,7 @@ class GstrServiceTest : public QObject {
     std::unique_ptr<TestEnv> env;
     Controllers c;
     qint64 pen = 0, supplier = 0, b2b = 0, b2c = 0, blank = 0, gone = 0;
+    qint64 inv1 = 0, inv2 = 0, inv3 = 0;
 
     Sources sources() const
     {
@@ -56,13 +108,13 @@ private slots:
 
         // March 2026: a B2B invoice with 18 % and 0 % lines, a B2C one at 12.5 %, a cancelled one, a bill
         // of supply, a credit and a debit note, and documents on both bounds of the month.
-        const qint64 a = addSale({"INV/1", "2026-03-01", "INVOICE", b2b, 1500, 90, 90, 0, 10});
+        const qint64 a = inv1 = addSale({"INV/1", "2026-03-01", "INVOICE", b2b, 1500, 90, 90, 0, 10});
         addSaleLine(a, pen, 18, 1000, false, 10);
         addSaleLine(a, pen, 0, 500);
-        const qint64 b = addSale({"INV/2", "2026-03-31", "INVOICE", b2c, 800, 0, 0, 100, 0, "ISSUED", "REGULAR", 0,
+        const qint64 b = inv2 = addSale({"INV/2", "2026-03-31", "INVOICE", b2c, 800, 0, 0, 100, 0, "ISSUED", "REGULAR", 0,
                                   QVariant(), QVariant(), 0.4});
         addSaleLine(b, pen, 12.5, 800, true);
-        const qint64 blankDoc = addSale({"INV/3", "2026-03-15", "INVOICE", blank, 200, 18, 18});
+        const qint64 blankDoc = inv3 = addSale({"INV/3", "2026-03-15", "INVOICE", blank, 200, 18, 18});
         addSaleLine(blankDoc, pen, 18.0, 200);
         addSale({"INV/4", "2026-03-16", "INVOICE", b2b, 5000, 450, 450, 0, 0, "CANCELLED"});
         addSale({"BOS/1", "2026-03-17", "INVOICE", b2c, 700, 0, 0, 0, 0, "ISSUED", "EXEMPT_UNREGISTERED"});
@@ -200,6 +252,53 @@ private slots:
         QCOMPARE(sumsText(all.gstr9.gstr3b.outward, all.gstr9.gstr1.totalInvoices),
                  sumsText(r9.gstr3b.outward, r9.gstr1.totalInvoices));
         QCOMPARE(all.gstr9.gstr1.taxRateSummary.size(), r9.gstr1.taxRateSummary.size());
+    }
+
+    // The list's summaries follow each kind of change of one document, as the file has it afterwards.
+    void summariesFollowTheList_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a line's rate changed in place") << "rate";
+        QTest::newRow("a line at a new rate outgrows the buckets") << "grown";
+        QTest::newRow("moved to another month") << "moved";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("a new document") << "new";
+    }
+
+    void summariesFollowTheList()
+    {
+        QFETCH(QString, change);
+        const auto listed = [this](qint64 id) { return c.billing->invoices().at(c.billing->invoiceModel()->rowOfId(id)); };
+        if (change == QLatin1String("rate")) {
+            // INV/2: its one line from 12.5 % IGST to 5 %.
+            exec(QStringLiteral("UPDATE invoice_items SET tax_rate = 5, igst = 40, total = 840 WHERE invoice_id = ?"), {inv2});
+            QVERIFY(await(c.billing->_reloadInvoice(inv2)));
+        } else if (change == QLatin1String("grown")) {
+            addSaleLine(inv3, pen, 28, 50);
+            addSaleLine(inv3, pen, 5, 20, true);
+            QVERIFY(await(c.billing->_reloadInvoice(inv3)));
+        } else if (change == QLatin1String("moved")) {
+            exec(QStringLiteral("UPDATE invoices SET invoice_date = '2026-02-10' WHERE id = ?"), {inv1});
+            QVERIFY(await(c.billing->_reloadInvoice(inv1)));
+        } else if (change == QLatin1String("cancelled")) {
+            QVERIFY(await(c.billing->cancelInvoice(listed(inv1))));
+        } else if (change == QLatin1String("deleted")) {
+            QVERIFY(await(c.billing->deleteInvoice(inv1)));
+            QCOMPARE(c.billing->invoiceModel()->rowOfId(inv1), -1);
+        } else {
+            const qint64 id = addSale({"INV/6", "2026-03-25", "INVOICE", b2c, 300, 9, 9, 30, 0});
+            addSaleLine(id, pen, 28, 100, true);
+            addSaleLine(id, pen, 6, 200);
+            QVERIFY(await(c.billing->_reloadInvoice(id)));
+        }
+        QCOMPARE(summaryDrift(c.billing->documentIndex(), c.billing->invoices()), QStringList());
+        for (const auto &[a, b] : {std::pair{QStringLiteral("2026-02-01"), QStringLiteral("2026-02-28")},
+                                   std::pair{QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31")}}) {
+            const Gstr1 r = generateGstr1(sources(), QDate::fromString(a, Qt::ISODate), QDate::fromString(b, Qt::ISODate));
+            QCOMPARE(ratesText(r.taxRateSummary), cliRates(a, b));
+            QCOMPARE(sumsText(r.invoiceTotals(), r.totalInvoices), cliSums(QStringLiteral("INVOICE"), a, b));
+        }
     }
 
     void financialYearOfMonth_data()

@@ -12,14 +12,6 @@ namespace GstrService {
 
 namespace {
 
-
-bool returned(const Invoice &doc)
-{
-    return doc.status != InvoiceStatus::CANCELLED && doc.registrationType != RegistrationType::EXEMPT_UNREGISTERED &&
-           (doc.documentType == DocumentType::INVOICE || doc.documentType == DocumentType::CREDIT_NOTE ||
-            doc.documentType == DocumentType::DEBIT_NOTE);
-}
-
 // Rows [from, to) of the list that may fall in the span: all of them without an index.
 std::pair<int, int> rowsOf(const Sources &in, QDate first, QDate last)
 {
@@ -52,13 +44,6 @@ TaxSums Gstr1::invoiceTotals() const
 
 namespace {
 
-// What every span reads of one document, worked out once however many spans hold it.
-struct DocumentFacts {
-    QDate date;
-    double nilRated = 0;          // the taxable value of its 0 % lines: no outward taxable supply
-    const QString *gstin = nullptr; // the registered customer's, for an invoice
-};
-
 // The figures of one span, fed one document at a time.
 class Accumulator {
 public:
@@ -68,33 +53,33 @@ public:
     }
     bool holds(qint64 jd) const { return jd >= _first && jd <= _last; }
 
-    void addLine(const InvoiceItem &line)
+    void addRate(const RateBucket &b)
     {
-        r1.taxRateSummary[slotOf(line.taxRate)].second.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess,
-                                                           line.total);
+        r1.taxRateSummary[slotOf(b.rate)].second.add(b.taxable, b.cgst, b.sgst, b.igst, b.cess, b.total);
     }
 
-    void addDocument(const Invoice &doc, const DocumentFacts &f)
+    // `doc` is read only for what a note lists besides its number; `gstin` is the registered
+    // customer's of an invoice.
+    void addDocument(const DocumentTaxSummary &s, const Invoice &doc, const QString *gstin)
     {
-        const double sign = doc.documentType == DocumentType::CREDIT_NOTE ? -1 : 1;
-        r3.outward.add(doc.totalTaxableValue - f.nilRated, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess,
-                       doc.grandTotal, sign);
-        if (doc.documentType == DocumentType::CREDIT_NOTE) {
-            r1.creditNotes.push_back({doc.invoiceNumber, f.date, doc.creditNoteReason.value_or(QString()), std::nullopt,
-                                      doc.grandTotal});
+        const double sign = s.type == DocumentType::CREDIT_NOTE ? -1 : 1;
+        r3.outward.add(s.taxable - s.nilRated, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal, sign);
+        const QDate date = QDate::fromJulianDay(s.julianDay);
+        if (s.type == DocumentType::CREDIT_NOTE) {
+            r1.creditNotes.push_back({s.number, date, doc.creditNoteReason.value_or(QString()), std::nullopt,
+                                      s.grandTotal});
             return;
         }
-        if (doc.documentType == DocumentType::DEBIT_NOTE) {
-            r1.debitNotes.push_back({doc.invoiceNumber, f.date, QString(), doc.originalInvoiceId, doc.grandTotal});
+        if (s.type == DocumentType::DEBIT_NOTE) {
+            r1.debitNotes.push_back({s.number, date, QString(), doc.originalInvoiceId, s.grandTotal});
             return;
         }
         ++r1.totalInvoices;
-        if (f.gstin) {
-            B2bEntry &e = r1.b2b.emplace_back(B2bEntry{*f.gstin, doc.invoiceNumber, f.date, {}});
-            e.sums.add(doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess, doc.grandTotal);
+        if (gstin) {
+            B2bEntry &e = r1.b2b.emplace_back(B2bEntry{*gstin, s.number, date, {}});
+            e.sums.add(s.taxable, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal);
         } else {
-            r1.b2cTotal.add(doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess,
-                            doc.grandTotal);
+            r1.b2cTotal.add(s.taxable, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal);
         }
     }
 
@@ -160,12 +145,6 @@ QHash<qint64, QString> gstinLookup(const QList<Customer> &customers)
     return gstinOf;
 }
 
-bool returnedType(const DocumentKey &k)
-{
-    return !k.cancelled && (k.type == DocumentType::INVOICE || k.type == DocumentType::CREDIT_NOTE ||
-                            k.type == DocumentType::DEBIT_NOTE);
-}
-
 // The registered customers' GSTINs by id, looked up once per invoice: a table indexed by id while the
 // ids are dense (as the database hands them out), else the caller's lookup or a hash.
 class GstinTable {
@@ -212,35 +191,34 @@ void feed(const Sources &in, std::initializer_list<Accumulator *> spans, QDate f
 {
     Q_ASSERT(spans.size() <= 8);
     const GstinTable gstins(in);
-    const bool indexed = in.index && in.index->size() == in.documents.size();
+    // The list's summaries when its index is of these documents; else they are worked out here.
+    const TaxSummaries *tax = in.index && in.index->size() == in.documents.size() ? in.index->taxSummaries() : nullptr;
+    std::optional<TaxSummaries> made;
+    if (!tax)
+        tax = &made.emplace(TaxSummaries::of(in.documents));
     const auto [from, to] = rowsOf(in, first, last);
     Accumulator *holding[8];
     for (int row = from; row < to; ++row) {
-        const Invoice &doc = in.documents.at(row);
-        // The index knows each row's calendar day: no date is worked out again.
-        const qint64 jd = indexed ? in.index->at(row).julianDay : doc.invoiceDate.date().toJulianDay();
+        const DocumentTaxSummary &s = tax->at(row);
+        // Estimates, challans, cancelled documents and bills of supply are passed over untouched.
+        if (!s.returned)
+            continue;
         int held = 0;
         for (Accumulator *a : spans) {
-            if (a->holds(jd) && held < 8)
+            if (a->holds(s.julianDay) && held < 8)
                 holding[held++] = a;
         }
-        // The key says what the document is without reading the record: estimates, challans and
-        // cancelled documents are passed over untouched.
-        if (held == 0 || (indexed && !returnedType(in.index->at(row))) || !returned(doc))
+        if (held == 0)
             continue;
-        // One walk of the lines serves every span: the nil-rated value and the invoices' rate summary.
-        DocumentFacts facts{QDate::fromJulianDay(jd), 0, nullptr};
-        const bool invoice = doc.documentType == DocumentType::INVOICE;
-        for (const InvoiceItem &line : doc.items) {
-            facts.nilRated += line.taxRate == 0 ? line.taxableValue : 0.0;
-            if (invoice)
-                for (int k = 0; k < held; ++k)
-                    holding[k]->addLine(line);
-        }
+        const bool invoice = s.type == DocumentType::INVOICE;
         if (invoice)
-            facts.gstin = gstins.of(doc.customerId);
+            for (const RateBucket &b : tax->rates(s))
+                for (int k = 0; k < held; ++k)
+                    holding[k]->addRate(b);
+        const QString *gstin = invoice ? gstins.of(s.customerId) : nullptr;
+        const Invoice &doc = in.documents.at(row);
         for (int k = 0; k < held; ++k)
-            holding[k]->addDocument(doc, facts);
+            holding[k]->addDocument(s, doc, gstin);
     }
     for (const PurchaseInvoice &pi : in.purchases) {
         const qint64 jd = pi.invoiceDate.date().toJulianDay();
