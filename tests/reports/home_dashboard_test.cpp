@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("599: the mobile home") << 599;
         QTest::newRow("600: tablet") << 600;
         QTest::newRow("1200: desktop") << 1200;
+        QTest::newRow("1366: desktop") << 1366;
     }
     void layouts()
     {
@@ -82,7 +83,7 @@ private slots:
         const int columns = actions->property("columns").toInt();
         const qreal content = actions->property("availableWidth").toReal();
         QCOMPARE(columns, std::clamp(int(content / 190), 2, 5));
-        _h.w.shot(desktop ? QStringLiteral("home_desktop") : QStringLiteral("home_tablet"));
+        _h.w.shot((desktop ? QStringLiteral("home_desktop_") : QStringLiteral("home_tablet_")) + QString::number(width));
     }
 
     void wideFigures()
@@ -98,6 +99,7 @@ private slots:
         QVERIFY(_h.w.enabled(QStringLiteral("home.stat.toCollect")));
         QCOMPARE(_h.w.item(QStringLiteral("home.action.collect"))->property("subtitle").toString(),
                  QStringLiteral("1 unpaid · ₹1,000"));
+        _h.w.shot(QStringLiteral("home_desktop_1280"));
         // bolt and Anchor are at or below their reorder level: bolt out of stock counts here.
         QCOMPARE(_h.w.item(QStringLiteral("home.action.stock"))->property("subtitle").toString(),
                  QStringLiteral("2 running low"));

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tarvellon
 
 // One figure card: an icon badge, a trend chip (green when positive, red otherwise), the label and
-// the value in large type.
+// the value in large type. The grid sets the card's height from its width, so the value grows with it
+// and the card's icon, drawn large and faint in the lower right, fills what the figures leave.
 AppCard {
     id: root
 
@@ -15,6 +16,16 @@ AppCard {
     property bool positive: true
 
     padding: 16
+
+    NavIcon {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        name: root.iconName
+        size: Math.min(88, root.availableHeight * 0.62)
+        strokeWidth: 1.5
+        color: "#EB5C10"
+        opacity: 0.09
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -66,7 +77,7 @@ AppCard {
             objectName: root.objectName + ".value"
             Layout.fillWidth: true
             text: root.value
-            font.pixelSize: 24
+            font.pixelSize: Math.round(Math.max(24, Math.min(32, root.height * 0.2)))
             font.weight: Font.Bold
             color: MyApp.theme.onSurface
             fontSizeMode: Text.HorizontalFit
