@@ -15,12 +15,7 @@ DocumentTaxSummary TaxSummaries::summarise(const Invoice &doc)
     s.julianDay = doc.invoiceDate.date().toJulianDay();
     s.customerId = doc.customerId;
     s.number = doc.invoiceNumber;
-    s.taxable = doc.totalTaxableValue;
-    s.cgst = doc.totalCgst;
-    s.sgst = doc.totalSgst;
-    s.igst = doc.totalIgst;
-    s.cess = doc.totalCess;
-    s.grandTotal = doc.grandTotal;
+    s.totals = {doc.totalTaxableValue, doc.totalCgst, doc.totalSgst, doc.totalIgst, doc.totalCess, doc.grandTotal};
     s.type = doc.documentType;
     s.returned = doc.status != InvoiceStatus::CANCELLED && doc.registrationType != RegistrationType::EXEMPT_UNREGISTERED &&
                  (doc.documentType == DocumentType::INVOICE || doc.documentType == DocumentType::CREDIT_NOTE ||
@@ -37,12 +32,7 @@ DocumentTaxSummary TaxSummaries::summarise(const Invoice &doc)
             ++b;
         if (b == _scratch.end())
             b = _scratch.insert(b, RateBucket{line.taxRate});
-        b->taxable += line.taxableValue;
-        b->cgst += line.cgst;
-        b->sgst += line.sgst;
-        b->igst += line.igst;
-        b->cess += line.cess;
-        b->total += line.total;
+        b->sums.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
     }
     s.rateCount = quint32(_scratch.size());
     return s;

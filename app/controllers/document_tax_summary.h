@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/invoice.h"
+#include "services/reports/gstr_service.h"
 
 #include <QList>
 
@@ -13,12 +14,7 @@
 // One rate's lines of a document added up, in line order.
 struct RateBucket {
     double rate = 0;
-    double taxable = 0;
-    double cgst = 0;
-    double sgst = 0;
-    double igst = 0;
-    double cess = 0;
-    double total = 0;
+    GstrService::TaxSums sums;
 };
 
 // What the GST returns read of one document, worked out once when the list takes it in: a month pick
@@ -26,13 +22,8 @@ struct RateBucket {
 struct DocumentTaxSummary {
     qint64 julianDay = 0; // the document's local calendar day
     qint64 customerId = 0;
-    double taxable = 0;
-    double cgst = 0;
-    double sgst = 0;
-    double igst = 0;
-    double cess = 0;
-    double grandTotal = 0;
-    double nilRated = 0; // the taxable value of its 0 % lines
+    GstrService::TaxSums totals; // the document's, its grand total as the total
+    double nilRated = 0;         // the taxable value of its 0 % lines
     // The record's number (one shared text), which the B2B entries and the notes list: so they need
     // not reach into the record.
     QString number;

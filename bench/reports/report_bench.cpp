@@ -89,10 +89,11 @@ int main(int argc, char **argv)
         double s = 0;
         for (int r = from; r < to; ++r) {
             const DocumentTaxSummary &d = tax.at(r);
-            s += d.julianDay + int(d.type) + d.returned + d.customerId + d.taxable + d.cgst + d.sgst + d.igst +
-                 d.cess + d.grandTotal + d.nilRated;
+            const GstrService::TaxSums &t = d.totals;
+            s += d.julianDay + int(d.type) + d.returned + d.customerId + t.taxable + t.cgst + t.sgst + t.igst +
+                 t.cess + t.total + d.nilRated;
             for (const RateBucket &b : tax.rates(d))
-                s += b.rate + b.taxable + b.cgst + b.sgst + b.igst + b.cess + b.total;
+                s += b.rate + b.sums.taxable + b.sums.cgst + b.sums.sgst + b.sums.igst + b.sums.cess + b.sums.total;
         }
         sink = sink + s + bills();
     });

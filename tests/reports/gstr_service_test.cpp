@@ -60,12 +60,14 @@ QStringList summaryDrift(const DocumentIndex &index, const QList<Invoice> &docs)
         return {QStringLiteral("%1 summaries for %2 rows").arg(kept->size()).arg(fresh.size())};
     const auto text = [](const TaxSummaries &t, int row) {
         const DocumentTaxSummary &d = t.at(row);
-        QString s = QString::asprintf("%s %lld %lld %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f", qPrintable(d.number),
-                                      d.julianDay, d.customerId, int(d.type), d.returned, d.taxable, d.cgst, d.sgst,
-                                      d.igst, d.cess, d.grandTotal, d.nilRated);
+        const auto sums = [](const TaxSums &s) {
+            return QString::asprintf("%.2f %.2f %.2f %.2f %.2f %.2f", s.taxable, s.cgst, s.sgst, s.igst, s.cess, s.total);
+        };
+        QString s = QString::asprintf("%s %lld %lld %d %d %.2f ", qPrintable(d.number), d.julianDay, d.customerId,
+                                      int(d.type), d.returned, d.nilRated) +
+                    sums(d.totals);
         for (const RateBucket &b : t.rates(d))
-            s += QString::asprintf(" [%g %.2f %.2f %.2f %.2f %.2f %.2f]", b.rate, b.taxable, b.cgst, b.sgst, b.igst,
-                                   b.cess, b.total);
+            s += QString::asprintf(" [%g ", b.rate) + sums(b.sums) + QLatin1Char(']');
         return s;
     };
     for (int row = 0; row < fresh.size(); ++row) {

@@ -38,7 +38,7 @@ TaxSums Gstr1::invoiceTotals() const
 {
     TaxSums all = b2cTotal;
     for (const B2bEntry &e : b2b)
-        all.add(e.sums.taxable, e.sums.cgst, e.sums.sgst, e.sums.igst, e.sums.cess, e.sums.total);
+        all.add(e.sums);
     return all;
 }
 
@@ -55,7 +55,7 @@ public:
 
     void addRate(const RateBucket &b)
     {
-        r1.taxRateSummary[slotOf(b.rate)].second.add(b.taxable, b.cgst, b.sgst, b.igst, b.cess, b.total);
+        r1.taxRateSummary[slotOf(b.rate)].second.add(b.sums);
     }
 
     // `doc` is read only for what a note lists besides its number; `gstin` is the registered
@@ -63,23 +63,24 @@ public:
     void addDocument(const DocumentTaxSummary &s, const Invoice &doc, const QString *gstin)
     {
         const double sign = s.type == DocumentType::CREDIT_NOTE ? -1 : 1;
-        r3.outward.add(s.taxable - s.nilRated, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal, sign);
+        const GstrService::TaxSums &t = s.totals;
+        r3.outward.add(t.taxable - s.nilRated, t.cgst, t.sgst, t.igst, t.cess, t.total, sign);
         const QDate date = QDate::fromJulianDay(s.julianDay);
         if (s.type == DocumentType::CREDIT_NOTE) {
             r1.creditNotes.push_back({s.number, date, doc.creditNoteReason.value_or(QString()), std::nullopt,
-                                      s.grandTotal});
+                                      t.total});
             return;
         }
         if (s.type == DocumentType::DEBIT_NOTE) {
-            r1.debitNotes.push_back({s.number, date, QString(), doc.originalInvoiceId, s.grandTotal});
+            r1.debitNotes.push_back({s.number, date, QString(), doc.originalInvoiceId, t.total});
             return;
         }
         ++r1.totalInvoices;
         if (gstin) {
             B2bEntry &e = r1.b2b.emplace_back(B2bEntry{*gstin, s.number, date, {}});
-            e.sums.add(s.taxable, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal);
+            e.sums.add(t);
         } else {
-            r1.b2cTotal.add(s.taxable, s.cgst, s.sgst, s.igst, s.cess, s.grandTotal);
+            r1.b2cTotal.add(t);
         }
     }
 

@@ -29,6 +29,7 @@ struct TaxSums {
 
     double tax() const { return cgst + sgst + igst + cess; }
     void add(double t, double c, double s, double i, double ce, double tot, double sign = 1);
+    void add(const TaxSums &o) { add(o.taxable, o.cgst, o.sgst, o.igst, o.cess, o.total); }
 };
 
 struct B2bEntry {
