@@ -31,7 +31,7 @@ DocumentTaxSummary TaxSummaries::summarise(const Invoice &doc)
         while (b != _scratch.end() && b->rate != line.taxRate)
             ++b;
         if (b == _scratch.end())
-            b = _scratch.insert(b, RateBucket{line.taxRate});
+            b = _scratch.insert(_scratch.end(), RateBucket{line.taxRate});
         b->sums.add(line.taxableValue, line.cgst, line.sgst, line.igst, line.cess, line.total);
     }
     s.rateCount = quint32(_scratch.size());

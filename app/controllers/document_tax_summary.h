@@ -50,6 +50,8 @@ public:
     const DocumentTaxSummary &at(int row) const { return _rows[std::size_t(row)]; }
     std::span<const RateBucket> rates(const DocumentTaxSummary &s) const
     {
+        if (s.rateCount == 0)
+            return {};
         return {_pool.data() + s.firstRate, s.rateCount};
     }
 

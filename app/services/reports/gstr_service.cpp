@@ -98,8 +98,8 @@ public:
     Gstr3b r3;
 
 private:
-    // The summary's entry of a rate. Lines come in any order of a handful of rates, so a search on
-    // every line mispredicts; a small table by rate answers nearly every line at its first look.
+    // The summary's entry of a rate. Buckets come in any order of a handful of rates, so a search on
+    // every one mispredicts; a small table by rate answers nearly every bucket at its first look.
     std::size_t slotOf(double rate)
     {
         const double scaled = rate * 8;
