@@ -16,8 +16,8 @@
 #include "services/messaging/messaging_service.h"
 #include "services/messaging/reminder_scheduler_service.h"
 #include "services/platform_channels.h"
-#include "services/catalogue_seams.h"
 #include "services/sales_seams.h"
+#include "services/spreadsheet_seams.h"
 #include "utils/app_close.h"
 #include "utils/perf_log.h"
 #include "utils/registry.h"
@@ -174,10 +174,10 @@ QCoro::Task<> appMain(StartupContext ctx)
         Registry::put(new SalaryController(SalaryController::Clock{}));
         Registry::put(new AuthService(nullptr));
         Registry::put(new SidebarController(nullptr));
-        // The workbook and customer sheets the sales screens reach.
-        SalesSeams::registerSpreadsheets();
-        // The item and supplier workbooks the catalogue and the suppliers screen reach.
-        CatalogueSeams::registerSpreadsheets();
+        // The invoice workbook the invoices list reaches.
+        SalesSeams::registerWorkbookWriter();
+        // The customer, item and supplier workbooks of the customers, catalogue and suppliers screens.
+        SpreadsheetSeams::registerSpreadsheets();
     }
     {
         StartupStep s("cloud");

@@ -1,12 +1,9 @@
 #include "sales_seams.h"
 
 #include "excel_export_service.h"
-#include "import_service.h"
 #include "url_launcher.h"
 
 #include "utils/registry.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -26,36 +23,10 @@ public:
     }
 };
 
-class WorkbookCustomerSpreadsheets : public CustomerSpreadsheets {
-public:
-    QCoro::Task<> writeTemplate() override
-    {
-        auto op = ImportService::writeTemplate(MasterEntity::customers);
-        co_await std::move(op);
-    }
-    QCoro::Task<int> importFile(QString path) override
-    {
-        auto op = ImportService::importFile(MasterEntity::customers, std::move(path));
-        const std::optional<ImportReport> report = co_await std::move(op);
-        if (!report)
-            throw std::invalid_argument("no file was chosen");
-        co_return report->inserted;
-    }
-    QCoro::Task<> exportCustomers(QList<Customer> customers) override
-    {
-        auto op = ImportService::exportCustomers(std::move(customers));
-        co_await std::move(op);
-    }
-};
-
 } // namespace
 
 namespace SalesSeams {
 
-void registerSpreadsheets()
-{
-    Registry::put<InvoiceWorkbookWriter>(new ExcelWorkbookWriter());
-    Registry::put<CustomerSpreadsheets>(new WorkbookCustomerSpreadsheets());
-}
+void registerWorkbookWriter() { Registry::put<InvoiceWorkbookWriter>(new ExcelWorkbookWriter()); }
 
 } // namespace SalesSeams

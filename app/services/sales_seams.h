@@ -1,6 +1,5 @@
 #pragma once
 
-#include "models/customer.h"
 #include "models/invoice.h"
 
 #include <QCoroTask>
@@ -49,20 +48,7 @@ public:
     virtual QCoro::Task<> openFile(QString path) = 0;
 };
 
-// Customers in and out of spreadsheets. Each operation shows its own messages.
-class CustomerSpreadsheets {
-public:
-    virtual ~CustomerSpreadsheets() = default;
-    // The import template, written and opened.
-    virtual QCoro::Task<> writeTemplate() = 0;
-    // Imports the workbook at the path: the number of customers added. Throws when the file cannot be
-    // read; nothing is written then.
-    virtual QCoro::Task<int> importFile(QString path) = 0;
-    // The customers as given, written and opened; an empty list says there is nothing to export.
-    virtual QCoro::Task<> exportCustomers(QList<Customer> customers) = 0;
-};
-
 namespace SalesSeams {
-// Registers the workbook writer and the customer spreadsheets of this program.
-void registerSpreadsheets();
+// Registers the invoice workbook writer of this program.
+void registerWorkbookWriter();
 } // namespace SalesSeams

@@ -4,5 +4,5 @@ list(APPEND APP_SOURCES
   services/master_data_import.h services/master_data_import.cpp
   services/import_service.h services/import_service.cpp
   services/sales_seams.h services/sales_seams.cpp
-  services/catalogue_seams.h services/catalogue_seams.cpp
+  services/spreadsheet_seams.h services/spreadsheet_seams.cpp
 )

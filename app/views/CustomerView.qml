@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tarvellon
 
 // "Customers": the store's customers, found by name, GSTIN, phone or e-mail and sorted by name,
-// orders or sales; each opens its details, and can be edited or deleted from its menu.
+// orders or sales; each opens its details, and can be edited or deleted from its menu. The header's
+// "Import / Template" menu reads customers from a workbook and writes the ones shown into one.
 NavScreen {
     id: root
     property bool openAddDialog: false
@@ -68,6 +69,11 @@ NavScreen {
                 iconName: "person_add"
                 text: root.mobile ? qsTranslate("AppTranslations", "Add") : qsTranslate("AppTranslations", "Add Customer")
                 onClicked: root.showCustomerDialog(null)
+            }
+            SpreadsheetImportMenu {
+                objectName: "customers.importMenu"
+                entity: "customers"
+                exportRows: () => directory.shownCustomers()
             }
         }
 

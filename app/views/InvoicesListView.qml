@@ -12,7 +12,7 @@ NavScreen {
     property string initialStatusFilter: "ALL"
     // The sales hub shows its own heading over this list.
     property bool showsHeader: true
-    // The sales hub's wide rows, with its display options, in place of this list's own.
+    // The sales hub's rows and cards (its display options, its shorter menu) in place of this list's own.
     property bool hubRows: false
     property bool compactRows: true
     property bool showTaxDetails: true
@@ -164,6 +164,7 @@ NavScreen {
         InvoiceListCard {
             width: ListView.view.width
             actions: docActions
+            hubMenu: root.hubRows
             onMenuChosen: (value, doc) => root.choose(value, doc)
         }
     }

@@ -100,7 +100,7 @@ NavScreen {
                 SpreadsheetImportMenu {
                     objectName: "itemsView.importMenu"
                     entity: "items"
-                    exportItems: () => catalogue.shownItems()
+                    exportRows: () => catalogue.shownItems()
                 }
             }
         }

@@ -1,6 +1,6 @@
 #include "../purchases/purchase_screen_harness.h"
 
-#include "services/catalogue_seams.h"
+#include "services/spreadsheet_seams.h"
 #include "views/catalogue/spreadsheet_menu.h"
 
 #include <QCoroSignal>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 using namespace PurchaseFixture;
-using Entity = CatalogueSpreadsheets::Entity;
+using Entity = MasterSpreadsheets::Entity;
 
 // Holds a fake import open until the test lets it finish.
 class Gate : public QObject {
@@ -20,7 +20,7 @@ signals:
 
 // The spreadsheets as the screens reach them: an import that adds a count, finds nothing or throws,
 // optionally held open; what was exported and which templates were asked for.
-class FakeSpreadsheets : public CatalogueSpreadsheets {
+class FakeSpreadsheets : public MasterSpreadsheets {
 public:
     enum class Outcome { added, nothing, fails };
     Outcome outcome = Outcome::added;
@@ -54,6 +54,7 @@ public:
             exported << i.itemName;
         co_return;
     }
+    QCoro::Task<> exportCustomers(QList<Customer>) override { co_return; }
 };
 
 // The shared add-stock dialog from the catalogue and the home screen, and the import menus of the
@@ -90,7 +91,7 @@ class StockAndSheetsScreensTest : public QObject {
 
     FakeSpreadsheets *registerFake()
     {
-        return static_cast<FakeSpreadsheets *>(Registry::put<CatalogueSpreadsheets>(new FakeSpreadsheets()));
+        return static_cast<FakeSpreadsheets *>(Registry::put<MasterSpreadsheets>(new FakeSpreadsheets()));
     }
 
 private slots:
@@ -341,7 +342,7 @@ private slots:
     // The program's own spreadsheets refuse a file that is no workbook, whole and in words.
     void aBadWorkbookIsRefusedWhole()
     {
-        CatalogueSeams::registerSpreadsheets();
+        SpreadsheetSeams::registerSpreadsheets();
         QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         Toasts t;
         QVERIFY(importThroughMenu(QStringLiteral("itemsView.importMenu"), 1280));

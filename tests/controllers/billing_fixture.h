@@ -136,6 +136,17 @@ public:
         _rec.clear();
         return out;
     }
+    // What take() gives, once at least `count` toasts have come (or after five seconds).
+    QStringList takeOnceShown(int count = 1)
+    {
+        QStringList got;
+        // Short of `count`, the caller's comparison shows what did come.
+        (void)QTest::qWaitFor([&] {
+            got << take();
+            return got.size() >= count;
+        }, 5000);
+        return got;
+    }
 
 private:
     QObject _ctx;

@@ -682,7 +682,8 @@ private slots:
         shot(u"payment-ledger"_s);
     }
 
-    // The customer from the sidebar: her two invoices, the first paid in full, the imported order's owed.
+    // The customer from the sidebar: her two invoices, the first paid in full, the imported order's owed;
+    // the customers' template from their spreadsheet menu.
     void customerDetailsShowThePayments()
     {
         QVERIFY(app().wheelUntilShown(u"sidebar.group.reports"_s, u"sidebar.group.customers"_s, -1));
@@ -694,6 +695,15 @@ private slots:
         QCOMPARE(app().text(u"customers.row0.sales"_s), u"₹2,625.00"_s);
         QCOMPARE(app().text(u"customers.row0.state"_s), u"27"_s);
         shot(u"customers"_s);
+        // Its spreadsheet menu: the template is written into the documents folder and opened.
+        QVERIFY(app().click(u"customers.importMenu"_s));
+        QVERIFY(app().click(u"appMenuPopup.entry.template"_s));
+        const QString sheetTemplate = _dir.filePath(u"home/Documents/Customer_Import_Template.xlsx"_s);
+        QVERIFY(waitFor([&] {
+            QFile log(_dir.filePath(u"urls.log"_s));
+            return QFileInfo::exists(sheetTemplate) && log.open(QIODevice::ReadOnly) &&
+                   log.readAll().contains(QUrl::fromLocalFile(sheetTemplate).toEncoded());
+        }));
         QVERIFY(app().click(u"customers.row0.open"_s));
         QVERIFY(app().waitScreen(u"CustomerDetailView"_s));
         QVERIFY(app().waitText(u"customerDetail.figure.paid"_s, [](const QString &t) { return t == u"₹1,050.00"_s; }));

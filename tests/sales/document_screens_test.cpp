@@ -209,6 +209,58 @@ private slots:
         QVERIFY(!shown("salesHub.customize"));
     }
 
+    void hubInvoiceMenus_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("wide 1280") << 1280 << QStringList{"delete"};
+        QTest::newRow("mobile 390") << 390 << QStringList{"pdf", "delete"};
+    }
+    // The hub's invoice cards offer the PDF and the deletion only (a wide row has its PDF button beside
+    // the menu); the phone's sheet names the customer and the total. Delete asks with the stock text and
+    // takes the document and its payment away.
+    void hubInvoiceMenus()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, entries);
+        const bool mobile = width < 600;
+        seedShop();
+        addDocument("INV/2026/0001", "2026-03-01", "INVOICE", 1, 2, 100);
+        exec(QStringLiteral("INSERT INTO payments (invoice_id, amount, payment_date, payment_mode) "
+                            "VALUES (1, 100, '2026-03-01', 'CASH')"));
+        _billing = startBilling();
+        QVERIFY(_w.openScreen(QStringLiteral("SalesDocumentsView"), {width, 820}));
+        const QString doc = mobile ? "invoicesList.card0" : "invoicesList.row0";
+        QVERIFY(QTest::qWaitFor([&] { return shown(doc); }));
+
+        QVERIFY(click(doc + ".menu"));
+        QVERIFY(QTest::qWaitFor([&] { return !menuEntries(_w, doc + ".menu").isEmpty(); }));
+        QCOMPARE(menuEntries(_w, doc + ".menu"), entries);
+        if (mobile) {
+            QCOMPARE(_w.text("appMenuSheet.subtitle"), QStringLiteral("Asha Stores • ₹236.00"));
+            QVERIFY(!shown("appMenuSheet.tiles"));
+        }
+        _w.shot(QStringLiteral("hub-invoice-menu-%1").arg(width));
+        _w.key(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(doc + ".menu")->property("openMenu").value<QObject *>(); }));
+
+        if (mobile) {
+            QVERIFY(chooseInMenu(doc + ".menu", "pdf", true));
+            QVERIFY(_w.waitForScreen(QStringLiteral("InvoicePreviewView")));
+            Navigator::instance()->pop();
+            QVERIFY(_w.waitForScreen(QStringLiteral("SalesDocumentsView")));
+            QVERIFY(QTest::qWaitFor([&] { return _w.settled(); }));
+        }
+        QVERIFY(chooseInMenu(doc + ".menu", "delete", mobile));
+        QVERIFY(_w.waitOpened(QStringLiteral("invoicesList.deleteDialog")));
+        QCOMPARE(_w.text("invoicesList.deleteDialog.message"),
+                 QStringLiteral("Delete \"INV/2026/0001\"? Stock will be restored and payments removed. This cannot be undone."));
+        QVERIFY(click("invoicesList.deleteDialog.confirm"));
+        QVERIFY(QTest::qWaitFor([&] { return cli("SELECT COUNT(*) FROM invoices") == "0"; }));
+        QCOMPARE(cli("SELECT COUNT(*) FROM payments"), QStringLiteral("0"));
+        QVERIFY(QTest::qWaitFor([&] { return shownList("invoicesList.model")->count() == 0; }));
+    }
+
     void estimateForm_data()
     {
         QTest::addColumn<int>("width");

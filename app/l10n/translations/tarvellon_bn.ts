@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>আপনার ডেটা এক্সপোর্ট করুন, তারপর আপনার অ্যাকাউন্ট আর এই ডিভাইসের ডেটা চিরতরে মুছুন</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count জন গ্রাহক ইমপোর্ট হয়েছে</translation>
+    </message>
 </context>
 </TS>

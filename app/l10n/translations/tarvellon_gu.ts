@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>તમારો ડેટા એક્સપોર્ટ કરો, પછી તમારું એકાઉન્ટ અને આ ડિવાઇસનો ડેટા કાયમ માટે કાઢી નાખો</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ગ્રાહકો ઇમ્પોર્ટ થયા</translation>
+    </message>
 </context>
 </TS>

@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>अपना डेटा एक्सपोर्ट करें, फिर अपना खाता और इस डिवाइस का डेटा हमेशा के लिए हटाएँ</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ग्राहक इम्पोर्ट किए गए</translation>
+    </message>
 </context>
 </TS>

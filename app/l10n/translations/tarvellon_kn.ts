@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>ನಿಮ್ಮ ಡೇಟಾವನ್ನು ಎಕ್ಸ್‌ಪೋರ್ಟ್ ಮಾಡಿ, ನಂತರ ನಿಮ್ಮ ಖಾತೆ ಮತ್ತು ಈ ಸಾಧನದ ಡೇಟಾವನ್ನು ಶಾಶ್ವತವಾಗಿ ಅಳಿಸಿ</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ಗ್ರಾಹಕರನ್ನು ಇಂಪೋರ್ಟ್ ಮಾಡಲಾಗಿದೆ</translation>
+    </message>
 </context>
 </TS>

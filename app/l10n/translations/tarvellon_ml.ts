@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>നിങ്ങളുടെ ഡാറ്റ എക്സ്പോർട്ട് ചെയ്യുക, തുടർന്ന് നിങ്ങളുടെ അക്കൗണ്ടും ഈ ഉപകരണത്തിലെ ഡാറ്റയും സ്ഥിരമായി നീക്കം ചെയ്യുക</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count കസ്റ്റമർമാരെ ഇംപോർട്ട് ചെയ്തു</translation>
+    </message>
 </context>
 </TS>

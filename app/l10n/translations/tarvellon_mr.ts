@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>तुमचा डेटा एक्सपोर्ट करा, मग तुमचे खाते आणि या डिव्हाइसवरील डेटा कायमचा हटवा</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ग्राहक इम्पोर्ट केले</translation>
+    </message>
 </context>
 </TS>

@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>ଆପଣଙ୍କ ଡାଟା ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ, ତା'ପରେ ଆପଣଙ୍କ ଆକାଉଣ୍ଟ ଓ ଏହି ଡିଭାଇସର ଡାଟା ସ୍ଥାୟୀ ଭାବେ ହଟାନ୍ତୁ</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ଗ୍ରାହକ ଇମ୍ପୋର୍ଟ ହେଲେ</translation>
+    </message>
 </context>
 </TS>

@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>ਆਪਣਾ ਡਾਟਾ ਐਕਸਪੋਰਟ ਕਰੋ, ਫਿਰ ਆਪਣਾ ਖਾਤਾ ਅਤੇ ਇਸ ਡਿਵਾਈਸ ਦਾ ਡਾਟਾ ਹਮੇਸ਼ਾ ਲਈ ਮਿਟਾਓ</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count ਗਾਹਕ ਇੰਪੋਰਟ ਕੀਤੇ ਗਏ</translation>
+    </message>
 </context>
 </TS>

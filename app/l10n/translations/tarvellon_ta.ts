@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>உங்கள் டேட்டாவை ஏற்றுமதி செய்யுங்கள், பிறகு உங்கள் கணக்கையும் இந்தச் சாதனத்தின் டேட்டாவையும் நிரந்தரமாக நீக்குங்கள்</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count வாடிக்கையாளர்கள் இறக்குமதி செய்யப்பட்டனர்</translation>
+    </message>
 </context>
 </TS>

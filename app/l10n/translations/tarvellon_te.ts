@@ -5867,5 +5867,9 @@ Maximum cost: ₹@cost from your wallet (invoices already reminded today are ski
         <source>Export your data, then permanently delete your account and the data on this device</source>
         <translation>మీ డేటాను ఎక్స్‌పోర్ట్ చేయండి, ఆపై మీ ఖాతాను, ఈ పరికరంలోని డేటాను శాశ్వతంగా తొలగించండి</translation>
     </message>
+    <message>
+        <source>@count customer(s) imported</source>
+        <translation>@count కస్టమర్లు ఇంపోర్ట్ అయ్యారు</translation>
+    </message>
 </context>
 </TS>

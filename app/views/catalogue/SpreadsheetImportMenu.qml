@@ -3,16 +3,16 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import Tarvellon
 
-// The "Import / Template" menu of the catalogue and the suppliers screen: the template, the import of
-// a picked workbook under a progress dialog, and, given `exportItems`, the export of what the screen
-// shows. Hidden while no spreadsheets are registered.
+// The "Import / Template" menu of the customers, catalogue and suppliers screens: the template, the
+// import of a picked workbook under a progress dialog, and, given `exportRows`, the export of what the
+// screen shows. Hidden while no spreadsheets are registered.
 AppMenuButton {
     id: root
 
-    // "items" or "suppliers".
+    // "items", "suppliers" or "customers".
     property alias entity: sheets.entity
-    // () -> the Item values to export; no export entry without it.
-    property var exportItems: null
+    // () -> the records to export as the screen shows them; no export entry without it.
+    property var exportRows: null
 
     visible: sheets.available
     tooltip: qsTranslate("AppTranslations", "Import / Template")
@@ -23,7 +23,7 @@ AppMenuButton {
             {value: "import", label: qsTranslate("AppTranslations", "Import from Excel"), icon: "upload",
              enabled: !sheets.importing}
         ]
-        if (root.exportItems)
+        if (root.exportRows)
             entries.push({value: "export", label: qsTranslate("AppTranslations", "Export / Open Excel"), icon: "description"})
         return entries
     }
@@ -32,8 +32,8 @@ AppMenuButton {
             sheets.downloadTemplate()
         else if (value === "import")
             picker.open()
-        else if (value === "export" && root.exportItems)
-            sheets.exportItems(root.exportItems())
+        else if (value === "export" && root.exportRows)
+            sheets.exportRows(root.exportRows())
     }
 
     SpreadsheetMenu {

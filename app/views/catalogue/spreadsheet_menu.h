@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/catalogue_seams.h"
+#include "services/spreadsheet_seams.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,19 +8,21 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The import menu of the catalogue or the suppliers screen over the registered spreadsheets. The
-// screen opens its progress dialog when it starts an import and closes that same dialog on
+// The import menu of the customers, catalogue or suppliers screen over the registered spreadsheets.
+// The screen opens its progress dialog when it starts an import and closes that same dialog on
 // importEnded, which comes once whatever the outcome; a failure says so in a toast.
 class SpreadsheetMenu : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // "items" or "suppliers".
+    // "items", "suppliers" or "customers".
     Q_PROPERTY(QString entity READ entity WRITE setEntity NOTIFY entityChanged)
     // Whether spreadsheets are registered at all: the screen shows no menu without them.
     Q_PROPERTY(bool available READ available CONSTANT)
     Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
 
 public:
+    using Entity = MasterSpreadsheets::Entity;
+
     explicit SpreadsheetMenu(QObject *parent = nullptr);
 
     QString entity() const;
@@ -31,8 +33,8 @@ public:
     Q_INVOKABLE void downloadTemplate();
     // Starts the import of the picked workbook; false (and no importEnded) when none can start.
     Q_INVOKABLE bool importFile(const QUrl &file);
-    // Items as the catalogue's search shows them (Item values).
-    Q_INVOKABLE void exportItems(const QVariantList &items);
+    // The records as the screen shows them (Item or Customer values, or their maps), in its order.
+    Q_INVOKABLE void exportRows(const QVariantList &rows);
 
 signals:
     void entityChanged();
@@ -40,10 +42,10 @@ signals:
     void importEnded();
 
 private:
-    static QCoro::Task<> runImport(QPointer<SpreadsheetMenu> self, CatalogueSpreadsheets *sheets,
-                                   CatalogueSpreadsheets::Entity entity, QString path);
+    static QCoro::Task<> runImport(QPointer<SpreadsheetMenu> self, MasterSpreadsheets *sheets, Entity entity,
+                                   QString path);
 
     bool _available = false;
-    CatalogueSpreadsheets::Entity _entity = CatalogueSpreadsheets::Entity::items;
+    Entity _entity = Entity::items;
     bool _importing = false;
 };

@@ -19,6 +19,8 @@ AbstractButton {
     required property string statusCode
     required property string statusLabel
     property DocumentActions actions: null
+    // On the sales hub a card offers only the PDF and the deletion.
+    property bool hubMenu: false
 
     signal menuChosen(string value, var invoice)
 
@@ -64,9 +66,12 @@ AbstractButton {
                     objectName: root.objectName + ".menu"
                     tooltip: qsTranslate("AppTranslations", "More actions")
                     sheetTitle: root.invoiceNumber
-                    sheetSubtitle: root.actions.senderRevision >= 0 ? root.actions.rowSheetSubtitle(root.invoice) : ""
-                    quickActions: root.actions.senderRevision >= 0 ? root.actions.rowQuickActions(root.invoice) : []
-                    itemBuilder: function() { return root.actions.rowMenu(root.invoice) }
+                    sheetSubtitle: root.hubMenu ? root.customerLabel + " • " + root.formattedTotal
+                        : root.actions.senderRevision >= 0 ? root.actions.rowSheetSubtitle(root.invoice) : ""
+                    quickActions: !root.hubMenu && root.actions.senderRevision >= 0 ? root.actions.rowQuickActions(root.invoice) : []
+                    itemBuilder: function() {
+                        return root.hubMenu ? root.actions.hubInvoiceMenu(true) : root.actions.rowMenu(root.invoice)
+                    }
                     onSelected: (value) => root.menuChosen(value, root.invoice)
                 }
             }

@@ -161,11 +161,12 @@ const Customer *CustomerDirectoryModel::customerOf(int row) const
     return &_customers->at(src);
 }
 
-QList<Customer> CustomerDirectoryModel::shownCustomers() const
+QVariantList CustomerDirectoryModel::shownCustomers() const
 {
-    QList<Customer> out;
+    QVariantList out;
+    out.reserve(rowCount());
     for (int r = 0; r < rowCount(); ++r)
-        out << *customerOf(r);
+        out << QVariant::fromValue(*customerOf(r));
     return out;
 }
 

@@ -63,8 +63,8 @@ public:
     int storeCount() const;
     QString noResultsText() const;
 
-    // The customers as shown, in the order shown (what the export writes).
-    QList<Customer> shownCustomers() const;
+    // The customers as shown, in the order shown (what the export writes), as Customer values.
+    Q_INVOKABLE QVariantList shownCustomers() const;
     Q_INVOKABLE QVariant customerAt(int row) const;
     // "Delete \"@customerName\"? This cannot be undone." for the delete question.
     Q_INVOKABLE QString deleteText(const QVariant &customer) const;

@@ -1,4 +1,4 @@
-#include "catalogue_seams.h"
+#include "spreadsheet_seams.h"
 
 #include "import_service.h"
 
@@ -6,12 +6,17 @@
 
 namespace {
 
-MasterEntity masterEntity(CatalogueSpreadsheets::Entity entity)
+MasterEntity masterEntity(MasterSpreadsheets::Entity entity)
 {
-    return entity == CatalogueSpreadsheets::Entity::items ? MasterEntity::items : MasterEntity::suppliers;
+    switch (entity) {
+    case MasterSpreadsheets::Entity::items: return MasterEntity::items;
+    case MasterSpreadsheets::Entity::suppliers: return MasterEntity::suppliers;
+    case MasterSpreadsheets::Entity::customers: return MasterEntity::customers;
+    }
+    return MasterEntity::items;
 }
 
-class WorkbookCatalogueSpreadsheets : public CatalogueSpreadsheets {
+class WorkbookSpreadsheets : public MasterSpreadsheets {
 public:
     QCoro::Task<> writeTemplate(Entity entity) override
     {
@@ -31,12 +36,17 @@ public:
         auto op = ImportService::exportItems(std::move(items));
         co_await std::move(op);
     }
+    QCoro::Task<> exportCustomers(QList<Customer> customers) override
+    {
+        auto op = ImportService::exportCustomers(std::move(customers));
+        co_await std::move(op);
+    }
 };
 
 } // namespace
 
-namespace CatalogueSeams {
+namespace SpreadsheetSeams {
 
-void registerSpreadsheets() { Registry::put<CatalogueSpreadsheets>(new WorkbookCatalogueSpreadsheets()); }
+void registerSpreadsheets() { Registry::put<MasterSpreadsheets>(new WorkbookSpreadsheets()); }
 
-} // namespace CatalogueSeams
+} // namespace SpreadsheetSeams
