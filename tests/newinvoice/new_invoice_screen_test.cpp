@@ -1,21 +1,13 @@
-#include "controllers/billing_fixture.h"
-#include "controllers/invoice_preview_route.h"
+#include "../sales/sales_screen_support.h"
 
-#include "controllers/sidebar_controller.h"
-#include "utils/registry.h"
-#include "views/navigator.h"
-#include "views/newinvoice/new_invoice_controller.h"
-
-#include "support/app_window.h"
 #include "utils/app_toast.h"
+#include "views/newinvoice/new_invoice_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QQmlComponent>
 
 #include <cmath>
-#include <QQuickItem>
-#include <QQuickStyle>
 
 using namespace BillingFixture;
 
@@ -25,12 +17,8 @@ const QDateTime kNow = at(2026, 3, 31, 10);
 
 } // namespace
 
-class NewInvoiceScreenTest : public QObject {
+class NewInvoiceScreenTest : public SalesScreens::ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<TestEnv> _env;
-    BillingController *_billing = nullptr;
-    AppWindow _w;
 
     // A business in Maharashtra (27); one customer there and one in Karnataka (29); two items.
     void seed()
@@ -121,29 +109,6 @@ class NewInvoiceScreenTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        initTestProcess();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-    }
-
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-        Registry::put(new SidebarController(nullptr));
-    }
-
-    void cleanup()
-    {
-        _w.close();
-        Registry::clear();
-        _billing = nullptr;
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
     void issuesAnInvoice_data()
     {
         QTest::addColumn<int>("width");

@@ -41,7 +41,7 @@ QStringList cellTexts(const QString &path)
 {
     QStringList out;
     static const QRegularExpression text(QStringLiteral("<t[^>]*>([^<]*)</t>"));
-    for (const QString part : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")})
+    for (const QString &part : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")})
         for (const auto &m : text.globalMatch(zipPart(path, part)))
             out << m.captured(1);
     return out;
@@ -49,12 +49,8 @@ QStringList cellTexts(const QString &path)
 
 } // namespace
 
-class CustomerScreensTest : public QObject {
+class CustomerScreensTest : public SalesScreens::ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<TestEnv> _env;
-    BillingController *_billing = nullptr;
-    AppWindow _w;
 
     bool click(const QString &name) { return clickPastToast(_w, name); }
     CustomerDirectoryModel *directory() const
@@ -88,22 +84,6 @@ class CustomerScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { initScreens(); }
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-        Registry::put(new SidebarController(nullptr));
-    }
-    void cleanup()
-    {
-        _w.close();
-        Registry::clear();
-        _billing = nullptr;
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
     void customers_data()
     {
         QTest::addColumn<int>("width");

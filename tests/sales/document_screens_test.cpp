@@ -11,12 +11,8 @@
 
 using namespace SalesScreens;
 
-class DocumentScreensTest : public QObject {
+class DocumentScreensTest : public SalesScreens::ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<TestEnv> _env;
-    BillingController *_billing = nullptr;
-    AppWindow _w;
 
     template <typename T>
     T *child(const QString &name) const
@@ -71,22 +67,6 @@ class DocumentScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { initScreens(); }
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-        Registry::put(new SidebarController(nullptr));
-    }
-    void cleanup()
-    {
-        _w.close();
-        Registry::clear();
-        _billing = nullptr;
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
     void hub_data()
     {
         QTest::addColumn<int>("width");

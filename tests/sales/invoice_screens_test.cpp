@@ -59,12 +59,8 @@ public:
 
 } // namespace
 
-class InvoiceScreensTest : public QObject {
+class InvoiceScreensTest : public SalesScreens::ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<TestEnv> _env;
-    BillingController *_billing = nullptr;
-    AppWindow _w;
 
     bool openList(int width, const QVariantMap &props = {})
     {
@@ -96,22 +92,6 @@ class InvoiceScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { initScreens(); }
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-        Registry::put(new SidebarController(nullptr));
-    }
-    void cleanup()
-    {
-        _w.close();
-        Registry::clear();
-        _billing = nullptr;
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-
     void listFiltersAndStates_data()
     {
         QTest::addColumn<int>("width");

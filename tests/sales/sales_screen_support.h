@@ -64,12 +64,39 @@ inline BillingController *startBilling()
     return billing;
 }
 
-inline void initScreens()
-{
-    initTestProcess();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-}
+// What each case of a sales screen test starts from: a fresh folder and database with the sidebar's
+// controller registered; afterwards the frame closes and everything registered goes. A test derives
+// from it (its slots run as the test's own) and sets _billing when it starts a controller.
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TestEnv> _env;
+    BillingController *_billing = nullptr;
+    AppWindow _w;
+
+private slots:
+    void initTestCase()
+    {
+        initTestProcess();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+    }
+    void init()
+    {
+        _env = std::make_unique<TestEnv>();
+        await(db().connect());
+        Registry::put(new SidebarController(nullptr));
+    }
+    void cleanup()
+    {
+        _w.close();
+        Registry::clear();
+        _billing = nullptr;
+        ToastQueue::instance()->clear();
+        _env.reset();
+    }
+};
 
 // A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
 inline bool clickPastToast(AppWindow &w, const QString &name)
