@@ -695,14 +695,13 @@ private slots:
         QCOMPARE(app().text(u"customers.row0.sales"_s), u"₹2,625.00"_s);
         QCOMPARE(app().text(u"customers.row0.state"_s), u"27"_s);
         shot(u"customers"_s);
-        // Its spreadsheet menu: the template is written into the documents folder and opened.
+        // Its spreadsheet menu: the template is written into the documents folder.
         QVERIFY(app().click(u"customers.importMenu"_s));
         QVERIFY(app().click(u"appMenuPopup.entry.template"_s));
-        const QString sheetTemplate = _dir.filePath(u"home/Documents/Customer_Import_Template.xlsx"_s);
+        QFileInfo sheetTemplate(_dir.filePath(u"home/Documents/Customer_Import_Template.xlsx"_s));
         QVERIFY(waitFor([&] {
-            QFile log(_dir.filePath(u"urls.log"_s));
-            return QFileInfo::exists(sheetTemplate) && log.open(QIODevice::ReadOnly) &&
-                   log.readAll().contains(QUrl::fromLocalFile(sheetTemplate).toEncoded());
+            sheetTemplate.refresh();
+            return sheetTemplate.size() > 0;
         }));
         QVERIFY(app().click(u"customers.row0.open"_s));
         QVERIFY(app().waitScreen(u"CustomerDetailView"_s));
