@@ -110,17 +110,7 @@ public:
     }
 
     // The toasts of a write started without waiting, once it has shown any.
-    static QStringList toastsOnceShown(BillingFixture::Toasts &t)
-    {
-        QStringList got;
-        // None in time is the empty list, for the caller's comparison to report.
-        if (!QTest::qWaitFor([&] {
-                got << t.take();
-                return !got.isEmpty();
-            }, 5000))
-            return {};
-        return got;
-    }
+    static QStringList toastsOnceShown(BillingFixture::Toasts &t) { return t.takeOnceShown(); }
 
     // Closed and gone from the window, whichever screen's dialog of that name it was.
     bool waitClosed(const QString &name) const
