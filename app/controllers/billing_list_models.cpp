@@ -223,6 +223,8 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
         if (k.hasDue) {
             int &n = _unpaidDue[k.dueMs];
             n += sign;
+            if (k.dueMs < _overdueAt)
+                _overdueBelow += sign;
             if (n <= 0)
                 _unpaidDue.erase(k.dueMs);
         }
@@ -231,10 +233,15 @@ void DocumentIndex::add(const DocumentKey &k, int sign)
 
 int DocumentIndex::overdueCount(qint64 ms) const
 {
-    int n = 0;
-    for (auto it = _unpaidDue.begin(); it != _unpaidDue.end() && it->first < ms; ++it)
-        n += it->second;
-    return n;
+    if (ms >= _overdueAt) {
+        for (auto it = _unpaidDue.lower_bound(_overdueAt); it != _unpaidDue.end() && it->first < ms; ++it)
+            _overdueBelow += it->second;
+    } else {
+        for (auto it = _unpaidDue.lower_bound(ms); it != _unpaidDue.end() && it->first < _overdueAt; ++it)
+            _overdueBelow -= it->second;
+    }
+    _overdueAt = ms;
+    return _overdueBelow;
 }
 
 int DocumentIndex::rowOfId(qint64 id) const

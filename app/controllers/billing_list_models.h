@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -142,6 +143,10 @@ private:
     qint64 _outstandingPaise = 0;
     int _unpaidCount = 0;
     std::map<qint64, int> _unpaidDue; // due date -> unpaid invoices due then
+    // The clock asks with a time that moves on a little between calls: the count below the last time
+    // asked is kept, changes below it adjust it, and only the due dates in between are walked.
+    mutable qint64 _overdueAt = std::numeric_limits<qint64>::min();
+    mutable int _overdueBelow = 0;
     // Serial counts of the number series asked for so far; built on the first question.
     mutable QHash<qint64, std::map<qint64, int>> _serials;
 };

@@ -5,11 +5,12 @@
 // from the documents and their lines, and the same pass over the list's tax summaries that the pick
 // now reads instead; what the summaries cost (their building at a load, one document's change, their
 // memory); and a change round of the sales figures with the home screen's figures bound, against
-// the same round without them.
+// the same round without them, in memory and with the changed document read again from the database.
 #include "../purchases/purchase_data.h"
 
 #include "../bench_shop.h"
 
+#include "controllers/dashboard_figures.h"
 #include "services/reports/gstr_service.h"
 #include "utils/process_time_zone.h"
 #include "views/home/home_dashboard.h"
@@ -117,18 +118,43 @@ int main(int argc, char **argv)
     std::printf("  memory:                                 %8.1f MB (%.0f bytes a document)\n", double(tax.bytes()) / 1e6,
                 double(tax.bytes()) / std::max(1, tax.size()));
 
-    // A change round: the figures worked out again after a document changed.
-    const double bare = timed(runs, [&] { billing->_invoicesChanged(); });
-    double bound = 0;
+    // A change round: an overdue invoice is paid, or unpaid again, and put back in the list, and the
+    // figures are worked out again; each round changes the unpaid and overdue counts.
+    const qint64 nowMs = billing->now().toMSecsSinceEpoch();
+    int overdueRow = 0;
+    while (overdueRow < list->rowCount() && !DashboardFigures::isOverdue(billing->documentIndex().at(overdueRow), nowMs))
+        ++overdueRow;
+    const Invoice unpaidDoc = billing->invoices().at(overdueRow);
+    Invoice paidDoc = unpaidDoc;
+    paidDoc.paidAmount = paidDoc.grandTotal;
+    bool paidNow = false;
+    const auto change = [&] {
+        paidNow = !paidNow;
+        list->place(paidNow ? paidDoc : unpaidDoc);
+        billing->_invoicesChanged();
+    };
+    // The same round as the program runs it after a payment: the document read again from the
+    // database before it is put back.
+    const qint64 reloadId = *unpaidDoc.id;
+    const auto reload = [&] { sink = sink + bool(Bench::run(billing->_reloadInvoice(reloadId))); };
+    const double bare = timed(runs, change);
+    const double bareReload = timed(runs, reload);
+    double bound = 0, boundReload = 0;
     {
         HomeDashboard dashboard;
+        const auto shown = [&] { sink = sink + dashboard.recentRows().size() + dashboard.collectRows().size(); };
         bound = timed(runs, [&] {
-            billing->_invoicesChanged();
-            sink = sink + dashboard.recentRows().size() + dashboard.collectRows().size();
+            change();
+            shown();
+        });
+        boundReload = timed(runs, [&] {
+            reload();
+            shown();
         });
     }
-    std::printf("change round of the sales figures:\n");
-    std::printf("  bare:                                   %8.2f ms\n", bare);
-    std::printf("  with the home screen's figures bound:   %8.2f ms  (%.2fx the bare round)\n", bound, bound / bare);
+    std::printf("change round of the sales figures (in memory / with the document read again):\n");
+    std::printf("  bare:                                   %8.4f ms  %8.4f ms\n", bare, bareReload);
+    std::printf("  with the home screen's figures bound:   %8.4f ms  %8.4f ms  (%.2fx / %.2fx the bare round)\n",
+                bound, boundReload, bound / bare, boundReload / bareReload);
     return 0;
 }

@@ -201,6 +201,7 @@ private slots:
                          i % 2 ? std::optional(at(2026, 1, 20).addDays(i % 9)) : std::nullopt, i});
         DocumentIndex index = keysOf(docs);
         QCOMPARE(index.highestSerial(DocumentType::INVOICE, 2026), 60); // asked now, kept up to date from here on
+        QVERIFY(index.overdueCount(at(2026, 1, 24).toMSecsSinceEpoch()) > 0); // likewise
         // Take away every third, pay some in place, add new ones on other days.
         for (int id = 3; id <= 60; id += 3)
             index.erase(index.rowOfId(id));
@@ -230,7 +231,14 @@ private slots:
             QCOMPARE(index.at(row).id, fresh.at(row).id);
         QCOMPARE(index.outstanding(), fresh.outstanding());
         QCOMPARE(index.unpaidCount(), fresh.unpaidCount());
-        QCOMPARE(index.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()), fresh.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()));
+        // The overdue count, asked forward and back in time, against a plain count over the keys.
+        for (const QDateTime &when : {at(2026, 1, 25), at(2026, 1, 20), at(2026, 1, 29), at(2026, 1, 29), at(2026, 1, 1)}) {
+            const qint64 ms = when.toMSecsSinceEpoch();
+            int plain = 0;
+            for (int row = 0; row < fresh.size(); ++row)
+                plain += DashboardFigures::isOverdue(fresh.at(row), ms);
+            QCOMPARE(index.overdueCount(ms), plain);
+        }
         QVERIFY(fresh.overdueCount(at(2026, 1, 25).toMSecsSinceEpoch()) > 0);
         const QDateTime now = at(2026, 2, 3);
         QCOMPARE(DashboardFigures::derived(index, now).daily, DashboardFigures::derived(fresh, now).daily);
