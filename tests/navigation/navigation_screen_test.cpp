@@ -270,10 +270,16 @@ private slots:
         QTRY_VERIFY(find(u"menuHarness.button"_s));
         QQuickItem *button = find(u"menuHarness.button"_s);
 
+        if (width >= 600) {
+            // The tip shows on hover, and not over the button's own open menu.
+            QTest::mouseMove(_w.view(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTRY_VERIFY(button->property("tipShown").toBool());
+        }
         click(button);
         QObject *menu = button->property("openMenu").value<QObject *>();
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(!button->property("tipShown").toBool());
         grab(u"menu-"_s + QString::number(width));
 
         if (width >= 600) {

@@ -35,7 +35,9 @@ ToolButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: tooltip !== "" ? tooltip : qsTranslate("AppTranslations", "More actions")
-    ToolTip.visible: tooltip !== "" && hovered
+    // Not over its own open menu: the tip would cover the first entry.
+    readonly property bool tipShown: tooltip !== "" && hovered && !openMenu
+    ToolTip.visible: tipShown
     ToolTip.delay: 300
     ToolTip.text: tooltip
 
