@@ -2,6 +2,7 @@
 
 #include "config/cloud_config.h"
 #include "services/backup/backup_container.h"
+#include "services/backup/backup_json.h"
 #include "services/url_launcher.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -68,43 +68,6 @@ qint64 nextOffset(const QByteArray &range)
     bool ok = false;
     const qint64 last = range.mid(dash + 1).toLongLong(&ok);
     return ok ? last + 1 : 0;
-}
-
-bool validUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        // Containers are ASCII: eight bytes at a time while no high bit is set.
-        if (i + 8 <= n) {
-            quint64 word;
-            memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int more = 0;
-        unsigned int min = 0, cp = 0;
-        if ((c & 0xE0) == 0xC0) { more = 1; min = 0x80; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { more = 2; min = 0x800; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { more = 3; min = 0x10000; cp = c & 0x07; }
-        else return false;
-        for (int k = 1; k <= more; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += more + 1;
-    }
-    return true;
 }
 
 } // namespace
@@ -627,7 +590,7 @@ QCoro::Task<QByteArray> GoogleDriveService::downloadBackup(QString fileId)
     HttpResponse response = co_await std::move(fetching);
     if (!response.isSuccess())
         throw GoogleDriveError(response.status, driveMessage(response));
-    if (!validUtf8(response.body))
+    if (!Utf8::isValid(std::string_view(response.body.constData(), size_t(response.body.size()))))
         throw std::runtime_error("The downloaded backup is not valid UTF-8 text.");
     co_return std::move(response.body);
 }
