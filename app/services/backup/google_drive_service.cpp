@@ -34,6 +34,17 @@ QDateTime utcFromIso(const QString &text)
     return t;
 }
 
+// When a token given now runs out (UTC): after its "expires_in" seconds, or an hour when that is not a
+// positive whole number.
+QDateTime expiryAfter(const QDateTime &now, const std::optional<QString> &expiresIn)
+{
+    bool whole = false;
+    qint64 lifetime = expiresIn.value_or(QString()).toLongLong(&whole);
+    if (!whole || lifetime <= 0)
+        lifetime = 3600;
+    return now.toUTC().addSecs(lifetime);
+}
+
 QString driveMessage(const HttpResponse &response)
 {
     const OrderedJson reply = JsonBody::objectOf(response.body);
@@ -170,12 +181,8 @@ public:
         const auto token = JsonBody::text(reply, "access_token");
         if (!token || token->isEmpty())
             throw GoogleDriveError(response.status, QStringLiteral("the renewed sign-in came without a token"));
-        bool whole = false;
-        qint64 lifetime = JsonBody::textForm(reply, "expires_in").value_or(QString()).toLongLong(&whole);
-        if (!whole || lifetime <= 0)
-            lifetime = 3600;
         _credentials.accessToken = *token;
-        _credentials.expiry = _clock().toUTC().addSecs(lifetime);
+        _credentials.expiry = expiryAfter(_clock(), JsonBody::textForm(reply, "expires_in"));
         if (auto type = JsonBody::text(reply, "token_type"))
             _credentials.tokenType = *type;
     }
@@ -450,11 +457,7 @@ QCoro::Task<std::unique_ptr<GoogleDriveService::Session>> GoogleDriveService::_g
     const GoogleConsent::Tokens tokens = co_await std::move(flow);
     DriveCredentials fresh;
     fresh.accessToken = tokens.accessToken;
-    bool whole = false;
-    qint64 lifetime = tokens.expiresIn.value_or(QString()).toLongLong(&whole);
-    if (!whole || lifetime <= 0)
-        lifetime = 3600;
-    fresh.expiry = _options.clock().toUTC().addSecs(lifetime);
+    fresh.expiry = expiryAfter(_options.clock(), tokens.expiresIn);
     fresh.refreshToken = tokens.refreshToken;
     fresh.scopes = tokens.scope.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     auto saving = _saveCredentials(fresh);
