@@ -114,8 +114,6 @@ public:
     QDateTime nextBackupTime() const { return _nextBackupAt.value_or(QDateTime()); }
     bool cleanupFailed() const { return _cleanupFailed; }
 
-    GoogleDriveService &drive() { return *_drive; }
-
 signals:
     void stateChanged();
 
