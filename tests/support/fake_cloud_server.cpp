@@ -337,6 +337,7 @@ void FakeCloudServer::send(QTcpSocket *socket, const Reply &reply, bool close)
     if (reply.delivery == Delivery::noReply)
         return;
     if (reply.delivery == Delivery::dropConnection) {
+        // Later: the reading loop still holds this socket's buffer.
         QTimer::singleShot(0, socket, [socket] { socket->abort(); });
         return;
     }
@@ -379,11 +380,8 @@ void FakeCloudServer::send(QTcpSocket *socket, const Reply &reply, bool close)
         return;
     }
     case Delivery::noReply:
-        return;
     case Delivery::dropConnection:
-        // Later: the reading loop still holds this socket's buffer.
-        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
-        return;
+        return; // answered above
     }
 }
 
