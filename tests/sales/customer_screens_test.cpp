@@ -224,10 +224,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !menuEntries(_w, "customers.importMenu").isEmpty(); }));
         QCOMPARE(menuEntries(_w, "customers.importMenu"), (QStringList{"template", "import", "export"}));
         _w.shot(QStringLiteral("customers-sheet-menu-%1").arg(width));
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] {
-            return !_w.find<QQuickItem>(QStringLiteral("customers.importMenu"))->property("openMenu").value<QObject *>();
-        }));
+        QVERIFY(closeMenu(_w, "customers.importMenu"));
 
         QTemporaryDir files;
         const QString broken = files.filePath(QStringLiteral("broken.xlsx"));

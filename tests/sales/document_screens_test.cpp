@@ -221,8 +221,7 @@ private slots:
             QVERIFY(!shown("appMenuSheet.tiles"));
         }
         _w.shot(QStringLiteral("hub-invoice-menu-%1").arg(width));
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(doc + ".menu")->property("openMenu").value<QObject *>(); }));
+        QVERIFY(closeMenu(_w, doc + ".menu"));
 
         if (mobile) {
             QVERIFY(chooseInMenu(doc + ".menu", "pdf", true));

@@ -85,11 +85,6 @@ class InvoiceScreensTest : public SalesScreens::ScreenTest {
     bool click(const QString &name) { return clickPastToast(_w, name); }
     QStringList entries(const QString &menu) const { return menuEntries(_w, menu); }
     bool choose(const QString &menu, const QString &value, bool mobile) { return chooseInMenu(_w, menu, value, mobile); }
-    void closeMenu(const QString &menu)
-    {
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(menu)->property("openMenu").value<QObject *>(); }));
-    }
 
 private slots:
     void listFiltersAndStates_data()
@@ -193,8 +188,7 @@ private slots:
         QVERIFY(click(est + ".menu"));
         QCOMPARE(entries(est + ".menu"), (QStringList{"duplicate", "convert", "cancel", "delete"}));
         _w.shot(QStringLiteral("row-menu-estimate-%1").arg(width));
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(est + ".menu")->property("openMenu").value<QObject *>(); }));
+        QVERIFY(closeMenu(_w, est + ".menu"));
 
         // An open invoice: on a phone, Collect is a tile and not a row again; WhatsApp is a tile that
         // cannot be tapped without the messaging service.
@@ -206,8 +200,7 @@ private slots:
         } else {
             QCOMPARE(entries(inv + ".menu"), (QStringList{"collect", "mark_paid", "duplicate", "cancel", "delete"}));
         }
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(inv + ".menu")->property("openMenu").value<QObject *>(); }));
+        QVERIFY(closeMenu(_w, inv + ".menu"));
 
         // Mark as Paid records the balance as cash.
         QVERIFY(choose(inv + ".menu", "mark_paid", mobile));
@@ -242,8 +235,7 @@ private slots:
         // Its pens came back: 10 + 2 (the stock the seeded rows never took out is not touched).
         QVERIFY(click(first + ".menu"));
         QVERIFY(!entries(first + ".menu").contains("cancel"));
-        _w.key(Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !_w.find<QQuickItem>(first + ".menu")->property("openMenu").value<QObject *>(); }));
+        QVERIFY(closeMenu(_w, first + ".menu"));
 
         // Delete, confirmed: the document goes with its payment.
         QVERIFY(choose(first + ".menu", "delete", mobile));

@@ -118,6 +118,13 @@ inline QStringList menuEntries(const AppWindow &w, const QString &menu)
     return out;
 }
 
+// Closes the open menu with Escape and waits until its button has let it go.
+inline bool closeMenu(AppWindow &w, const QString &menu)
+{
+    w.key(Qt::Key_Escape);
+    return QTest::qWaitFor([&] { return !w.find<QQuickItem>(menu)->property("openMenu").value<QObject *>(); });
+}
+
 // Opens the menu and picks the entry of that value in the menu now open (not in one closing).
 inline bool chooseInMenu(AppWindow &w, const QString &menu, const QString &value, bool mobile)
 {
