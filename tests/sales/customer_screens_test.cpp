@@ -52,7 +52,6 @@ QStringList cellTexts(const QString &path)
 class CustomerScreensTest : public SalesScreens::ScreenTest {
     Q_OBJECT
 
-    bool click(const QString &name) { return clickPastToast(_w, name); }
     CustomerDirectoryModel *directory() const
     {
         return _w.rootItem()->findChild<CustomerDirectoryModel *>(QStringLiteral("customers.model"));

@@ -30,7 +30,6 @@ class DocumentScreensTest : public SalesScreens::ScreenTest {
         return nullptr;
     }
     DocumentFormController *form() const { return child<DocumentFormController>(QStringLiteral("documentForm.controller")); }
-    bool click(const QString &name) { return clickPastToast(_w, name); }
     // Opens a drop-down and picks its entry at `index` with the keys, as a keyboard user would.
     bool pick(const QString &combo, int index)
     {

@@ -82,7 +82,6 @@ class InvoiceScreensTest : public SalesScreens::ScreenTest {
     }
     QString text(const QString &name) const { return _w.text(name); }
     bool shown(const QString &name) const { return _w.shown(name); }
-    bool click(const QString &name) { return clickPastToast(_w, name); }
     QStringList entries(const QString &menu) const { return menuEntries(_w, menu); }
     bool choose(const QString &menu, const QString &value, bool mobile) { return chooseInMenu(_w, menu, value, mobile); }
 

@@ -64,6 +64,13 @@ inline BillingController *startBilling()
     return billing;
 }
 
+// A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
+inline bool clickPastToast(AppWindow &w, const QString &name)
+{
+    ToastQueue::instance()->dismiss();
+    return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && w.click(name);
+}
+
 // What each case of a sales screen test starts from: a fresh folder and database with the sidebar's
 // controller registered; afterwards the frame closes and everything registered goes. A test derives
 // from it (its slots run as the test's own) and sets _billing when it starts a controller.
@@ -74,6 +81,8 @@ protected:
     std::unique_ptr<TestEnv> _env;
     BillingController *_billing = nullptr;
     AppWindow _w;
+
+    bool click(const QString &name) { return clickPastToast(_w, name); }
 
 private slots:
     void initTestCase()
@@ -97,13 +106,6 @@ private slots:
         _env.reset();
     }
 };
-
-// A toast at the foot of a phone's window lies over a sheet's last rows: let it go first, as a user would.
-inline bool clickPastToast(AppWindow &w, const QString &name)
-{
-    ToastQueue::instance()->dismiss();
-    return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && w.click(name);
-}
 
 // The values of a menu's entries as it shows them now.
 inline QStringList menuEntries(const AppWindow &w, const QString &menu)
