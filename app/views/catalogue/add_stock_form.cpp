@@ -4,6 +4,7 @@
 
 #include "controllers/billing_controller.h"
 #include "l10n/app_translations.h"
+#include "utils/currency_format.h"
 #include "utils/decimal_input.h"
 #include "utils/number_text.h"
 #include "utils/registry.h"
@@ -15,10 +16,9 @@ using T = AppTranslations;
 
 namespace {
 
-QString rupees(double value) { return QStringLiteral("₹") + NumberText::fixed(value, 2); }
-
+using CurrencyFormat::plain;
 using ItemTexts::row;
-QVariantMap divider() { return ItemTexts::dividerRow(); }
+using ItemTexts::dividerRow;
 
 } // namespace
 
@@ -169,21 +169,21 @@ QVariantList AddStockForm::summaryRows() const
     const InventoryLog log = movement();
     const QString rate = NumberText::fixed(std::round(item.gstRate + item.cessRate), 0) + QLatin1Char('%');
     if (_fixed) {
-        return {row(T::tr("Base Price / unit"), rupees(item.basePrice)),
+        return {row(T::tr("Base Price / unit"), plain(item.basePrice)),
                 row(T::tr("GST Rate"), rate),
-                divider(),
-                row(T::tr("Taxable Amount"), rupees(log.taxableAmount)),
-                row(T::tr("GST Amount"), rupees(log.gstAmount)),
-                divider(),
-                row(T::tr("Total Amount"), rupees(log.taxableAmount + log.gstAmount), true)};
+                dividerRow(),
+                row(T::tr("Taxable Amount"), plain(log.taxableAmount)),
+                row(T::tr("GST Amount"), plain(log.gstAmount)),
+                dividerRow(),
+                row(T::tr("Total Amount"), plain(log.taxableAmount + log.gstAmount), true)};
     }
-    QVariantList rows{row(T::tr("Purchase price / unit"), rupees(item.basePrice)),
+    QVariantList rows{row(T::tr("Purchase price / unit"), plain(item.basePrice)),
                       row(T::tr("GST rate"), rate),
-                      divider(),
-                      row(T::tr("Taxable amount"), rupees(log.taxableAmount)),
-                      row(T::tr("GST amount"), rupees(log.gstAmount)),
-                      divider(),
-                      row(T::tr("Total"), rupees(log.taxableAmount + log.gstAmount), true)};
+                      dividerRow(),
+                      row(T::tr("Taxable amount"), plain(log.taxableAmount)),
+                      row(T::tr("GST amount"), plain(log.gstAmount)),
+                      dividerRow(),
+                      row(T::tr("Total"), plain(log.taxableAmount + log.gstAmount), true)};
     if (log.quantity > 0)
         rows.append(row(T::tr("Stock after"),
                         ItemTexts::stock(item.currentStock + log.quantity) + QLatin1Char(' ') + item.unitOfMeasure, true));
