@@ -149,7 +149,7 @@ private slots:
         _h.w.shot(QStringLiteral("delete-item"));
         Toasts t;
         QVERIFY(_h.w.click(QStringLiteral("deleteItemDialog.confirm")));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Cannot Delete | This item is used in 1 purchase line(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM items")), QStringLiteral("1"));
     }
 
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(_h.w.click(QStringLiteral("suppliers.card0.delete")));
         QVERIFY(_h.w.waitOpened(QStringLiteral("deleteSupplierDialog")));
         QVERIFY(_h.w.click(QStringLiteral("deleteSupplierDialog.confirm")));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Cannot Delete | Supplier has 1 purchase order(s)."});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Cannot Delete | Supplier has 1 purchase order(s)."});
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM suppliers")), QStringLiteral("3"));
     }
 

@@ -166,7 +166,7 @@ private slots:
         // Enter in the quantity saves, as the button does.
         _h.w.key(Qt::Key_Return);
         QVERIFY(_h.waitClosed(QStringLiteral("addStockDialog")));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Stock Added | Current stock for Pen is now 20.0"});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Stock Added | Current stock for Pen is now 20.0"});
         QCOMPARE(cli(QStringLiteral("SELECT item_id, transaction_type, quantity, taxable_amount, gst_amount, reference_id IS NULL "
                                     "FROM sys_inventory_logs; SELECT current_stock FROM items WHERE id = %1").arg(_pen)),
                  QStringLiteral("%1|IN|10.0|500.0|90.0|1\n20.0").arg(_pen));
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(_h.w.type(QStringLiteral("addStockDialog.quantity"), QStringLiteral("4")));
         Toasts t;
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.confirm")));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | Failed to save item: disk is full"});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Error | Failed to save item: disk is full"});
         QTRY_VERIFY(_h.w.enabled(QStringLiteral("addStockDialog.confirm")));
         QVERIFY(_h.w.opened(QStringLiteral("addStockDialog")));
         QCOMPARE(_h.w.text("addStockDialog.quantity.input"), QStringLiteral("4"));
@@ -201,7 +201,7 @@ private slots:
         t.take();
         QCOMPARE(_h.w.text("addStockDialog.itemName"), QStringLiteral("Pen")); // as it was picked
         QVERIFY(_h.w.click(QStringLiteral("addStockDialog.confirm")));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | This item is no longer in the catalogue"});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Error | This item is no longer in the catalogue"});
         QVERIFY(_h.w.opened(QStringLiteral("addStockDialog")));
         QCOMPARE(cli(QStringLiteral("SELECT count(*) FROM sys_inventory_logs")), QStringLiteral("0"));
     }
@@ -294,7 +294,7 @@ private slots:
         sheets->hold = false;
         sheets->outcome = FakeSpreadsheets::Outcome::fails;
         QVERIFY(importThroughMenu(QStringLiteral("itemsView.importMenu"), width));
-        QCOMPARE(PurchaseScreenHarness::toastsOnceShown(t), QStringList{"Error | Failed to import items: the workbook is damaged"});
+        QCOMPARE(t.takeOnceShown(), QStringList{"Error | Failed to import items: the workbook is damaged"});
         QVERIFY(_h.w.waitGone(QStringLiteral("itemsView.importMenu.progress")));
 
         QVERIFY(choose(QStringLiteral("itemsView.importMenu"), QStringLiteral("template"), width));
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(_h.openGroup(1280, QStringLiteral("items"), QStringLiteral("ItemsView")));
         Toasts t;
         QVERIFY(importThroughMenu(QStringLiteral("itemsView.importMenu"), 1280));
-        const QStringList got = PurchaseScreenHarness::toastsOnceShown(t);
+        const QStringList got = t.takeOnceShown();
         QCOMPARE(got.size(), 1);
         QVERIFY2(got.first().startsWith(QStringLiteral("Error | Failed to import items: ")), qPrintable(got.first()));
         QVERIFY(_h.w.waitGone(QStringLiteral("itemsView.importMenu.progress")));

@@ -109,9 +109,6 @@ public:
         return n;
     }
 
-    // The toasts of a write started without waiting, once it has shown any.
-    static QStringList toastsOnceShown(BillingFixture::Toasts &t) { return t.takeOnceShown(); }
-
     // Closed and gone from the window, whichever screen's dialog of that name it was.
     bool waitClosed(const QString &name) const
     {
