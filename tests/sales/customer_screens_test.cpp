@@ -67,7 +67,7 @@ class CustomerScreensTest : public SalesScreens::ScreenTest {
         if (!picker)
             return false;
         picker->setProperty("selectedFile", QUrl::fromLocalFile(file));
-        if (!chooseInMenu(_w, QStringLiteral("customers.importMenu"), QStringLiteral("import"), mobile) ||
+        if (!choose(QStringLiteral("customers.importMenu"), QStringLiteral("import"), mobile) ||
             !QTest::qWaitFor([&] { return picker->property("visible").toBool(); }))
             return false;
         if (_w.opened(QStringLiteral("customers.importMenu.progress")))
@@ -135,7 +135,7 @@ private slots:
         }
         _w.shot(QStringLiteral("customers-%1").arg(width));
 
-        QVERIFY(chooseInMenu(_w, "customers.sort", "2", mobile));
+        QVERIFY(choose("customers.sort", "2", mobile));
         // A phone's sheet hands the choice over once it has closed.
         QVERIFY(QTest::qWaitFor([&] { return m->sortField() == CustomerDirectoryModel::BySales; }));
         QCOMPARE(names(), (QStringList{"Om Sai", "Ravi Traders", "Asha Stores"}));
@@ -190,7 +190,7 @@ private slots:
         if (table)
             QVERIFY(click("customers.row2.delete"));
         else
-            QVERIFY(chooseInMenu(_w, "customers.card2.menu", "delete", mobile));
+            QVERIFY(choose("customers.card2.menu", "delete", mobile));
         QVERIFY(_w.waitOpened(QStringLiteral("customers.deleteDialog")));
         QCOMPARE(_w.text("customers.deleteDialog.message"), QStringLiteral("Delete \"Om Sai\"? This cannot be undone."));
         QVERIFY(click("customers.deleteDialog.confirm"));
@@ -262,7 +262,7 @@ private slots:
         }
         _w.shot(QStringLiteral("customers-imported-%1").arg(width));
 
-        QVERIFY(chooseInMenu(_w, "customers.importMenu", "template", mobile));
+        QVERIFY(choose("customers.importMenu", "template", mobile));
         const QString sheetTemplate = _env->path(QStringLiteral("Documents/Customer_Import_Template.xlsx"));
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(sheetTemplate); }));
         QVERIFY(zipPart(sheetTemplate, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Customers\"")));
@@ -272,7 +272,7 @@ private slots:
         // Only what the search keeps goes out.
         QVERIFY(_w.type(QStringLiteral("customers.search.input"), QStringLiteral("textiles")));
         QVERIFY(QTest::qWaitFor([&] { return m->rowCount() == 1; }, 2000));
-        QVERIFY(chooseInMenu(_w, "customers.importMenu", "export", mobile));
+        QVERIFY(choose("customers.importMenu", "export", mobile));
         QDir documents(_env->path(QStringLiteral("Documents")));
         QVERIFY(QTest::qWaitFor([&] { return !documents.entryList({QStringLiteral("Customers_Export_*.xlsx")}).isEmpty(); }));
         const QStringList exported = cellTexts(documents.filePath(documents.entryList({QStringLiteral("Customers_Export_*.xlsx")}).first()));

@@ -47,10 +47,6 @@ class DocumentScreensTest : public SalesScreens::ScreenTest {
         _w.key(Qt::Key_Return);
         return QTest::qWaitFor([&] { return !box->property("popup").value<QObject *>()->property("visible").toBool(); });
     }
-    bool chooseInMenu(const QString &menu, const QString &value, bool mobile)
-    {
-        return SalesScreens::chooseInMenu(_w, menu, value, mobile);
-    }
     static QStringList lineNames(const QList<InvoiceItem> &lines)
     {
         QStringList out;
@@ -101,7 +97,7 @@ private slots:
         // Converted once, it is cancelled, keeps its row and offers no second conversion.
         BillingFixture::Toasts toasts;
         if (mobile)
-            QVERIFY(chooseInMenu("documentsList.card0.menu", "convert", true));
+            QVERIFY(choose("documentsList.card0.menu", "convert", true));
         else
             QVERIFY(click("documentsList.card0.convert"));
         QVERIFY(_w.waitOpened(QStringLiteral("documentsList.convertDialog")));
@@ -136,7 +132,7 @@ private slots:
         QVERIFY(click("salesHub.tab0"));
         QCOMPARE(shownList("invoicesList.model")->count(), 4);
 
-        QVERIFY(chooseInMenu("salesHub.create", "2", mobile));
+        QVERIFY(choose("salesHub.create", "2", mobile));
         QVERIFY(_w.waitForScreen(QStringLiteral("DocumentCreateView")));
         QCOMPARE(form()->documentType(), int(DocumentType::DELIVERY_CHALLAN));
         QCOMPARE(_w.text("documentForm.draftNumber"), QStringLiteral("Draft #DC/2026/0002"));
@@ -223,13 +219,13 @@ private slots:
         QVERIFY(closeMenu(_w, doc + ".menu"));
 
         if (mobile) {
-            QVERIFY(chooseInMenu(doc + ".menu", "pdf", true));
+            QVERIFY(choose(doc + ".menu", "pdf", true));
             QVERIFY(_w.waitForScreen(QStringLiteral("InvoicePreviewView")));
             Navigator::instance()->pop();
             QVERIFY(_w.waitForScreen(QStringLiteral("SalesDocumentsView")));
             QVERIFY(QTest::qWaitFor([&] { return _w.settled(); }));
         }
-        QVERIFY(chooseInMenu(doc + ".menu", "delete", mobile));
+        QVERIFY(choose(doc + ".menu", "delete", mobile));
         QVERIFY(_w.waitOpened(QStringLiteral("invoicesList.deleteDialog")));
         QCOMPARE(_w.text("invoicesList.deleteDialog.message"),
                  QStringLiteral("Delete \"INV/2026/0001\"? Stock will be restored and payments removed. This cannot be undone."));

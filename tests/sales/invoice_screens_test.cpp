@@ -83,7 +83,6 @@ class InvoiceScreensTest : public SalesScreens::ScreenTest {
     QString text(const QString &name) const { return _w.text(name); }
     bool shown(const QString &name) const { return _w.shown(name); }
     QStringList entries(const QString &menu) const { return menuEntries(_w, menu); }
-    bool choose(const QString &menu, const QString &value, bool mobile) { return chooseInMenu(_w, menu, value, mobile); }
 
 private slots:
     void listFiltersAndStates_data()

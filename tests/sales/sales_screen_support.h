@@ -71,42 +71,6 @@ inline bool clickPastToast(AppWindow &w, const QString &name)
     return QTest::qWaitFor([] { return !ToastQueue::instance()->active(); }) && w.click(name);
 }
 
-// What each case of a sales screen test starts from: a fresh folder and database with the sidebar's
-// controller registered; afterwards the frame closes and everything registered goes. A test derives
-// from it (its slots run as the test's own) and sets _billing when it starts a controller.
-class ScreenTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<TestEnv> _env;
-    BillingController *_billing = nullptr;
-    AppWindow _w;
-
-    bool click(const QString &name) { return clickPastToast(_w, name); }
-
-private slots:
-    void initTestCase()
-    {
-        initTestProcess();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
-    }
-    void init()
-    {
-        _env = std::make_unique<TestEnv>();
-        await(db().connect());
-        Registry::put(new SidebarController(nullptr));
-    }
-    void cleanup()
-    {
-        _w.close();
-        Registry::clear();
-        _billing = nullptr;
-        ToastQueue::instance()->clear();
-        _env.reset();
-    }
-};
-
 // The values of a menu's entries as it shows them now.
 inline QStringList menuEntries(const AppWindow &w, const QString &menu)
 {
@@ -157,5 +121,42 @@ inline bool chooseInMenu(AppWindow &w, const QString &menu, const QString &value
     // Until the menu has faded out it lies over whatever opens next.
     return w.click(found.first()) && QTest::qWaitFor([&] { return !button->property("openMenu").value<QObject *>(); }, 3000);
 }
+
+// What each case of a sales screen test starts from: a fresh folder and database with the sidebar's
+// controller registered; afterwards the frame closes and everything registered goes. A test derives
+// from it (its slots run as the test's own) and sets _billing when it starts a controller.
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TestEnv> _env;
+    BillingController *_billing = nullptr;
+    AppWindow _w;
+
+    bool click(const QString &name) { return clickPastToast(_w, name); }
+    bool choose(const QString &menu, const QString &value, bool mobile) { return chooseInMenu(_w, menu, value, mobile); }
+
+private slots:
+    void initTestCase()
+    {
+        initTestProcess();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        ToastQueue::instance()->setSlideDuration(std::chrono::milliseconds(0));
+    }
+    void init()
+    {
+        _env = std::make_unique<TestEnv>();
+        await(db().connect());
+        Registry::put(new SidebarController(nullptr));
+    }
+    void cleanup()
+    {
+        _w.close();
+        Registry::clear();
+        _billing = nullptr;
+        ToastQueue::instance()->clear();
+        _env.reset();
+    }
+};
 
 } // namespace SalesScreens
