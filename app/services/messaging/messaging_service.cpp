@@ -36,8 +36,6 @@ SendMessageResult localResult(const char *status, std::optional<QString> errorCo
     return r;
 }
 
-QString offlineMessage() { return AppTranslations::tr("Could not reach the server. Check your internet connection."); }
-
 std::optional<QString> presentText(const OrderedJson &object, const char *key)
 {
     const auto it = object.find(key);
@@ -356,7 +354,7 @@ QCoro::Task<SendMessageResult> MessagingService::sendInvoiceMessage(MessageChann
         auto sending = _send(channel, std::move(invoice), kind, std::move(origin), *normalized);
         result = co_await std::move(sending);
     } catch (...) {
-        result = localResult("error", QStringLiteral("offline"), offlineMessage());
+        result = SendMessageResult::offline();
     }
     _inFlight.remove(key);
     emit sendsChanged();
@@ -416,9 +414,9 @@ QCoro::Task<SendMessageResult> MessagingService::_send(MessageChannel channel, I
         if (transport && !last)
             continue;
         Q_UNUSED(other)
-        co_return localResult("error", QStringLiteral("offline"), offlineMessage());
+        co_return SendMessageResult::offline();
     }
-    co_return localResult("error", QStringLiteral("offline"), offlineMessage());
+    co_return SendMessageResult::offline();
 }
 
 SendMessageResult MessagingService::_readSendReply(const OrderedJson &reply, MessageChannel channel,

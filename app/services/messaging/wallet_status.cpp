@@ -1,6 +1,7 @@
 #include "wallet_status.h"
 
 #include "config/cloud_config.h"
+#include "l10n/app_translations.h"
 
 #include <QSet>
 
@@ -210,6 +211,15 @@ TopupOrder TopupOrder::fromJson(const OrderedJson &reply)
                         !parsed.host().isEmpty();
     order.checkoutUrl = secure ? url : CloudConfig::topupPageUrl(order.orderId).toString(QUrl::FullyEncoded);
     return order;
+}
+
+SendMessageResult SendMessageResult::offline()
+{
+    SendMessageResult r;
+    r.status = QStringLiteral("error");
+    r.errorCode = QStringLiteral("offline");
+    r.userMessage = AppTranslations::tr("Could not reach the server. Check your internet connection.");
+    return r;
 }
 
 bool SendMessageResult::stopsARun() const

@@ -111,5 +111,8 @@ struct SendMessageResult {
     // (offline, signed out, frozen, rate-limited…) would meet every further message too.
     bool stopsARun() const;
 
+    // The outcome of a send that could not reach the server.
+    static SendMessageResult offline();
+
     bool operator==(const SendMessageResult &) const = default;
 };

@@ -26,15 +26,6 @@ QCoro::Task<> keepResult(QCoro::Task<SendMessageResult> sending, std::shared_ptr
     *out = co_await std::move(sending);
 }
 
-SendMessageResult offline()
-{
-    SendMessageResult r;
-    r.status = QStringLiteral("error");
-    r.errorCode = QStringLiteral("offline");
-    r.userMessage = AppTranslations::tr("Could not reach the server. Check your internet connection.");
-    return r;
-}
-
 // Every usable channel has a price: a status without one cannot say what the run will cost.
 bool priced(const WalletStatus &status, const QList<MessageChannel> &channels)
 {
@@ -291,7 +282,7 @@ QCoro::Task<SendMessageResult> BulkReminderRun::_sendInTime(MessageChannel chann
 {
     MessagingService *messaging = Registry::find<MessagingService>();
     if (!messaging)
-        co_return offline();
+        co_return SendMessageResult::offline();
     auto out = std::make_shared<std::optional<SendMessageResult>>();
     // The send may outlive the wait; it then writes into its own copy of the slot, which nobody reads.
     const SharedCompletion done = SharedCompletion::start(
@@ -301,9 +292,9 @@ QCoro::Task<SendMessageResult> BulkReminderRun::_sendInTime(MessageChannel chann
         auto waiting = done.wait();
         co_await std::move(waiting);
     } catch (...) {
-        co_return offline();
+        co_return SendMessageResult::offline();
     }
-    co_return out->value_or(offline());
+    co_return out->value_or(SendMessageResult::offline());
 }
 
 void BulkReminderRun::attachProgress(QObject *dialog)
