@@ -35,16 +35,6 @@ const OrderedJson &memberOrNull(const OrderedJson &object, const char *key)
     return it == object.end() ? none : *it;
 }
 
-// The rise of the balance as plain rupees with two decimals: 19430 paise read 194.30.
-QString plainRupees(qint64 paise)
-{
-    const quint64 magnitude = paise < 0 ? quint64(0) - quint64(paise) : quint64(paise);
-    return QStringLiteral("%1%2.%3")
-        .arg(paise < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 WalletController::WalletController(QObject *parent) : WalletController(Options{}, parent) {}
@@ -298,7 +288,7 @@ QCoro::Task<> WalletController::_pollTick()
         emit topupChanged();
         AppToast::showSnackbar(QStringLiteral("Money Added"),
                                AppTranslations::tr("Rs. @value was added to your wallet.",
-                                                   {{QStringLiteral("value"), plainRupees(status->balancePaise - _balanceBeforeTopup)}}));
+                                                   {{QStringLiteral("value"), CurrencyFormat::plainPaise(status->balancePaise - _balanceBeforeTopup)}}));
         auto loading = loadLedger();
         co_await std::move(loading);
         co_return;

@@ -105,4 +105,13 @@ QString paise(qint64 paise)
     return (paise < 0 ? QStringLiteral("-₹") : QStringLiteral("₹")) + whole + QLatin1Char('.') + cents;
 }
 
+QString plainPaise(qint64 paise)
+{
+    const quint64 magnitude = paise < 0 ? quint64(0) - quint64(paise) : quint64(paise);
+    return QStringLiteral("%1%2.%3")
+        .arg(paise < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace CurrencyFormat

@@ -41,6 +41,8 @@ QString compact(double amount);
 // "₹1,234,567.05" of whole paise: groups of three, two decimals, worked out on the integer so no
 // amount is ever rounded; the messaging features' one money text.
 QString paise(qint64 paise);
+// "194.30" of 19430 paise: no symbol, no grouping, two decimals, worked out on the integer.
+QString plainPaise(qint64 paise);
 
 // Groups a run of integer digits ("1234567") with "," the given way.
 QString groupDigits(const QString &digits, Grouping grouping);

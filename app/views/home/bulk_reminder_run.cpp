@@ -5,7 +5,7 @@
 #include "l10n/app_translations.h"
 #include "services/messaging/messaging_service.h"
 #include "utils/app_toast.h"
-#include "utils/number_text.h"
+#include "utils/currency_format.h"
 #include "utils/registry.h"
 #include "views/navigator.h"
 
@@ -108,10 +108,7 @@ QString BulkReminderRun::summary(const Counts &c)
 QString BulkReminderRun::costText(qint64 paisePerInvoice, int invoices)
 {
     // Whole paise, so the division by 100 is exact to the paisa.
-    const qint64 paise = paisePerInvoice * invoices;
-    const QString sign = paise < 0 ? QStringLiteral("-") : QString();
-    const qint64 a = paise < 0 ? -paise : paise;
-    return sign + QString::number(a / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return CurrencyFormat::plainPaise(paisePerInvoice * invoices);
 }
 
 QList<MessageChannel> BulkReminderRun::usableChannels(const WalletStatus &status)

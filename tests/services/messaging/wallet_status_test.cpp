@@ -148,6 +148,24 @@ private slots:
         QTEST(CurrencyFormat::paise(paise), "text");
     }
 
+    // The plain form: no symbol, no grouping.
+    void formatPlainPaise_data()
+    {
+        QTest::addColumn<qint64>("paise");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a rise") << qint64(19430) << QStringLiteral("194.30");
+        QTest::newRow("five paise") << qint64(5) << QStringLiteral("0.05");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral("0.00");
+        QTest::newRow("ungrouped") << qint64(123456789) << QStringLiteral("1234567.89");
+        QTest::newRow("negative") << qint64(-19430) << QStringLiteral("-194.30");
+        QTest::newRow("the smallest") << std::numeric_limits<qint64>::min() << QStringLiteral("-92233720368547758.08");
+    }
+    void formatPlainPaise()
+    {
+        QFETCH(qint64, paise);
+        QTEST(CurrencyFormat::plainPaise(paise), "text");
+    }
+
     // Only an https page opens; anything else is the maker's top-up page of the order.
     void topupOrder_data()
     {
