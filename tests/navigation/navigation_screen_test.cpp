@@ -272,6 +272,8 @@ private slots:
 
         if (width >= 600) {
             // The tip shows on hover, and not over the button's own open menu.
+            // The offscreen platform turns hover off, as a desktop's pointer does not.
+            button->setProperty("hoverEnabled", true);
             QTest::mouseMove(_w.view(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
             QTRY_VERIFY(button->property("tipShown").toBool());
         }
